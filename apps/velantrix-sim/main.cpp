@@ -1,0 +1,86 @@
+// velantrix-sim: plays the world without a screen. Every notice, picture and
+// tune is skipped; every rule and random draw runs as in the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/new_game.h"
+#include "core/world.h"
+#include "sim_options.h"
+
+namespace {
+
+const char* const kMonthNames[] = {"January", "February", "March", "April", "May", "June", "July",
+                                   "August", "September", "October", "November", "December"};
+
+const char* month_name(int month) { return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "?"; }
+
+int count_owned(const vx::World& w, int airline, bool routes)
+{
+    int n = 0;
+    if (routes) {
+        for (const auto& r : w.route) n += r.owner == airline;
+    } else {
+        for (const auto& p : w.plane) n += p.owner == airline;
+    }
+    return n;
+}
+
+// The closed year's lines. After a normal year end the closed year sits in the
+// last-year ledgers; the final year end of the game rolls nothing over.
+void print_year(const vx::World& w, int closed_year)
+{
+    const bool rolled = !(w.game_finished && w.year >= vx::kLastYear);
+    for (int airline = 1; airline <= vx::kAirlines; ++airline) {
+        const int a = vx::airline_index(airline);
+        const vx::Ledgers& l = rolled ? w.last : w.cur;
+        const long long turnover = static_cast<long long>(l.inc_first[a]) + l.inc_econ[a] + l.inc_cargo[a];
+        std::printf("year %d airline %d bank %d debt %d fleet %d routes %d turnover %lld\n", closed_year,
+                    airline, w.bank[a], w.debt[a], count_owned(w, airline, false), count_owned(w, airline, true),
+                    turnover);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = vx::parse_sim_options(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "velantrix-sim: %s\n%s", error.c_str(), vx::kSimUsage);
+        return 2;
+    }
+    const vx::SimOptions& opt = *parsed;
+
+    static vx::World w;  // large; kept off the stack
+    w.rng.seed(opt.seed);
+    vx::init_world(w);
+    for (int a = 0; a < vx::kAirlines; ++a) {
+        const char c = opt.players[a];
+        w.player_type[a] = c == 'h' ? 1 : c == 'c' ? 2 : 0;
+    }
+    w.max_game_tick = opt.max_game_tick;
+    if (!opt.load_file.empty()) {
+        std::fprintf(stderr, "velantrix-sim: --load: saved games cannot be read by this build yet\n");
+        return 2;
+    }
+
+    int months_done = 0;
+    while (!w.game_finished) {
+        if (!opt.until_end && months_done >= opt.months) break;
+        const int year_before = w.year;
+        const int month_before = w.month;
+        w.redo_screen = 0;
+        vx::run_game(w);
+        if (w.month != month_before || w.year != year_before) ++months_done;
+        if (w.year != year_before && !opt.quiet) print_year(w, year_before);
+    }
+
+    std::printf("end %s %d", month_name(w.month), w.year);
+    if (w.game_finished) std::printf(" reason %d", w.game_finished_reason);
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the headless simulator.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct SimOptions {
+    uint32_t seed = 1;
+    std::string players = "cccc";
+    uint32_t max_game_tick = 10000;
+    std::string load_file;
+    std::string save_file;
+    int months = 12;
+    bool until_end = false;
+    bool quiet = false;
+};
+
+// Parses the arguments (without the program name). Returns the options, or
+// nullopt with a message in `error`.
+std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kSimUsage;
+
+}  // namespace vx

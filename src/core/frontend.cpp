@@ -1,0 +1,13 @@
+#include "core/frontend.h"
+
+#include "core/world.h"
+
+namespace vx {
+
+Frontend& frontend_of(World& w)
+{
+    static Frontend headless;
+    return w.frontend ? *w.frontend : headless;
+}
+
+}  // namespace vx

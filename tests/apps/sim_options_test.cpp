@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "sim_options.h"
+
+namespace vx {
+namespace {
+
+TEST(SimOptions, Defaults)
+{
+    std::string error;
+    auto o = parse_sim_options({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->seed, 1u);
+    EXPECT_EQ(o->players, "cccc");
+    EXPECT_EQ(o->max_game_tick, 10000u);
+    EXPECT_EQ(o->months, 12);
+    EXPECT_FALSE(o->until_end);
+}
+
+TEST(SimOptions, EveryOption)
+{
+    std::string error;
+    auto o = parse_sim_options({"--seed", "42", "--players", "hcoc", "--speed", "turbo", "--load", "a.vlx",
+                                "--save", "b.vlx", "--months", "3", "--quiet"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->players, "hcoc");
+    EXPECT_EQ(o->max_game_tick, 1000u);
+    EXPECT_EQ(o->load_file, "a.vlx");
+    EXPECT_EQ(o->save_file, "b.vlx");
+    EXPECT_EQ(o->months, 3);
+    EXPECT_TRUE(o->quiet);
+    o = parse_sim_options({"--speed", "slow", "--until-end"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->max_game_tick, 20000u);
+    EXPECT_TRUE(o->until_end);
+}
+
+TEST(SimOptions, BadArgumentsAreRefusedWithAMessage)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed"},           {"--seed", "x"},         {"--seed", "-1"},          {"--players", "hhh"},
+        {"--players", "hhhx"}, {"--speed", "warp"},    {"--months", "-2"},        {"--months", "3x"},
+        {"--frobnicate"},     {"--months", "2", "--until-end"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse_sim_options(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vx
