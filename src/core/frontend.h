@@ -33,6 +33,9 @@ struct Frontend {
     virtual void show_fuel_price(World&, int /*old_price*/) {}
     virtual void show_newspaper(World&) {}
     virtual void show_new_plane(World&, int /*num*/) {}
+    // The monthly event: an airline's advert, or a disruption of one kind at a site.
+    virtual void show_advert(World&, int /*airline*/) {}
+    virtual void show_disruption(World&, int /*siteno*/, int /*kind*/) {}
 
     // The year-end overview of a human airline's routes; waits for a key.
     virtual void view_routes(World&, int /*airline*/) {}
