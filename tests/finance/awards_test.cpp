@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/frontend.h"
 #include "core/new_game.h"
 #include "finance/awards.h"
@@ -295,6 +296,22 @@ TEST(Accolade, TurnoverBeyond32BitsStillRanksFirst)
     w->cur.inc_first[1] = 100;
     accolade(*w);
     EXPECT_EQ(w->stat_owner_turn, (std::array<int16_t, 4>{1, 2, 3, 4}));
+}
+
+TEST(Clock, ChecksCongratulationsEvery512TicksAndGivesAwardsAtTheYearEnd)
+{
+    auto w = fresh_world();
+    RecordingFrontend ui;
+    w->frontend = &ui;
+    w->year = 1950;
+    w->month = 12;
+    w->max_game_tick = 1000;
+    w->cur.inc_cargo = {10, 20, 30, 40};
+    for (int t = 0; t < 1000; ++t) run_game(*w);
+    EXPECT_EQ(w->event_player, 2);  // ticks 0 and 512
+    EXPECT_EQ(w->year, 1951);
+    EXPECT_EQ(w->stat_owner_turn, (std::array<int16_t, 4>{4, 3, 2, 1}));
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "awards 4"), 1);
 }
 
 // ---- market research --------------------------------------------------------------------
