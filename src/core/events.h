@@ -4,7 +4,11 @@
 
 namespace vx {
 
-// The monthly disruption of one site.
+// The kinds of disruption, in the order of their draw.
+enum class Disruption { ControllersStrike = 0, Fog = 1, BadWeather = 2, BaggageStrike = 3 };
+
+// The monthly random event: an advert of one airline, or a disruption that
+// makes every leg arriving at one site earn nothing until the month end.
 void site_out(World& w);
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 namespace vx {
 
 struct World;
+struct ResearchReport;
 
 struct Frontend {
     virtual ~Frontend() = default;
@@ -33,12 +34,35 @@ struct Frontend {
     virtual void show_fuel_price(World&, int /*old_price*/) {}
     virtual void show_newspaper(World&) {}
     virtual void show_new_plane(World&, int /*num*/) {}
+    // The monthly event: an airline's advert, or a disruption of one kind at a site.
+    virtual void show_advert(World&, int /*airline*/) {}
+    virtual void show_disruption(World&, int /*siteno*/, int /*kind*/) {}
 
     // The year-end overview of a human airline's routes; waits for a key.
     virtual void view_routes(World&, int /*airline*/) {}
 
     // ---- prompts ----
     virtual bool ask_yes_no(World&) { return false; }
+
+    // ---- judgement of the airlines ----
+    // The congratulation box with the airline's logo (at most 100 frames, pointer
+    // hidden); the main screen is redrawn afterwards.
+    virtual void show_congrats(World&, int /*airline*/, const char* /*message*/) {}
+    // The awards page with the rankings in stat_owner_*; waits for a key or click.
+    virtual void show_awards(World&) {}
+    // Market research refused: the price box, at most 180 frames.
+    virtual void show_research_price(World&, int32_t /*price*/) {}
+    // The market research report of the current airline.
+    virtual void show_research(World&, const ResearchReport&) {}
+
+    // ---- end of the game ----
+    // The closing newspaper for a game_finished_reason.
+    virtual void last_newspaper(World&, int /*cause*/) {}
+    // After a takeover: "Continue Game/ /   Yes or No....", true for yes.
+    virtual bool ask_continue_game(World&) { return false; }
+    // The yearly turnover graph and the yearly worth graph.
+    virtual void draw_graphyear(World&) {}
+    virtual void draw_graphyearworth(World&) {}
 };
 
 // The frontend of a world, or the do-nothing one when it has none.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/events.h"
 #include "core/frontend.h"
 #include "core/new_game.h"
 
@@ -48,7 +49,7 @@ TEST(Clock, FirstMonthEndComesAfterMaxGameTickTicks)
     for (uint32_t t = 0; t + 1 < w->max_game_tick; ++t) run_game(*w);
     EXPECT_EQ(w->month, 10);
     EXPECT_EQ(w->game_tick, 9999u);
-    EXPECT_EQ(w->redo_screen, 0);
+    w->redo_screen = 0;
     run_game(*w);
     EXPECT_EQ(w->month, 11);
     EXPECT_EQ(w->game_tick, 0u);
@@ -287,6 +288,73 @@ TEST(MonthEnd, ClearsTheMonthsFlagsAndRaisesMaxSpeedTick)
     w->plane[9].owner = 0;
     month_end(*w);
     EXPECT_EQ(w->max_speed_tick, 600);  // never lowered
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+struct EventRecorder : Frontend {
+    int advert_airline = 0;
+    int disrupted_site = -1;
+    int kind = -1;
+    void show_advert(World&, int airline) override { advert_airline = airline; }
+    void show_disruption(World&, int siteno, int k) override
+    {
+        disrupted_site = siteno;
+        kind = k;
+    }
+};
+
+TEST(SiteOut, AdvertOrDisruptionByTheDraws)
+{
+    for (uint32_t seed = 1; seed < 200; ++seed) {
+        World w;
+        init_world(w);
+        EventRecorder ui;
+        w.frontend = &ui;
+        w.rng.seed(seed);
+        Random expected;
+        expected.seed(seed);
+        site_out(w);
+        EXPECT_EQ(w.redo_screen, 1);
+        if (expected.mod(3) == 2) {
+            EXPECT_EQ(ui.advert_airline, expected.mod(4) + 1);
+            EXPECT_EQ(w.catch_sitex, 0);
+            EXPECT_EQ(ui.disrupted_site, -1);
+        } else {
+            const int s = expected.mod(128);
+            EXPECT_EQ(ui.disrupted_site, s);
+            EXPECT_EQ(w.catch_sitex, w.site[s].xpos);
+            EXPECT_EQ(w.catch_sitey, w.site[s].ypos);
+            EXPECT_EQ(ui.kind, expected.mod(4));
+            EXPECT_EQ(ui.advert_airline, 0);
+        }
+        EXPECT_EQ(w.rng.state, expected.state);
+    }
+}
+
+TEST(SiteOut, RunsOnceAMonthAtTick400AndIsForgottenAtTheMonthEnd)
+{
+    World w;
+    init_world(w);
+    w.player_type = {0, 0, 0, 0};
+    w.max_game_tick = 1000;
+    EventRecorder ui;
+    w.frontend = &ui;
+    // Find a seed whose first draw gives a disruption.
+    uint32_t seed = find_seed([](Random& r) { return r.mod(3) != 2; });
+    w.rng.seed(seed);
+    for (int t = 0; t < 400; ++t) run_game(w);
+    EXPECT_EQ(ui.disrupted_site, -1);
+    run_game(w);
+    ASSERT_GE(ui.disrupted_site, 0);
+    EXPECT_NE(w.catch_sitex, 0);
+    while (w.month == 10) run_game(w);
+    EXPECT_EQ(w.catch_sitex, 0);
+    EXPECT_EQ(w.catch_sitey, 0);
 }
 
 }  // namespace
