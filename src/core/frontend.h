@@ -9,6 +9,7 @@ namespace vx {
 
 struct World;
 struct ResearchReport;
+struct ProfitLossFigures;
 
 struct Frontend {
     virtual ~Frontend() = default;
@@ -63,6 +64,35 @@ struct Frontend {
     // The yearly turnover graph and the yearly worth graph.
     virtual void draw_graphyear(World&) {}
     virtual void draw_graphyearworth(World&) {}
+
+    // ---- the books ----
+    // The profit-and-loss report of an airline; waits for a key or click.
+    virtual void show_profit_loss(World&, int /*airline*/, const ProfitLossFigures&) {}
+    // A short framed message with an airline's logo (line2 may be null); times out.
+    virtual void show_message_bank(World&, const char* /*line1*/, const char* /*line2*/, int /*logo_airline*/) {}
+    // The empty-account screen with the bank's verdict lines; when the bank calls
+    // in its loans it also waits for a key before the airline is shut down.
+    virtual void show_empty_account(World&, int /*airline*/, const char* const* /*lines*/, int /*count*/,
+                                    bool /*calls_in*/) {}
+    // The bank animation that closes the empty-account screen; waits for a key.
+    virtual void end_empty_account(World&, int /*airline*/) {}
+
+    // ---- shares ----
+    // The number box (texts chosen by quantity_type); the number typed, 0 if none.
+    virtual int32_t obtain_quantity(World&, int32_t /*max_amount*/) { return 0; }
+    // "PROCEED WITH TRANSACTION" with quantity, cost and bank. With a warning the
+    // box only shows it and waits for a key; the answer is then ignored.
+    virtual bool confirm_share_deal(World&, int32_t /*quantity*/, int32_t /*cost*/, int32_t /*bank*/,
+                                    const char* /*warning*/)
+    {
+        return false;
+    }
+    // Who took the shares sold: a computer airline's logo, or 0 for the stock market.
+    virtual void show_share_sale(World&, const char* /*text*/, int /*buyer_airline*/) {}
+    // The takeover newspaper of a company.
+    virtual void show_takeover(World&, int /*company_airline*/, const char* /*headline*/) {}
+    // The wise-investors box: the logos of the airlines holding shares of this one.
+    virtual void show_wise_investors(World&, int /*airline*/, const int* /*investors*/, int /*count*/) {}
 };
 
 // The frontend of a world, or the do-nothing one when it has none.

@@ -164,6 +164,7 @@ struct World {
     int16_t cheat_mode = 0;
     int16_t w_step = 0;
     int16_t count = 0;  // aircraft slot being processed, or the site found by get_site_name
+    int16_t quantity_type = 0;  // texts of the number box: 0 share quantity, else annual spend
 
     // Results of the flight, distance and journey-value operations.
     int16_t near_ = 0;
