@@ -1,0 +1,104 @@
+#include "ui/input_wait.h"
+
+#include "core/clock.h"
+#include "gfx/ed.h"
+#include "ui/shell.h"
+
+namespace vx {
+
+namespace {
+
+// Ends the wait: the queue is emptied, the button let go, the pointer taken
+// off the shown page, and the one-wait requests are spent.
+void finish_wait(Shell& s)
+{
+    clear_kb(s);
+    remove_click(s.ed);
+    replaceblock(s.ed);
+    s.timeout = 0;
+    s.animation = 0;
+}
+
+// Puts the pointer at the mouse position on the shown page.
+void redraw_pointer(Ed& ed)
+{
+    replaceblock(ed);
+    ed.toggle_mouse_x = ed.mouse_x;
+    ed.toggle_mouse_y = ed.mouse_y;
+    grabmouseblock(ed);
+    prt_mouse(ed);
+}
+
+}  // namespace
+
+void toggle_getkey(Shell& s, int16_t playgame)
+{
+    Ed& ed = s.ed;
+    World& w = s.w;
+    toggle(ed);
+    w.redo_screen = 0;
+    grabmouseblock(ed);
+    // A button still held (the right one, which nothing waits for) ends the wait at once.
+    if (ed.click != 0) {
+        finish_wait(s);
+        return;
+    }
+    for (;;) {
+        redraw_pointer(ed);
+        for (;;) {
+            if (playgame == 1) run_game(w);
+            // The scene animations are not built yet: `animation` is only reset when the wait ends.
+            if (w.redo_screen == 1 || w.game_finished == 1) {
+                grabmouseblock(ed);
+                ed.last_key = 0;
+                s.mouse_clicked = 0;
+                finish_wait(s);
+                return;
+            }
+            if (s.timeout > 0) {
+                --s.timeout;
+                vsync(ed);
+                if (s.timeout == 0) {
+                    ed.last_key = ' ';
+                    finish_wait(s);
+                    return;
+                }
+            }
+            read_keyb(ed);
+            // The pointer may go 4 pixels past the right edge.
+            ed.SCREEN_WIDTH = static_cast<int16_t>(ed.SCREEN_WIDTH + 4);
+            read_mouse(ed);
+            ed.SCREEN_WIDTH = static_cast<int16_t>(ed.SCREEN_WIDTH - 4);
+            const bool idle = w.redo_screen == 0 && ed.click == 0 && ed.last_key == 0 && ed.last_keycode == 0 &&
+                              ed.mouse_x == ed.toggle_mouse_x && ed.mouse_y == ed.toggle_mouse_y;
+            if (!idle) break;
+            // With the world held nothing can happen before the next frame; sleeping
+            // until then keeps an open dialog from occupying a processor.
+            if (playgame != 1 && s.timeout == 0) vsync(ed);
+        }
+        s.mouse_clicked = ed.click != 0 ? 1 : 0;
+        if (ed.last_key != 0 || ed.last_keycode != 0) ed.click = 1;
+        if (ed.click != 0) break;
+        // The mouse only moved: redraw the pointer and wait on.
+    }
+    finish_wait(s);
+}
+
+void clear_kb(Shell& s)
+{
+    Ed& ed = s.ed;
+    const uint8_t key = ed.last_key;
+    const uint8_t keycode = ed.last_keycode;
+    while (ed.last_key != 0) read_keyb(ed);
+    ed.last_key = key;
+    ed.last_keycode = keycode;
+}
+
+void init_mouse_from_c(Shell& s)
+{
+    // The whole buffer, so the pointer appears once the sheet is loaded into it.
+    s.ed.mouse_sheet = std::span<const uint8_t>(s.assets.vlxpanel_ega.data);
+    init_mouse(s.ed);
+}
+
+}  // namespace vx

@@ -1,0 +1,35 @@
+#pragma once
+// The title screen and the option dialogs of the game menu.
+#include <cstdint>
+
+namespace vx {
+
+struct Shell;
+
+// The title screen (sound and mouse choices), the music start-up and the
+// reading of "version.vlx". Returns when the player starts.
+void setup_system(Shell& s);
+
+// "SELECT GAME SPEED": each speed puts the clock half-way through the month.
+void alter_game_speed(Shell& s);
+// "SWITCH NUMBER OF OPPONENTS": each airline Human -> Computer -> Off -> Human.
+void set_player_types(Shell& s);
+// "SET DIFFICULTY" with the three start-of-game commands.
+void set_difficulty(Shell& s);
+// "Have Sound On": music on only with a sound card.
+void toggle_sound(Shell& s);
+// The busy pointer at the mouse position, shown at once.
+void show_think(Shell& s);
+
+// A message box over the current screen for at most `frames` frames or until a key or click.
+void timed_message(Shell& s, const char* text, int32_t frames);
+
+// Where the option boxes put their lines (pointer positions of their click rows are derived from these).
+namespace option_layout {
+constexpr int16_t kSpeedTextX = 130, kSpeedTextY = 74;
+constexpr int16_t kTypesRowY0 = 70, kTypesRowStep = 18, kTypesTextX = 170, kTypesLogoX = 96;
+constexpr int16_t kDiffRowY0 = 52, kDiffRowStep = 18, kDiffTextX = 170, kDiffLogoX = 96;
+constexpr int16_t kDiffMenuX = 100, kDiffMenuY = 124;
+}  // namespace option_layout
+
+}  // namespace vx

@@ -1,0 +1,62 @@
+#include "ui/program.h"
+
+#include <ctime>
+
+#include "core/new_game.h"
+#include "gfx/assets.h"
+#include "gfx/ed.h"
+#include "gfx/palettes.h"
+#include "ui/input_wait.h"
+#include "ui/main_screen.h"
+#include "ui/options.h"
+#include "ui/shell.h"
+
+namespace vx {
+
+namespace {
+
+uint32_t seconds_of_the_day()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+}  // namespace
+
+int game_main(Shell& s)
+{
+    Ed& ed = s.ed;
+    World& w = s.w;
+    ed.mouse_on = 1;
+    ed.display_mouse = 1;
+    s.exit_to_dos = 0;
+    init_screen(ed);
+    init_mouse_from_c(s);
+    ed.palette_src = &black_palette;
+    set_vga_palette(ed);
+    cls(ed);
+    toggle(ed);
+    cls(ed);
+    w.rng.seed(s.seed ? *s.seed : seconds_of_the_day());
+    try {
+        load_resident_sheets(*s.gfx);
+        setup_system(s);
+        while (s.exit_to_dos == 0) {
+            s.restart_vx = 0;
+            setup_game(w);
+            w.game_finished = 0;
+            mainscreen(s);
+        }
+    } catch (const QuitRequest&) {
+        // The window was closed: every dialog has unwound, the program ends as after "Exit to DOS".
+    }
+    // The music player is not built yet, so there is no tune to stop and no card to close.
+    cls(ed);
+    toggle(ed);
+    init_screentext(ed);
+    return 0;
+}
+
+}  // namespace vx

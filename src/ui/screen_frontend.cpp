@@ -1,0 +1,127 @@
+#include "ui/screen_frontend.h"
+
+#include <cstring>
+
+#include "gfx/assets.h"
+#include "gfx/ed.h"
+#include "gfx/palettes.h"
+#include "ui/input_wait.h"
+#include "ui/main_screen.h"
+#include "ui/shell.h"
+#include "ui/toolkit.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int32_t kAdvertFrames = 80;
+constexpr int32_t kDisruptionFrames = 100;
+constexpr int32_t kCongratsFrames = 100;
+
+struct DisruptionKind {
+    const char* text;
+    int16_t symbols[2];  // frames of the map-symbol sheet; -1 for none
+};
+constexpr DisruptionKind kDisruptions[4] = {
+    {"Air Traffic Control Strike/at", {2, -1}},
+    {"Heavy Bank of Fog/at", {36, 37}},
+    {"Bad Weather Moving In/at", {38, 39}},
+    {"Baggage Handler Strike/at", {35, -1}},
+};
+
+// A notice drawn over what is shown: the pointer is taken off first so it is not copied into the picture.
+void start_notice(Shell& s)
+{
+    replaceblock(s.ed);
+    copy_phy_to_log(s.ed);
+}
+
+// Waits for a key or click, or at most `frames` frames, with the pointer hidden.
+void wait_without_pointer(Shell& s, int32_t frames)
+{
+    const uint16_t shown = s.ed.display_mouse;
+    s.ed.display_mouse = 0;
+    s.timeout = frames;
+    toggle_getkey(s, 0);
+    s.ed.display_mouse = shown;
+}
+
+template <size_t N>
+void terminated_copy(const std::array<char, N>& field, char (&out)[N + 1])
+{
+    std::memcpy(out, field.data(), N);
+    out[N] = '\0';
+}
+
+}  // namespace
+
+void ScreenFrontend::refresh_info_panel(World&)
+{
+    copy_phy_to_log(s_.ed);
+    draw_info(s_);
+    toggle(s_.ed);
+}
+
+void ScreenFrontend::wait_retrace(World&) { vsync(s_.ed); }
+
+void ScreenFrontend::set_main_gfx(World&) { vx::set_main_gfx(s_); }
+
+void ScreenFrontend::restore_main_screen(World&)
+{
+    set_black_palette(s_.ed);
+    load_himap(*s_.gfx);
+    cls(s_.ed);
+    toggle(s_.ed);
+    cls(s_.ed);
+    set_game_palette(s_.ed);
+}
+
+void ScreenFrontend::turn_caps_off(World&) { vx::turn_caps_off(s_.ed); }
+
+void ScreenFrontend::show_advert(World& w, int airline)
+{
+    if (airline < 1 || airline > kAirlines) return;
+    start_notice(s_);
+    draw_box(s_, 90, 72, 240, 1, kMessageTiles);
+    prt_logo(s_, static_cast<int16_t>(airline), 154, 82);
+    char slogan[kSloganLength + 2];
+    terminated_copy(w.slogan[airline_index(airline)], slogan);
+    text_printer(s_, slogan, 121, 100, 0);
+    s_.timeout = kAdvertFrames;
+    toggle_getkey(s_, 0);
+}
+
+void ScreenFrontend::show_disruption(World& w, int siteno, int kind)
+{
+    if (siteno < 0 || siteno >= kSites || kind < 0 || kind > 3) return;
+    const DisruptionKind& k = kDisruptions[kind];
+    start_notice(s_);
+    draw_box(s_, 90, 72, 240, 2, kMessageTiles);
+    text_printer(s_, k.text, 110, 82, 0);
+    char name[15];
+    terminated_copy(w.site[siteno].name, name);
+    text_printer(s_, name, 110, 100, 0);
+    for (int i = 0; i < 2; ++i) {
+        if (k.symbols[i] < 0) continue;
+        s_.ed.spr_var = k.symbols[i];
+        s_.ed.spr_var_x = static_cast<int16_t>(k.symbols[1] < 0 ? 250 : 242 + 16 * i);
+        s_.ed.spr_var_y = 92;
+        prt_sprite16(s_, s_.assets.landmark_ega.bytes());
+    }
+    wait_without_pointer(s_, kDisruptionFrames);
+}
+
+void ScreenFrontend::show_congrats(World& w, int airline, const char* message)
+{
+    if (airline < 1 || airline > kAirlines || message == nullptr) return;
+    start_notice(s_);
+    draw_box(s_, 26, 80, 280, 1, kMessageTiles);
+    prt_logo(s_, static_cast<int16_t>(airline), 34, 96);
+    text_printer(s_, message, 104, 93, 0);
+    wait_without_pointer(s_, kCongratsFrames);
+    w.redo_screen = 1;
+}
+
+bool ScreenFrontend::ask_continue_game(World&) { return yes_no(s_, "Continue Game/ /   Yes or No...."); }
+
+}  // namespace vx

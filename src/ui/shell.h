@@ -1,0 +1,56 @@
+#pragma once
+// Everything one run of the game program holds: the world, the display layer
+// with its loaded files, and the state of the screens (the input wait's
+// results and requests, the open menu, the option settings). Tests build one
+// with make_shell and look at it after the program has run.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/world.h"
+#include "gfx/gfx.h"
+#include "ui/screen_frontend.h"
+
+namespace vx {
+
+struct Shell {
+    explicit Shell(Platform* platform);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+    ~Shell();
+
+    World w;
+    std::unique_ptr<Gfx> gfx;
+    Ed& ed;
+    Assets& assets;
+
+    // ---- the program and the input wait ----
+    int16_t exit_to_dos = 0;    // 1 once "Exit to DOS" was confirmed
+    uint8_t restart_vx = 0;     // 1 once "Restart" was confirmed
+    int16_t mouse_clicked = 0;  // the last wait ended with a mouse button
+    int32_t timeout = 0;        // a wait begun with this above 0 ends by itself after that many frames
+    int16_t animation = 0;      // scene animation to run during the wait, 0 none
+
+    // ---- the main screen ----
+    int16_t screenmode = 0;     // ScreenMode: the map, or the menu that is open
+    std::array<char, 40> comma{};
+
+    // ---- the toolkit ----
+    std::array<char, 17> number{};  // what the number printers format into
+    uint8_t black_white = 0;        // 1: logos in black and white (newspaper-style pages)
+
+    // ---- options ----
+    int16_t music_on = 0;
+    std::array<uint8_t, 4> disk_type{};  // the first bytes of "version.vlx"
+
+    // The generator seed of the run; without one the time of day seeds it.
+    std::optional<uint32_t> seed;
+
+    ScreenFrontend frontend;
+};
+
+// A shell drawing to and reading from `platform` (null: no display, no input).
+std::unique_ptr<Shell> make_shell(Platform* platform);
+
+}  // namespace vx
