@@ -34,7 +34,7 @@ uint8_t scan_code_for_char(char c);
 KeyPress key_for_char(char c);
 
 // The named keys of input scripts: "enter", "up", "down", "left", "right", "backspace", "delete",
-// "escape", "tab", "space". Empty for any other name.
+// "escape". Empty for any other name.
 std::optional<KeyPress> named_key(std::string_view name);
 
 }  // namespace vx
