@@ -245,7 +245,8 @@ struct ImageReader : FieldWalker<ImageReader> {
         static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
         uint32_t bits = in[pos];
         if constexpr (sizeof(T) >= 2) bits |= static_cast<uint32_t>(in[pos + 1]) << 8;
-        if constexpr (sizeof(T) == 4) bits |= static_cast<uint32_t>(in[pos + 2]) << 16 | static_cast<uint32_t>(in[pos + 3]) << 24;
+        if constexpr (sizeof(T) == 4)
+            bits |= static_cast<uint32_t>(in[pos + 2]) << 16 | static_cast<uint32_t>(in[pos + 3]) << 24;
         value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));  // two's complement
         pos += sizeof(T);
     }
