@@ -217,9 +217,15 @@ struct ImageWriter : FieldWalker<ImageWriter> {
     template <class T>
     void scalar(const T& value)
     {
-        using U = std::make_unsigned_t<T>;
-        const U bits = static_cast<U>(value);  // two's complement
-        for (std::size_t i = 0; i < sizeof(T); ++i) out[pos++] = static_cast<uint8_t>(bits >> (8 * i));
+        static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
+        const auto bits = static_cast<uint32_t>(static_cast<std::make_unsigned_t<T>>(value));  // two's complement
+        out[pos] = static_cast<uint8_t>(bits);
+        if constexpr (sizeof(T) >= 2) out[pos + 1] = static_cast<uint8_t>(bits >> 8);
+        if constexpr (sizeof(T) == 4) {
+            out[pos + 2] = static_cast<uint8_t>(bits >> 16);
+            out[pos + 3] = static_cast<uint8_t>(bits >> 24);
+        }
+        pos += sizeof(T);
     }
     void reserved(std::size_t n)
     {
@@ -236,11 +242,13 @@ struct ImageReader : FieldWalker<ImageReader> {
     template <class T>
     void scalar(T& value)
     {
-        using U = std::make_unsigned_t<T>;
-        U bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            bits = static_cast<U>(bits | static_cast<U>(static_cast<U>(in[pos++]) << (8 * i)));
-        value = static_cast<T>(bits);
+        static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
+        uint32_t bits = in[pos];
+        if constexpr (sizeof(T) >= 2) bits |= static_cast<uint32_t>(in[pos + 1]) << 8;
+        if constexpr (sizeof(T) == 4)
+            bits |= static_cast<uint32_t>(in[pos + 2]) << 16 | static_cast<uint32_t>(in[pos + 3]) << 24;
+        value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));  // two's complement
+        pos += sizeof(T);
     }
     void reserved(std::size_t n) { pos += n; }  // whatever a writer left there carries no state
     void block(std::size_t) {}

@@ -70,7 +70,8 @@ void sync_directory(const std::string& path)
 DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
 {
     const std::string temp = file_name + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(temp.c_str());  // what an interrupted save may have left behind
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return failure(DiskFault::open, system_error("cannot create", temp));
 
     if (!write_all(fd, image.data(), image.size()) || ::fsync(fd) != 0) {

@@ -190,6 +190,17 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(read_file(name), image_bytes(*w));
 }
 
+TEST(SaveFile, ALeftoverTemporaryFileDoesNotStopASave)
+{
+    TempDir dir;
+    const std::string name = dir.file("GAMEA.VLX");
+    write_file(name + ".tmp", std::vector<uint8_t>(100, 0x77));  // from a save cut off half-way
+    auto w = running_world();
+    ASSERT_TRUE(savegame(*w, name).ok());
+    EXPECT_EQ(read_file(name), image_bytes(*w));
+    EXPECT_FALSE(fs::exists(name + ".tmp"));
+}
+
 TEST(SaveFile, ASaveOntoADirectoryFailsAndCleansUp)
 {
     TempDir dir;

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "save/checksum.h"
 
@@ -36,11 +35,19 @@ SimRun run_sim(const std::string& args)
     return r;
 }
 
+// The checksum of the summary line "end <month> <year>[ reason N] checksum <16 hex digits>",
+// which must be the last line; empty when there is none.
 std::string checksum_of(const std::string& out)
 {
-    std::smatch m;
-    static const std::regex line("end [A-Za-z]+ [0-9]+( reason [0-9])? checksum ([0-9a-f]{16})\n$");
-    return std::regex_search(out, m, line) ? m[2].str() : "";
+    const std::size_t start = out.rfind("\nend ") == std::string::npos ? 0 : out.rfind("\nend ") + 1;
+    if (out.compare(start, 4, "end ") != 0) return "";
+    const std::string line = out.substr(start);
+    const std::string key = " checksum ";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos || line.size() != at + key.size() + 16 + 1 || line.back() != '\n') return "";
+    const std::string hex = line.substr(at + key.size(), 16);
+    if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return "";
+    return hex;
 }
 
 class SimFiles : public ::testing::Test {
