@@ -3,6 +3,8 @@
 #include "gfx/palettes.h"
 #include "gfx_fixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,7 +19,8 @@ struct LoadfileTest : GfxTest {
     {
         GfxTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("vx_load_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vx_load_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "second");
         a.search_dirs = {dir.string(), (dir / "second").string()};
