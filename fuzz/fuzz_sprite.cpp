@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ed.spr_var = frame;
     ed.spr_var_x = x;
     ed.spr_var_y = y;
-    ed.spr_var_sheet = a.vlxpanel_ega.bytes();
+    ed.spr_var_sheet = a.vlxpanel_ega.loaded();
     switch (h) {
     case 1: vx::prt_1sprite(ed); break;
     case 2: vx::prt_2sprite(ed); break;
