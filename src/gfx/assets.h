@@ -37,7 +37,11 @@ struct SheetBuffer {
     std::array<uint8_t, Capacity> data{};
     std::size_t size = 0;  // bytes loaded
     int frame_height;
-    std::span<const uint8_t> bytes() const { return {data.data(), size}; }
+    // The whole buffer, as the sprite request and the pointer take it. A view taken before the file is
+    // loaded sees its bytes once it is; frames the file did not fill hold whatever the buffer held.
+    std::span<const uint8_t> bytes() const { return data; }
+    // Only the bytes the file filled.
+    std::span<const uint8_t> loaded() const { return {data.data(), size}; }
     int frames() const { return static_cast<int>(size / (10u * static_cast<unsigned>(frame_height))); }
 };
 
@@ -96,6 +100,7 @@ void load_resident_sheets(Gfx& g);
 
 // Loads a scene's sprite sheet into grass_raw from byte 0 (over the picture); returns its size.
 std::size_t load_grass_sheet(Gfx& g, std::string_view file_name);
+// The sheet last loaded into grass_raw (only the bytes its file filled).
 std::span<const uint8_t> grass_sheet(const Assets& a);
 
 // Decodes squ_data[squ_start, kSquEnd) into grass_raw[0, 32000). Packets: b 0-127 copies the next b
@@ -104,6 +109,7 @@ std::span<const uint8_t> grass_sheet(const Assets& a);
 void unsquash(Assets& a);
 
 // Reads a ".squ" file so that it ends at kSquEnd (squ_start = kSquEnd - its size) and decodes it.
+// A file that could not be read gives a black picture.
 void load_squ(Gfx& g, std::string_view file_name);
 
 // The picture loaders (shown with the palette in brackets).

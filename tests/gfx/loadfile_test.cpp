@@ -3,6 +3,8 @@
 #include "gfx/palettes.h"
 #include "gfx_fixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,7 +19,8 @@ struct LoadfileTest : GfxTest {
     {
         GfxTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("vx_load_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vx_load_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "second");
         a.search_dirs = {dir.string(), (dir / "second").string()};
@@ -160,7 +163,8 @@ TEST_F(LoadfileTest, ResidentSheetsLoadInStartOrderWithSizesFromTheFiles)
     EXPECT_EQ(a.font22_ega.frames(), 59);
     EXPECT_EQ(a.fontw12_ega.frames(), 91);
     EXPECT_EQ(a.fontb12_ega.frames(), 10);
-    EXPECT_EQ(a.fontb12_ega.bytes().size(), 1600u);
+    EXPECT_EQ(a.fontb12_ega.loaded().size(), 1600u);
+    EXPECT_EQ(a.fontb12_ega.bytes().size(), 14560u);
     EXPECT_EQ(a.panel32_ega.frames(), 84);
 }
 
@@ -172,6 +176,30 @@ TEST_F(LoadfileTest, SceneSheetGoesIntoThePictureBufferFromByteZero)
     EXPECT_EQ(a.grass_raw[0], 3);
     EXPECT_EQ(a.grass_raw[640], 0xCC);
     EXPECT_EQ(grass_sheet(a).size(), 640u);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(LoadfileTest, PointerSheetChosenBeforeLoadingShowsTheLoadedFrame)
+{
+    // Start-up points the pointer at the panel sheet before the sheet files are read.
+    ed.mouse_sheet = a.vlxpanel_ega.bytes();
+    std::vector<uint8_t> panel;
+    add_frame(panel, 16, [](int x, int y) { return x == 0 && y == 0 ? 9 : -1; });
+    panel.resize(14080, 0xFF);
+    std::ofstream(dir / "usapane2.ega", std::ios::binary)
+        .write(reinterpret_cast<const char*>(panel.data()), static_cast<std::streamsize>(panel.size()));
+    load_sheet(*g, a.vlxpanel_ega, "usapane2.ega");
+    ed.mouse_on = 1;
+    ed.display_mouse = 1;
+    ed.toggle_mouse_x = 50;
+    ed.toggle_mouse_y = 50;
+    prt_mouse(ed);
+    EXPECT_EQ(get_pixel(ed, ed.PhysicalPageOffset, 42, 42), 9);
 }
 
 }  // namespace

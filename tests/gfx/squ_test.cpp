@@ -1,6 +1,8 @@
 // Decoding run-length compressed pictures.
 #include "gfx_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -127,7 +129,7 @@ struct SquFileTest : SquTest {
     {
         SquTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("vx_squ_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("vx_squ_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         a.search_dirs = {dir.string()};

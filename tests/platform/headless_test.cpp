@@ -1,6 +1,8 @@
 // The windowless platform: when script lines are carried out, frames, captured PNGs, audio.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -96,7 +98,7 @@ TEST(Headless, AProgramPollingWithoutWaitingStillSeesAWaitEnd)
 
 TEST(Headless, ShotWritesTheFrameLastPresented)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vx_headless_shots";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vx_shots_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     HeadlessPlatform hp;

@@ -164,6 +164,11 @@ struct SdlPlatform::Impl {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) read_lock_keys();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouse.buttons != 0) {
+                // A button let go outside the window never reports its release.
+                mouse.buttons = 0;
+                ++mouse.events;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 render();
             break;
@@ -216,6 +221,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // The frame clock paces the game; presenting must never wait for the monitor.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
