@@ -189,7 +189,7 @@ Sheet landusa()
 
 Sheet dots()
 {
-    // Markers are five pixels wide and two rows high, centred on the site.
+    // Markers are three colour pixels between black ends, two rows high, centred on the site.
     Sheet s(2, 6);
     auto marker = [&](int frame, const char* row0, const char* row1) {
         for (int x = 0; x < 7; ++x) {
@@ -208,12 +208,12 @@ Sheet dots()
             s.frame(frame).set(5 + x, 1, code(row1[x]));
         }
     };
-    marker(0, "krrrrrk", "krrrrrk");  // acquired: red
-    marker(1, "kwrwrwk", "krwrwrk");  // special held/negotiating: red and white chequer
-    marker(2, "kcwcwck", "kwcwcwk");  // second special: cyan and white chequer
-    marker(3, ".kkkkk.", ".kkkkk.");  // unavailable: black
+    marker(0, ".krrrk.", ".krrrk.");  // acquired: red
+    marker(1, ".kwrwk.", ".krwrk.");  // special held or negotiating: red and white chequer
+    marker(2, ".kcwck.", ".kwcwk.");  // second special: cyan and white chequer
+    marker(3, "..kkk..", "..kkk..");  // unavailable: a small black mark
     marker(4, ".kwwwk.", ".kwwwk.");  // available: white
-    marker(5, "kyyyyyk", "kyyyyyk");  // under offer: yellow
+    marker(5, ".kyyyk.", ".kyyyk.");  // under offer: yellow
     return s;
 }
 
