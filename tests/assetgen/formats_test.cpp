@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "assets.h"
 #include "font.h"
@@ -169,6 +170,25 @@ TEST(Fonts, EveryCharacterButTheSpaceHasAGlyphThatFitsItsAdvance)
             // the next letter's cell starts `advance` columns on: leave at least one blank column
             EXPECT_LT(hi, cell_left + advance - 1);
         }
+    }
+}
+
+TEST(Fonts, LinesOfTextNeverTouch)
+{
+    // The printers start a new line this many rows down: every glyph's ink,
+    // from the highest to the lowest row any glyph uses, must fit in it.
+    const std::tuple<const char*, int, int> fonts[] = {
+        {"fontw8s.ega", 8, 7}, {"fontw12.ega", 16, 15}, {"font22.ega", 22, 23}};
+    for (const auto& [name, height, step] : fonts) {
+        int top = height, bottom = -1;
+        for (const auto& g : decode_sheet(bytes_of(name), height))
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (g.at(x, y) != kClear) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+        EXPECT_LE(bottom - top + 1, step) << name;
     }
 }
 
