@@ -31,7 +31,7 @@ const std::vector<uint8_t>& bytes_of(const std::string& name)
     return none;
 }
 
-struct SheetSpec {
+struct SheetLayout {
     const char* name;
     int frame_height;
     int frames;
@@ -40,7 +40,7 @@ struct SheetSpec {
 
 // Frame heights and counts of the resident sheets, with the byte counts of the
 // buffers they are loaded into (frames x 10 x height).
-const SheetSpec kSheets[] = {
+const SheetLayout kSheets[] = {
     {"fontw8s.ega", 8, 91, 7280},    {"fontb8s.ega", 8, 91, 7280},    {"font22.ega", 22, 59, 12980},
     {"fontw12.ega", 16, 91, 14560},  {"fontb12.ega", 16, 91, 14560},  {"usapane2.ega", 16, 88, 14080},
     {"panel32.ega", 32, 84, 26880},  {"landusa.ega", 16, 40, 6400},   {"dots.ega", 2, 6, 120},
