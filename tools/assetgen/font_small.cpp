@@ -1,5 +1,6 @@
-// The small font: capitals six rows high on rows 0-5, descenders on rows 6-7,
-// five pixels wide for a six-pixel advance.
+// The small font: capitals six rows high on rows 0-5 and descenders on row 6,
+// so that lines seven rows apart never touch; five pixels wide for a six-pixel
+// advance.
 #include "font.h"
 
 namespace vx::assetgen {
@@ -77,10 +78,8 @@ constexpr std::string_view kSmallGlyphs = R"(
 #####
 ..#..
 ..#..
-=, 4
-.....
+=, 5
 .##..
-..#..
 .#...
 =- 3
 .####
@@ -457,7 +456,6 @@ constexpr std::string_view kSmallGlyphs = R"(
 =g 2
 .####
 #...#
-#...#
 .####
 ....#
 .###.
@@ -479,7 +477,6 @@ constexpr std::string_view kSmallGlyphs = R"(
 ...#.
 .....
 ..##.
-...#.
 ...#.
 ...#.
 #..#.
@@ -516,13 +513,11 @@ constexpr std::string_view kSmallGlyphs = R"(
 =p 2
 ####.
 #...#
-#...#
 ####.
 #....
 #....
 =q 2
 .####
-#...#
 #...#
 .####
 ....#
@@ -565,7 +560,6 @@ constexpr std::string_view kSmallGlyphs = R"(
 .#.#.
 #...#
 =y 2
-#...#
 #...#
 #...#
 .####

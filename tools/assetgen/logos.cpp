@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct Livery {
 
 Livery livery(int airline, bool colour)
 {
-    static const Livery kColour[4] = {{"VX", "VELANTRIX", 13, 4, 12},
+    static const Livery kColour[4] = {{"VX", "VELANTRIX", 14, 4, 13},
                                       {"TGI", "TRANS-GLOBAL", 11, 2, 10},
                                       {"INT", "INTERNATIONAL", 7, 5, 8},
                                       {"GT", "GREAT TIMES", 4, 5, 4}};
@@ -63,7 +65,7 @@ void emblem(Canvas& c, int airline, bool colour, double x0, double y0, double s)
     case 1: {
         // A swept delta wing climbing to the upper right, with a red flash.
         c.disc(cx, cy, r, kBlack);
-        c.disc(cx, cy, r - s / 16, colour ? l.main : kBlack);
+        c.disc(cx, cy, r - s / 16, colour ? l.light : kBlack);
         auto P = [&](double u, double v) { return std::pair<double, double>{x0 + u * s, y0 + v * s}; };
         c.polygon({P(0.86, 0.14), P(0.18, 0.50), P(0.42, 0.56), P(0.30, 0.86), P(0.50, 0.60)}, kWhite);
         c.polygon({P(0.86, 0.14), P(0.50, 0.60), P(0.58, 0.74), P(0.68, 0.48)}, colour ? l.accent : 12);
@@ -135,6 +137,83 @@ void emblem(Canvas& c, int airline, bool colour, double x0, double y0, double s)
     }
 }
 
+// The emblems at badge size, drawn pixel by pixel: k black, w white, m the
+// airline's main colour, a its accent, l its light colour.
+constexpr std::string_view kSmallEmblem[4] = {
+    R"(
+....kkkk....
+..kkllllkk..
+.kllllllawk.
+.kllllllwwk.
+kllllllwwwlk
+klwwwwwwwalk
+kllwwwwwallk
+kllllwwwallk
+.kllllwwllk.
+.klllllwllk.
+..kkllllkk..
+....kkkk....
+)",
+    R"(
+....kkkk....
+..kkaallkk..
+.kalllaaaak.
+.kaallaallk.
+kaaallaalllk
+kaaaaaalllak
+kaallaaallak
+kalllaaaaaak
+.kallaaaalk.
+.kaaaaaaaak.
+..kkaaaakk..
+....kkkk....
+)",
+    R"(
+....kkkk....
+..kkwmmwkk..
+.kwwwmmwwwk.
+.kwmwmmwmwk.
+kwwwmmmmwwwk
+kmmmmaammmmk
+kmmmmaammmmk
+kwwwmmmmwwwk
+.kwmwmmwmwk.
+.kwwwmmwwwk.
+..kkwmmwkk..
+....kkkk....
+)",
+    R"(
+....kkkk....
+..kkaaaakk..
+.kaammmmaak.
+.kammmwmmak.
+kaammmwmmaak
+kammmmwmmmak
+kammmmwwwmak
+kaammmmmmaak
+.kammmmmmak.
+.kaammmmaak.
+..kkaaaakk..
+....kkkk....
+)"};
+
+void small_emblem(Canvas& c, int airline, bool colour, int x0, int y0)
+{
+    const Livery l = livery(airline, colour);
+    int m = l.main, a = l.accent, li = l.light;
+    if (!colour) {
+        // black and white: the body dark, details light
+        static const int kMono[4][3] = {{kBlack, kBlack, kBlack}, {kBlack, kWhite, kBlack}, {kBlack, kBlack, kWhite},
+                                        {kBlack, kWhite, kBlack}};
+        m = kMono[(airline - 1) & 3][0];
+        a = kMono[(airline - 1) & 3][1];
+        li = kMono[(airline - 1) & 3][2];
+    }
+    std::string legend = "k=" + std::to_string(kBlack) + " w=" + std::to_string(kWhite) + " m=" + std::to_string(m) +
+                         " a=" + std::to_string(a) + " l=" + std::to_string(li);
+    c.art(x0, y0, kSmallEmblem[(airline - 1) & 3], legend);
+}
+
 }  // namespace
 
 int stamp_text(Canvas& dst, const Sheet& font, int first_code, const char* text, int x, int y, int gap, int colour)
@@ -168,7 +247,7 @@ Canvas small_logo(int airline, bool colour)
     const Livery l = livery(airline, colour);
     Canvas c(64, 16);
     plate(c, 0, 1, 64, 14);
-    emblem(c, airline, colour, 2, 2, 12);
+    small_emblem(c, airline, colour, 2, 2);
     static const Sheet medium = medium_font(0);
     // medium capitals sit on frame rows 2-11; bring them to rows 3-12
     int x = stamp_text(c, medium, 32, l.code, 17, 1, 1, l.main);

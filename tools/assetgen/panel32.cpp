@@ -17,18 +17,16 @@ constexpr int kLight = 12;
 constexpr int kDark = 13;
 constexpr int kShade = 6;
 
-// Desk surface: dark slate with a fine horizontal grain, periodic in 16 x 32.
+// Desk surface: dark slate with a fine fleck, periodic in 16 x 32 so that
+// the tiles join without seams.
 int desk_surface(int x, int y)
 {
-    const double t = 2 * std::numbers::pi * x / 16;
-    // grain lines at rows 3, 11, 19 and 27, each wandering a pixel up and down
-    for (int k = 0; k < 4; ++k) {
-        int row = 3 + 8 * k + static_cast<int>(std::lround(1.2 * std::sin(t + k * 1.7)));
-        if (((y - row) % 32 + 32) % 32 == 0) return kShade;
-    }
-    // sparse light flecks
-    unsigned h = static_cast<unsigned>(x * 7 + (y & 31) * 13) * 2654435761u;
-    if ((h >> 27) == 0) return kLight;
+    unsigned h = (static_cast<unsigned>(x & 15) * 73856093u) ^ (static_cast<unsigned>(y & 31) * 19349663u);
+    h = (h ^ (h >> 13)) * 0x5bd1e995u;
+    h ^= h >> 15;
+    const unsigned v = h & 63;
+    if (v < 3) return kLight;
+    if (v < 8) return kShade;
     return kDark;
 }
 

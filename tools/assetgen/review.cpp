@@ -20,6 +20,17 @@ const AssetFile& find(const std::vector<AssetFile>& files, const std::string& na
 
 int large_advance(char c) { return large_font_advance(c); }
 
+// The hot-key line of a command bar: the first letter of each capitalised word.
+std::string hotkeys(const std::string& label)
+{
+    std::string keys(label.size(), ' ');
+    for (size_t i = 0; i < label.size(); ++i)
+        if (label[i] >= 'A' && label[i] <= 'Z' && (i == 0 || label[i - 1] == ' ')) keys[i] = label[i];
+    return keys;
+}
+
+const std::string kMenu = " Velantrix v1.0 Routes Planes Cargo Finances Bank";
+
 struct Review {
     std::string dir;
     int written = 0;
@@ -57,12 +68,12 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
     {
         Canvas s(320, 200, 1);
         draw_tile_bar(s, pane, 8, 8, 18, 34);
-        print_text(s, white8, 32, " Velantrix v1.0 Routes Planes Cargo Finances Bank", 5, 7, 6, 6, 7);
-        print_text(s, black8, 32, " V             R      P      C     F        B", 5, 7, 6, 6, 7);
+        print_text(s, white8, 32, kMenu, 5, 7, 6, 6, 7);
+        print_text(s, black8, 32, hotkeys(kMenu), 5, 7, 6, 6, 7);
         draw_tile_box(s, pane, 16, 28, 290, 3, 1);
         print_text(s, white8, 32, " !\"#$%&'()*+,-./0123456789:;<=>?@/ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`/abcdefghijklmnopqrstuvwxyz", 20, 32, 6, 6, 7);
-        print_text(s, white8, 32, "The quick brown fox jumps over the lazy dog.", 20, 53, 6, 6, 7);
-        print_text(s, black8, 32, "Negotiate New Site  Progress Report  $1,234,567", 20, 60, 6, 6, 7);
+        print_text(s, white8, 32, "The quick brown fox jumps over the lazy dog.", 20, 60, 6, 6, 7);
+        print_text(s, black8, 32, "Negotiate New Site  Progress Report  $1,234,567", 20, 67, 6, 6, 7);
         draw_tile_box(s, pane, 16, 104, 290, 2, 10);
         print_text(s, black16, 32, "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789/abcdefghijklmnopqrstuvwxyz !?$%&", 20, 104, 9, 9, 15);
         print_text(s, white16, 32, "Fly the world with Velantrix!", 20, 134, 9, 9, 15);
@@ -140,8 +151,8 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
     {
         Canvas s = map;
         draw_tile_bar(s, pane, 8, 8, 18, 34);
-        print_text(s, white8, 32, " Velantrix v1.0 Routes Planes Cargo Finances Bank", 5, 7, 6, 6, 7);
-        print_text(s, black8, 32, " V             R      P      C     F        B", 5, 7, 6, 6, 7);
+        print_text(s, white8, 32, kMenu, 5, 7, 6, 6, 7);
+        print_text(s, black8, 32, hotkeys(kMenu), 5, 7, 6, 6, 7);
         for (size_t i = 0; i < vx::kSiteTable.size(); ++i) {
             const int f = static_cast<int>(i % 6);
             draw_frame(s, dot[static_cast<size_t>(f)], vx::kSiteTable[i].xpos, vx::kSiteTable[i].ypos);

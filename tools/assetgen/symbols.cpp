@@ -133,37 +133,37 @@ void prohibition(Canvas& c, double cx, double cy, double r)
 
 Canvas fog_bank()
 {
-    Canvas c(32, 16);
-    // a control tower fading into the fog
-    c.art(0, 0, kTower, "#=13 3=13 s=13 l=13 d=13");
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            double band = std::sin(y * 1.1 + std::sin(x * 0.35) * 0.9);
-            if (y < 2) continue;
-            if (band > 0.25) c.set(x, y, kWhite);
-            else if (band > -0.35 && ((x + y) & 1)) c.set(x, y, 12);
+    // A control tower and a runway light fading into banks of fog, on a grey sky.
+    Canvas c(32, 16, 12);
+    c.frame(0, 0, 32, 16, kBlack);
+    c.art(2, 0, kTower, "#=13 3=13 s=13 l=13 d=13");
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 31; ++x) {
+            double band = std::sin(y * 1.05 + 0.6 + std::sin(x * 0.33) * 0.9);
+            if (band > 0.3) c.set(x, y, kWhite);
+            else if (band > -0.3 && ((x + y) & 1)) c.set(x, y, kWhite);
         }
     return c;
 }
 
 Canvas storm()
 {
+    // A thundercloud with a bolt of lightning and driving rain.
     Canvas c(32, 16);
-    const double puffs[][3] = {{7, 7, 4.5}, {13, 5, 5.5}, {20, 5.5, 5}, {26, 7.5, 4.2}, {16, 8, 5}};
+    const double puffs[][3] = {{7, 6, 4.2}, {13, 4.5, 4.8}, {20, 4.5, 4.5}, {26, 6.5, 4}, {16, 7, 4.5}};
     for (const auto& p : puffs) c.disc(p[0], p[1], p[2] + 1, kBlack);
-    for (const auto& p : puffs) c.disc(p[0], p[1], p[2], 13);
-    for (const auto& p : puffs) c.disc(p[0] - 1, p[1] - 1.5, p[2] - 2.5, 12);
-    c.rect(3, 9, 27, 3, 6);
-    c.hline(3, 29, 12, kBlack);
-    // rain
-    for (int x = 4; x < 30; x += 3) {
-        c.set(x, 13, 2);
+    for (const auto& p : puffs) c.disc(p[0], p[1], p[2], 6);
+    for (const auto& p : puffs) c.disc(p[0] - 0.8, p[1] - 1.2, p[2] - 1.8, 13);
+    for (const auto& p : puffs) c.disc(p[0] - 1.5, p[1] - 2.2, p[2] - 3.2, 12);
+    for (int x = 3; x < 30; x += 3) {
+        if (x >= 12 && x <= 21) continue;
+        c.set(x, 12, 3);
+        c.set(x - 1, 13, 3);
         c.set(x - 1, 14, 2);
-        c.set(x - 2, 15, 3);
+        c.set(x - 2, 15, 2);
     }
-    // lightning
-    c.polygon({{18, 8}, {22, 8}, {19.5, 11}, {21.5, 11}, {16, 16}, {17.5, 12}, {15.5, 12}}, kBlack);
-    c.polygon({{18.6, 8.6}, {21, 8.6}, {18.6, 11.6}, {20.3, 11.6}, {16.8, 15}, {17.8, 12.4}, {16.3, 12.4}}, 5);
+    c.polygon({{15, 6}, {22, 6}, {18.5, 10}, {21.5, 10}, {13.5, 16.5}, {16, 11.5}, {13, 11.5}}, kBlack);
+    c.polygon({{16, 7}, {20.3, 7}, {17, 10.8}, {19.6, 10.8}, {15, 15}, {16.6, 10.9}, {14.4, 10.9}}, 5);
     return c;
 }
 
@@ -189,7 +189,7 @@ Sheet landusa()
 
 Sheet dots()
 {
-    // Markers are five pixels wide and two rows high, centred on the site.
+    // Markers are three colour pixels between black ends, two rows high, centred on the site.
     Sheet s(2, 6);
     auto marker = [&](int frame, const char* row0, const char* row1) {
         for (int x = 0; x < 7; ++x) {
@@ -208,12 +208,12 @@ Sheet dots()
             s.frame(frame).set(5 + x, 1, code(row1[x]));
         }
     };
-    marker(0, "krrrrrk", "krrrrrk");  // acquired: red
-    marker(1, "kwrwrwk", "krwrwrk");  // special held/negotiating: red and white chequer
-    marker(2, "kcwcwck", "kwcwcwk");  // second special: cyan and white chequer
-    marker(3, ".kkkkk.", ".kkkkk.");  // unavailable: black
+    marker(0, ".krrrk.", ".krrrk.");  // acquired: red
+    marker(1, ".kwrwk.", ".krwrk.");  // special held or negotiating: red and white chequer
+    marker(2, ".kcwck.", ".kwcwk.");  // second special: cyan and white chequer
+    marker(3, "..kkk..", "..kkk..");  // unavailable: a small black mark
     marker(4, ".kwwwk.", ".kwwwk.");  // available: white
-    marker(5, "kyyyyyk", "kyyyyyk");  // under offer: yellow
+    marker(5, ".kyyyk.", ".kyyyk.");  // under offer: yellow
     return s;
 }
 

@@ -190,7 +190,6 @@ Canvas render_world_map(const EarthImage& earth)
     };
 
     constexpr int kSub = 4;
-    Canvas map(kScreenWidth, kScreenHeight, 1);
     std::vector<float> landfrac(static_cast<size_t>(kScreenWidth * kScreenHeight));
     std::vector<std::array<float, 3>> landrgb(static_cast<size_t>(kScreenWidth * kScreenHeight));
     for (int y = 0; y < kScreenHeight; ++y)
@@ -219,40 +218,145 @@ Canvas render_world_map(const EarthImage& earth)
             if (land) landrgb[k] = {static_cast<float>(sr / land), static_cast<float>(sg / land), static_cast<float>(sb / land)};
         }
 
-    // Land colours: each game-palette entry stands for a kind of ground.
+    // Land colours: each game-palette entry stands for a kind of ground. Red,
+    // yellow and the panel greys stay off the map for the markers and routes.
     struct Ground {
         int index;
         float r, g, b;
     };
     static const Ground kGround[] = {
-        {11, 30, 62, 22},   {10, 75, 100, 45},  {9, 130, 128, 78},  {8, 190, 165, 115},
-        {7, 160, 105, 60},  {15, 235, 235, 240}, {12, 150, 150, 150},
+        {11, 34, 58, 6},    {10, 62, 82, 22},   {9, 96, 98, 48},     {8, 168, 150, 100},
+        {8, 245, 230, 170}, {7, 140, 100, 64},  {15, 240, 242, 245}, {15, 200, 205, 210},
     };
-    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const size_t k = static_cast<size_t>(y * kScreenWidth + x);
-            if (landfrac[k] < 0.5f) continue;
-            const auto& c = landrgb[k];
-            int best = 0, second = 0;
-            float d1 = 1e30f, d2 = 1e30f;
-            for (int gi = 0; gi < 7; ++gi) {
-                float dr = c[0] - kGround[gi].r, dg = c[1] - kGround[gi].g, db = c[2] - kGround[gi].b;
-                float d = dr * dr * 0.8f + dg * dg + db * db * 0.6f;
-                if (d < d1) {
-                    d2 = d1;
-                    second = best;
-                    d1 = d;
-                    best = gi;
-                } else if (d < d2) {
-                    d2 = d;
-                    second = gi;
+    std::vector<int8_t> cls(static_cast<size_t>(kScreenWidth * kScreenHeight), 1);
+    for (size_t k = 0; k < cls.size(); ++k) {
+        if (landfrac[k] < 0.5f) continue;
+        const auto& c = landrgb[k];
+        const bool icy = c[2] + 10 >= c[0] && c[0] > 150;
+        int best = 0;
+        float d1 = 1e30f;
+        for (const Ground& g : kGround) {
+            if ((g.index == 15) != icy) continue;
+            float dr = c[0] - g.r, dg = c[1] - g.g, db = c[2] - g.b;
+            float d = dr * dr + dg * dg * 1.2f + db * db * 0.6f;
+            if (d < d1) {
+                d1 = d;
+                best = g.index;
+            }
+        }
+        cls[k] = static_cast<int8_t>(best);
+    }
+    auto at = [&](int x, int y) -> int8_t& {
+        x = ((x % kScreenWidth) + kScreenWidth) % kScreenWidth;
+        y = std::clamp(y, 0, kScreenHeight - 1);
+        return cls[static_cast<size_t>(y * kScreenWidth + x)];
+    };
+    auto is_land = [](int c) { return c != 1 && c != 2; };
+
+    // Smooth the ground kinds: a land pixel takes the most common kind of its
+    // 3 x 3 neighbourhood, so regions read as areas rather than noise.
+    {
+        std::vector<int8_t> out = cls;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (!is_land(at(x, y))) continue;
+                int count[16] = {};
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int c = at(x + dx, y + dy);
+                        if (is_land(c)) count[c] += (dx == 0 && dy == 0) ? 2 : 1;
+                    }
+                int best = at(x, y);
+                for (int c = 0; c < 16; ++c)
+                    if (count[c] > count[best]) best = c;
+                out[static_cast<size_t>(y * kScreenWidth + x)] = static_cast<int8_t>(best);
+            }
+        cls = out;
+    }
+
+    // Specks of land of one or two pixels are resampling noise unless a site stands there.
+    {
+        std::vector<int> comp(cls.size(), -1);
+        std::vector<int> stack;
+        for (int y0 = 0; y0 < kScreenHeight; ++y0)
+            for (int x0 = 0; x0 < kScreenWidth; ++x0) {
+                const size_t k0 = static_cast<size_t>(y0 * kScreenWidth + x0);
+                if (!is_land(cls[k0]) || comp[k0] >= 0) continue;
+                std::vector<int> members;
+                stack.push_back(static_cast<int>(k0));
+                comp[k0] = 1;
+                while (!stack.empty()) {
+                    int k = stack.back();
+                    stack.pop_back();
+                    members.push_back(k);
+                    int x = k % kScreenWidth, y = k / kScreenWidth;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            int nx = ((x + dx) % kScreenWidth + kScreenWidth) % kScreenWidth, ny = y + dy;
+                            if (ny < 0 || ny >= kScreenHeight) continue;
+                            size_t nk = static_cast<size_t>(ny * kScreenWidth + nx);
+                            if (is_land(cls[nk]) && comp[nk] < 0) {
+                                comp[nk] = 1;
+                                stack.push_back(static_cast<int>(nk));
+                            }
+                        }
+                }
+                if (members.size() > 2) continue;
+                bool site = false;
+                for (const auto& st : vx::kSiteTable)
+                    for (int k : members)
+                        if (k == st.ypos * kScreenWidth + st.xpos) site = true;
+                if (!site)
+                    for (int k : members) cls[static_cast<size_t>(k)] = 1;
+            }
+    }
+
+    // Every city stands on land: a coastal site that fell on water gets its
+    // pixel of shore, joined to the nearest land; the open-sea islands are
+    // drawn as small islands around their sites.
+    for (size_t i = 0; i < kSiteGeo.size(); ++i) {
+        const int x = vx::kSiteTable[i].xpos, y = vx::kSiteTable[i].ypos;
+        if (kSiteGeo[i].open_sea_island) {
+            static const int kIsland[][2] = {{-1, 0}, {0, 0}, {1, 0}, {0, -1}, {-1, -1}, {1, 1}};
+            for (const auto& d : kIsland)
+                if (!is_land(at(x + d[0], y + d[1]))) at(x + d[0], y + d[1]) = 10;
+            continue;
+        }
+        if (is_land(at(x, y))) continue;
+        int bx = x, by = y, bd = 1 << 20;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                int d = dx * dx + dy * dy;
+                if (d < bd && is_land(at(x + dx, y + dy))) {
+                    bd = d;
+                    bx = x + dx;
+                    by = y + dy;
                 }
             }
-            // ordered dither between the two nearest kinds of ground
-            float t = std::sqrt(d1) / (std::sqrt(d1) + std::sqrt(d2) + 1e-6f);
-            int pick = (t * 2 * 16 > kBayer[y & 3][x & 3] + 0.5f) ? second : best;
-            map.set(x, y, kGround[pick].index);
+        const int8_t ground = bd < (1 << 20) ? at(bx, by) : static_cast<int8_t>(10);
+        // walk from the site towards the shore, laying land on the way
+        int cx = x, cy = y;
+        while (!is_land(at(cx, cy))) {
+            at(cx, cy) = ground;
+            if (cx != bx) cx += bx > cx ? 1 : -1;
+            if (cy != by) cy += by > cy ? 1 : -1;
+            if (cx == bx && cy == by) break;
+        }
+    }
+
+    // Shallow water lines every coast.
+    Canvas map(kScreenWidth, kScreenHeight, 1);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            int c = at(x, y);
+            if (!is_land(c)) {
+                bool coast = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (is_land(at(x + dx, y + dy))) coast = true;
+                c = coast ? 2 : 1;
+            }
+            map.set(x, y, c);
         }
     return map;
 }
