@@ -7,6 +7,9 @@
 #include "core/clock.h"
 #include "core/new_game.h"
 #include "core/world.h"
+#include "save/checksum.h"
+#include "save/save_image.h"
+#include "save/savegame.h"
 #include "sim_options.h"
 
 namespace {
@@ -64,8 +67,11 @@ int main(int argc, char** argv)
     }
     w.max_game_tick = opt.max_game_tick;
     if (!opt.load_file.empty()) {
-        std::fprintf(stderr, "velantrix-sim: --load: saved games cannot be read by this build yet\n");
-        return 2;
+        const vx::DiskResult loaded = vx::loadgame(w, opt.load_file);
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "velantrix-sim: --load: %s\n", loaded.reason.c_str());
+            return 2;
+        }
     }
 
     int months_done = 0;
@@ -79,8 +85,17 @@ int main(int argc, char** argv)
         if (w.year != year_before && !opt.quiet) print_year(w, year_before);
     }
 
+    static vx::SaveImage image;
+    vx::write_save_image(w, image);
     std::printf("end %s %d", month_name(w.month), w.year);
     if (w.game_finished) std::printf(" reason %d", w.game_finished_reason);
-    std::printf("\n");
+    std::printf(" checksum %016llx\n", static_cast<unsigned long long>(vx::fnv1a64(image)));
+    if (!opt.save_file.empty()) {
+        const vx::DiskResult saved = vx::write_save_file(image, opt.save_file);
+        if (!saved.ok()) {
+            std::fprintf(stderr, "velantrix-sim: --save: %s\n", saved.reason.c_str());
+            return 2;
+        }
+    }
     return 0;
 }
