@@ -4,10 +4,6 @@ namespace vx {
 
 namespace {
 
-// A site's cargo volume per year since 1945, by rating; anything but Large and
-// Medium counts as Small.
-int cargo_factor(int rating) { return rating == 1 ? 4 : rating == 2 ? 2 : 1; }
-
 // Waiting cargo stops growing at ten volumes.
 constexpr int kCapVolumes = 10;
 
@@ -20,14 +16,21 @@ bool served(const site_struc& s)
 
 }  // namespace
 
+int32_t cargo_volume(const World& w, int rating)
+{
+    const int factor = rating == 1 ? 4 : rating == 2 ? 2 : 1;
+    return wrap32(static_cast<i64>(factor) * (w.year - 1945));
+}
+
 // Every site at which some airline holds landing rights gains one volume of
 // cargo jobs, up to its cap; sites nobody serves keep what they have.
 void generate_cargo(World& w)
 {
     for (site_struc& s : w.site) {
         if (!served(s)) continue;
-        const i64 volume = static_cast<i64>(cargo_factor(s.rating)) * (w.year - 1945);
-        if (s.cargo_units < kCapVolumes * volume) s.cargo_units = wrap16(s.cargo_units + volume);
+        const int32_t volume = cargo_volume(w, s.rating);
+        if (s.cargo_units < kCapVolumes * static_cast<i64>(volume))
+            s.cargo_units = wrap16(static_cast<i64>(s.cargo_units) + volume);
     }
 }
 

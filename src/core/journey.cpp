@@ -1,5 +1,6 @@
 #include "core/journey.h"
 
+#include "core/cargo.h"
 #include "core/flight.h"
 #include "core/route_users.h"
 #include "core/site_index.h"
@@ -11,9 +12,6 @@ namespace {
 constexpr int kRatingLarge = 1;
 constexpr int kRatingMedium = 2;
 constexpr int kRatingSmall = 3;
-
-// Cargo volume of a departure site per year since 1945, by rating.
-int cargo_factor(int rating) { return rating == kRatingLarge ? 4 : rating == kRatingMedium ? 2 : 1; }
 
 // Load-factor points for the fares against the running cost, checked from the
 // dearest multiple down; at eight times the cost or more nobody flies.
@@ -192,7 +190,7 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
 
     // What the departure site can offer as cargo jobs; a position that is no
     // site counts as a small one.
-    const int32_t volume = wrap32(static_cast<i64>(cargo_factor(r1)) * (w.year - 1945));
+    const int32_t volume = cargo_volume(w, r1);
     if (sc > 0) {
         const int32_t empty = wrap32(sc - static_cast<i64>(sc) * full / 100);
         w.w_cargo_income = wrap32(static_cast<i64>(volume < empty ? volume : empty) * fc);
