@@ -365,7 +365,8 @@ TEST(SiteValue, LookupFollowsSitePositionsThatWereReplaced)
     index_sites(*w);
     EXPECT_EQ(find_site(*w, 300, 10), paris < 3 ? paris : 3);
     for (int i = 0; i < kSites; ++i) {
-        if (i != paris && i != 3) EXPECT_EQ(find_site(*w, w->site[i].xpos, w->site[i].ypos), i);
+        if (i == paris || i == 3) continue;
+        EXPECT_EQ(find_site(*w, w->site[i].xpos, w->site[i].ypos), i);
     }
 }
 
