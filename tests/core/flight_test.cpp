@@ -309,6 +309,20 @@ TEST_F(Flight, AScheduledAircraftLeavesItsRouteForAStopWithoutRights)
     EXPECT_EQ(plane().xpos, w->site[miami].xpos);
 }
 
+TEST_F(Flight, AStopWhereNoSiteLiesHasNoLandingRights)
+{
+    w->route[0].xpos[1] = 60;
+    w->route[0].ypos[1] = 70;
+    ASSERT_EQ(find_site(*w, 60, 70), kSites);
+    place_at(*w, 0, miami);
+    plane().dest_code = 0;
+    plane().place = 9;
+    fly_to(*w);
+    EXPECT_EQ(plane().route, 0);
+    EXPECT_EQ(plane().dest_code, 1);
+    EXPECT_EQ(plane().place, 9);  // no site to name
+}
+
 TEST_F(Flight, ACharterIsFlownOnceAndEndsIdleAtItsLastStop)
 {
     w->route[0].service = 1;
@@ -446,13 +460,17 @@ TEST_F(Flight, ABrokenDownAircraftWaitsForTheMonthEndThenArrivesAgainAndDeparts)
 
 TEST_F(Flight, AircraftThatDoNotFlyThisTick)
 {
-    enum What { kFree, kAirlineOff, kInService, kNoRoute, kTooSlow };
-    for (What what : {kFree, kAirlineOff, kInService, kNoRoute, kTooSlow}) {
+    enum What { kFree, kAirlineOff, kInService, kNoRoute, kTooSlow, kBadOwner, kBadType, kBadRoute, kBadStop };
+    // The last four are records no game writes (a damaged saved game): they stand still.
+    for (What what : {kFree, kAirlineOff, kInService, kNoRoute, kTooSlow, kBadOwner, kBadType, kBadRoute,
+                      kBadStop}) {
         SCOPED_TRACE(what);
         place_at(*w, 0, miami);
         plane().owner = 1;
         plane().place = 0;
         plane().route = 1;
+        plane().dest_code = 1;
+        plane().type = kDc3;
         plane().speed = 180;
         w->player_type[0] = 2;
         w->speed_tick = 0;
@@ -462,10 +480,16 @@ TEST_F(Flight, AircraftThatDoNotFlyThisTick)
         case kInService: plane().place = kPlaceInService; break;
         case kNoRoute: plane().route = 0; break;
         case kTooSlow: plane().speed = 0; break;  // below the phase 1 of this tick
+        case kBadOwner: plane().owner = 5; break;
+        case kBadType: plane().type = kPlaneTypes; break;
+        case kBadRoute: plane().route = kRouteSlots + 1; break;
+        case kBadStop: plane().dest_code = kRouteStops; break;
         }
+        const Random rng = w->rng;
         fly_to(*w);
         EXPECT_EQ(plane().xpos, w->site[miami].xpos);
         EXPECT_EQ(plane().ypos, w->site[miami].ypos);
+        EXPECT_EQ(draws_between(rng, w->rng), 0);
     }
 }
 
@@ -561,6 +585,11 @@ TEST(SiteDistance, AnEmptySecondStopClosesAScheduledLoop)
     w->route[4].service = 1;
     EXPECT_EQ(get_site_distance(*w, 56, 67, 0, 0), 0);
     EXPECT_EQ(w->near_, 0);
+    EXPECT_EQ(w->distancel, 0);
+
+    // A route slot outside the table closes nothing.
+    w->start_route = -3;
+    EXPECT_EQ(get_site_distance(*w, 56, 67, 0, 0), 0);
     EXPECT_EQ(w->distancel, 0);
 }
 

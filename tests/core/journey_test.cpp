@@ -327,6 +327,37 @@ TEST_F(Journey, DepartingFromNoSiteCountsAsSmallWithoutPickUp)
     EXPECT_EQ(w->site_found, new_orleans);
 }
 
+TEST_F(Journey, AnAircraftRecordWithoutRouteOwnerOrTypeIsPricedWithNothing)
+{
+    // No route slot: no fares, so no income and +43 against the cost; it
+    // "shares" route 0 with the two other starting aircraft still without one.
+    w->plane[0].route = 0;
+    w->plane[1].route = 1;
+    fly_to_site(new_orleans);
+    EXPECT_EQ(w->w_income, 0);
+    EXPECT_EQ(w->w_fullness, 62 - 29 + 43 - 2 * 2);
+    EXPECT_EQ(w->plane[0].act_econ_class, 0);
+
+    // No airline: no comfort surcharge, no wage, advertising or reliability terms.
+    w->plane[0].route = 1;
+    w->plane[1].route = 0;
+    w->plane[0].owner = 0;
+    w->comfort[0] = 255;
+    w->reliabilty[0] = 50;
+    draw(0);
+    fly_to_site(new_orleans);
+    EXPECT_EQ(w->w_cost, 570);
+    EXPECT_EQ(w->w_fullness, 62 + 3 + 2);  // not counted on its own route: +2
+
+    // No aircraft type: no seats, no range.
+    w->plane[0].owner = 1;
+    w->plane[0].type = kPlaneTypes;
+    w->year = 1946;
+    fly_to_site(new_orleans);
+    EXPECT_EQ(w->w_income, 0);
+    EXPECT_EQ(w->w_cargo_size, 0);
+}
+
 TEST(SiteValue, RatingRightsAndIndexOfTheSiteAtAPosition)
 {
     auto w = fresh_world();
