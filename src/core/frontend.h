@@ -41,6 +41,13 @@ struct Frontend {
     // The year-end overview of a human airline's routes; waits for a key.
     virtual void view_routes(World&, int /*airline*/) {}
 
+    // ---- flights ----
+    // A human airline's aircraft in slot `slot` cannot reach its next stop: redraws
+    // the main screen, shows the "URGENT MESSAGE FROM" notice with the airline,
+    // the slot, the type and its range, and waits for a key. The aircraft has
+    // already left its route.
+    virtual void show_range_notice(World&, int /*slot*/) {}
+
     // ---- prompts ----
     virtual bool ask_yes_no(World&) { return false; }
 };
