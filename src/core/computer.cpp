@@ -2,6 +2,7 @@
 
 #include "core/computer_common.h"
 #include "core/frontend.h"
+#include "core/route_users.h"
 
 namespace vx {
 
@@ -34,8 +35,11 @@ void reset_computer_routes(World& w)
 {
     for (int slot = 0; slot < kRouteSlots; ++slot)
         if (is_computer(w, w.route[slot].owner)) free_route(w, slot);
-    for (plane_struc& p : w.plane)
-        if (is_computer(w, p.owner)) p.route = 0;
+    for (plane_struc& p : w.plane) {
+        if (!is_computer(w, p.owner)) continue;
+        move_route_user(w, p.route, 0);
+        p.route = 0;
+    }
 }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "core/computer_common.h"
 #include "core/flight.h"
 #include "core/journey.h"
+#include "core/route_users.h"
 
 namespace vx {
 
@@ -71,6 +72,7 @@ void lay_route(World& w, int plane_slot, int route_slot)
     free_route(w, route_slot);
     r.owner = p.owner;
     r.service = 0;
+    move_route_user(w, p.route, route_slot + 1);
     p.route = static_cast<int16_t>(route_slot + 1);
     p.dest_code = 0;
 
@@ -138,6 +140,7 @@ void check_route(World& w, int plane_slot)
 
     if (static_cast<i64>(cost) + kProfitMargin >= projected) {
         free_route(w, route_slot);
+        move_route_user(w, p.route, 0);
         p.route = 0;
         p.place = kPlaceInService;  // grounded until the month end
         shift_seats_to_economy(p);
@@ -153,18 +156,23 @@ bool valid_route(const plane_struc& p) { return p.route >= 1 && p.route <= kRout
 void computer_setroute(World& w)
 {
     if (w.year < 1947 && w.month < 11) return;  // the first routes are laid in November 1946
+    // Laying a route only takes slots, so the lowest free slot never moves back
+    // and each search can go on from where the last one stopped.
+    int free_slot = 0;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner) || p.route != 0) continue;
-        int r = 0;
-        while (r < kRouteSlots && w.route[r].owner != 0) ++r;
-        if (r == kRouteSlots) continue;
-        lay_route(w, slot, r);
+        while (free_slot < kRouteSlots && w.route[free_slot].owner != 0) ++free_slot;
+        if (free_slot == kRouteSlots) continue;
+        lay_route(w, slot, free_slot);
     }
 }
 
 void computer_checkroute(World& w)
 {
+    // The check moves aircraft but changes no route except by a drop, which
+    // keeps the counts in step: every route's users are counted once.
+    RouteUsersScope users(w);
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner) || p.route == 0) continue;
