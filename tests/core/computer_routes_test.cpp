@@ -162,6 +162,29 @@ TEST(ComputerSetRoute, JuneRoutesHaveTwoToFiveStops)
     }
 }
 
+TEST(ComputerSetRoute, ClosingLegIsNotComparedWithTheRange)
+{
+    // June, three stops: New Orleans, Dallas (6 pixels on), Las Vegas (12 more);
+    // each leg within the DC-3's 1000 miles, but back from Las Vegas to New
+    // Orleans is 18 pixels, 1026 miles.
+    constexpr int kDallas = 2, kLasVegas = 3;
+    auto w = computer_world({kAirline});
+    w->year = 1950;
+    w->month = 6;
+    grant(*w, kAirline, {kNewOrleans, kDallas, kLasVegas});
+    w->rng.seed(find_seed([](Random& r) {
+        return r.mod(4) == 1 && r.mod(128) != 1 && r.mod(128) <= 1 && r.mod(128) <= 2;
+    }));
+    computer_setroute(*w);
+    const route_struc& r = w->route[0];
+    ASSERT_EQ(stops_of(r), 3);
+    EXPECT_TRUE(at_site(r, 0, *w, kNewOrleans));
+    EXPECT_TRUE(at_site(r, 1, *w, kDallas));
+    EXPECT_TRUE(at_site(r, 2, *w, kLasVegas));
+    get_site_distance(*w, r.xpos[2], r.ypos[2], r.xpos[0], r.ypos[0]);
+    EXPECT_EQ(w->distancel, 1026);
+}
+
 TEST(ComputerSetRoute, RangeMustExceedTheLeg)
 {
     // Only Miami and New Orleans, 570 miles apart.
