@@ -149,7 +149,9 @@ void check_route(World& w, int plane_slot)
     p.ypos = keep_y;
 }
 
+// Record fields used as indices; only a damaged record names no route slot or type.
 bool valid_route(const plane_struc& p) { return p.route >= 1 && p.route <= kRouteSlots; }
+bool valid_type(const plane_struc& p) { return p.type >= 0 && p.type < kPlaneTypes; }
 
 }  // namespace
 
@@ -161,7 +163,7 @@ void computer_setroute(World& w)
     int free_slot = 0;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
-        if (!is_computer(w, p.owner) || p.route != 0) continue;
+        if (!is_computer(w, p.owner) || p.route != 0 || !valid_type(p)) continue;
         while (free_slot < kRouteSlots && w.route[free_slot].owner != 0) ++free_slot;
         if (free_slot == kRouteSlots) continue;
         lay_route(w, slot, free_slot);

@@ -477,3 +477,25 @@ TEST(ComputerRoutes, FuelPriceChangeAtTheMonthEndDropsThemAll)
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(ComputerRoutes, DamagedAircraftRecordsAreLeftAlone)
+{
+    auto w = november_1946();
+    w->plane[kPlane].type = 40;  // no such type
+    w->plane[2].owner = 3;
+    w->player_type[2] = 2;
+    w->plane[2].route = 999;  // no such route slot
+    const uint32_t before = w->rng.state;
+    computer_setroute(*w);
+    computer_checkroute(*w);
+    EXPECT_EQ(w->plane[kPlane].route, 0);
+    EXPECT_EQ(w->plane[2].route, 999);
+    EXPECT_EQ(w->route[0].owner, 0);
+    EXPECT_EQ(w->rng.state, before);
+}
+
+}  // namespace
+}  // namespace vx
