@@ -25,6 +25,10 @@ struct Frontend {
     virtual void restore_main_screen(World&) {}
     virtual void play_tune(World&, int /*tune*/) {}
     virtual void end_tune(World&) {}
+    // The computer airlines' route planning every 256 ticks shows a busy pointer
+    // while it runs (when the mouse is in use and the map is not zooming).
+    virtual void show_busy_pointer(World&) {}
+    virtual void restore_pointer(World&) {}
 
     // ---- a new game ----
     virtual void turn_caps_off(World&) {}
