@@ -1,0 +1,28 @@
+// Any byte string as a compressed picture: decoding must stay inside its buffers and always give a
+// full picture (the part the stream does not reach is black).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "gfx/gfx.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static std::unique_ptr<vx::Gfx> g = vx::make_gfx(nullptr);
+    vx::Assets& a = g->assets;
+    const size_t n = size < vx::kSquEnd ? size : vx::kSquEnd;
+    a.squ_start = static_cast<uint16_t>(vx::kSquEnd - n);
+    if (n) std::memcpy(a.squ_data.data() + a.squ_start, data, n);
+    a.grass_raw.fill(0xA5);
+    vx::unsquash(a);
+    // Bytes past the picture are never written.
+    for (size_t i = vx::kRawPictureBytes; i < a.grass_raw.size(); ++i)
+        if (a.grass_raw[i] != 0xA5) __builtin_trap();
+    // Decoding twice gives the same picture.
+    static std::array<uint8_t, vx::kRawPictureBytes> first;
+    std::memcpy(first.data(), a.grass_raw.data(), first.size());
+    vx::unsquash(a);
+    if (std::memcmp(first.data(), a.grass_raw.data(), first.size()) != 0) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Input scripts for running the game without a window: one command a line, blank lines and lines
+// starting with "#" ignored, a trailing "# ..." allowed after a complete command.
+//
+//   key C | key space        a key press with character C
+//   enter | up | down | left | right | backspace | delete | escape
+//   click X Y | rclick X Y   pointer to screen pixel (X, Y), press and release the left / right button
+//   move X Y                 pointer to (X, Y) without clicking
+//   wait N                   let N display frames pass without input
+//   shot NAME                write the frame last presented as NAME.png
+//   quit                     close the window
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vx {
+
+struct ScriptLine {
+    enum class Op { key, click, rclick, move, wait, shot, quit };
+    Op op = Op::key;
+    KeyPress key;        // key
+    int x = 0, y = 0;    // click, rclick, move
+    int64_t frames = 0;  // wait
+    std::string name;    // shot: file name without ".png" (letters, digits, "-", "_", ".")
+    int line = 0;        // 1-based line number in the script
+};
+
+struct ScriptParse {
+    std::vector<ScriptLine> lines;
+    int error_line = 0;  // 0 when the whole script is good
+    std::string error;   // "line N: ..." for the first bad line
+    bool ok() const { return error_line == 0; }
+};
+
+// Parses one line. Returns false with `error` set for a bad line; true with `has_command` false for a
+// blank or comment line.
+bool parse_script_line(std::string_view text, int line_number, ScriptLine& out, bool& has_command,
+                       std::string& error);
+
+// Parses a whole script; stops at the first bad line.
+ScriptParse parse_script(std::string_view text);
+
+}  // namespace vx
