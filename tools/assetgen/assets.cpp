@@ -1,0 +1,27 @@
+#include "assets.h"
+
+#include "font.h"
+#include "picture.h"
+
+namespace vx::assetgen {
+
+std::vector<AssetFile> build_all(const Options& options)
+{
+    std::vector<AssetFile> files;
+    files.push_back({"fontw8s.ega", small_font(15).encode()});
+    files.push_back({"fontb8s.ega", small_font(0).encode()});
+    files.push_back({"fontw12.ega", medium_font(15).encode()});
+    files.push_back({"fontb12.ega", medium_font(0).encode()});
+    files.push_back({"font22.ega", large_font().encode()});
+    files.push_back({"usapane2.ega", usapane2().encode()});
+    files.push_back({"panel32.ega", panel32().encode()});
+    files.push_back({"landusa.ega", landusa().encode()});
+    files.push_back({"dots.ega", dots().encode()});
+    files.push_back({"line.ega", line_dots().encode()});
+    files.push_back({"worldma2.squ", squ_encode(to_planar(world_map(options)))});
+    // Read at start and kept, but nothing depends on it: a format tag and a version.
+    files.push_back({"version.vlx", {'V', 'X', 1, 0}});
+    return files;
+}
+
+}  // namespace vx::assetgen
