@@ -4,6 +4,11 @@
 
 namespace vx {
 
+// Every 512 ticks: each served site gains one volume of cargo jobs, up to ten volumes.
 void generate_cargo(World& w);
+
+// The cargo volume of a site of the given rating this year: 4, 2 or 1 units
+// (Large, Medium, anything else) per year since 1945.
+int32_t cargo_volume(const World& w, int rating);
 
 }  // namespace vx

@@ -1,11 +1,45 @@
 #include "core/computer.h"
 
+#include "core/computer_common.h"
+#include "core/frontend.h"
+#include "core/route_users.h"
+
 namespace vx {
 
-// Not built yet: the computer airlines' timetable.
-void computer_intelligence(World&) {}
+namespace {
 
-// Not built yet: dropping every computer route after a fuel-price change.
-void reset_computer_routes(World&) {}
+// Early in the month, after the month end has settled the new month's money.
+constexpr uint32_t kMonthlyDecisionTick = 7;
+constexpr uint32_t kRoutePlanningPeriod = 256;
+
+}  // namespace
+
+void computer_intelligence(World& w)
+{
+    if (w.game_tick == kMonthlyDecisionTick) {
+        computer_sellplane(w);
+        if (w.month < 12) computer_buyplane(w);
+        if (w.month == 1) computer_buyplane(w);  // January buys twice, December not at all
+        if (w.month > 3) computer_buysite(w);
+    }
+    if (w.game_tick % kRoutePlanningPeriod == 0) {
+        Frontend& ui = frontend_of(w);
+        ui.show_busy_pointer(w);
+        computer_setroute(w);
+        computer_checkroute(w);
+        ui.restore_pointer(w);
+    }
+}
+
+void reset_computer_routes(World& w)
+{
+    for (int slot = 0; slot < kRouteSlots; ++slot)
+        if (is_computer(w, w.route[slot].owner)) free_route(w, slot);
+    for (plane_struc& p : w.plane) {
+        if (!is_computer(w, p.owner)) continue;
+        move_route_user(w, p.route, 0);
+        p.route = 0;
+    }
+}
 
 }  // namespace vx

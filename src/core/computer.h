@@ -1,10 +1,27 @@
 #pragma once
-// The computer airlines' rules.
+// The computer airlines' rules. Each routine walks the airlines (or the slots)
+// itself and acts only for airlines whose `player_type` is 2.
 #include "core/world.h"
 
 namespace vx {
 
+// The timetable, called on every tick: the monthly fleet and site decisions
+// on tick 7, the route planning and route check every 256 ticks.
 void computer_intelligence(World& w);
+
+// Sells every aircraft of 12 years or more (except the starting slots 0-3).
+void computer_sellplane(World& w);
+// Buys at most one aircraft per airline.
+void computer_buyplane(World& w);
+// Opens one landing-rights negotiation per airline, near a site it holds.
+void computer_buysite(World& w);
+// Gives every idle computer aircraft a new route with fares from its legs.
+void computer_setroute(World& w);
+// Drops the routes whose projected circuit does not pay.
+void computer_checkroute(World& w);
+
+// After a fuel-price change: drops every computer route, so that the next
+// planning round sets fares at the new price.
 void reset_computer_routes(World& w);
 
 }  // namespace vx

@@ -25,6 +25,10 @@ struct Frontend {
     virtual void restore_main_screen(World&) {}
     virtual void play_tune(World&, int /*tune*/) {}
     virtual void end_tune(World&) {}
+    // The computer airlines' route planning every 256 ticks shows a busy pointer
+    // while it runs (when the mouse is in use and the map is not zooming).
+    virtual void show_busy_pointer(World&) {}
+    virtual void restore_pointer(World&) {}
 
     // ---- a new game ----
     virtual void turn_caps_off(World&) {}
@@ -41,6 +45,13 @@ struct Frontend {
 
     // The year-end overview of a human airline's routes; waits for a key.
     virtual void view_routes(World&, int /*airline*/) {}
+
+    // ---- flights ----
+    // A human airline's aircraft in slot `slot` cannot reach its next stop: redraws
+    // the main screen, shows the "URGENT MESSAGE FROM" notice with the airline,
+    // the slot, the type and its range, and waits for a key. The aircraft has
+    // already left its route.
+    virtual void show_range_notice(World&, int /*slot*/) {}
 
     // ---- prompts ----
     virtual bool ask_yes_no(World&) { return false; }

@@ -1,11 +1,225 @@
 #include "core/journey.h"
 
+#include "core/cargo.h"
+#include "core/flight.h"
+#include "core/route_users.h"
+#include "core/site_index.h"
+
 namespace vx {
 
-// Not built yet: the load-factor model of a leg.
-void set_journey_value(World&, int, int, int, int) {}
+namespace {
 
-// Not built yet.
-int get_site_value(World&, int, int) { return 3; }
+constexpr int kRatingLarge = 1;
+constexpr int kRatingMedium = 2;
+constexpr int kRatingSmall = 3;
+
+// Load-factor points for the fares against the running cost, checked from the
+// dearest multiple down; at eight times the cost or more nobody flies.
+struct PriceStep {
+    int multiple;
+    int points;
+};
+constexpr PriceStep kPriceSteps[] = {{7, -77}, {6, -57}, {5, -37}, {4, 3}, {3, 11}, {2, 18}, {1, 29}};
+constexpr int kPriceEmpty = 8;
+constexpr int kPriceCheap = 43;
+
+constexpr int kSpeedThresholds[] = {200, 300, 400, 500, 600, 1000};
+constexpr int kSpeedPoints = 5;
+constexpr int kFareOrderPenalty = 35;
+constexpr int kFirstClassBonus = 7;
+constexpr int kLargeAircraftSeats = 21;
+constexpr int kPickUpLoad = 25;
+
+void add_to(int32_t& v, i64 d) { v = wrap32(v + d); }
+
+// The departure stop's fares of the aircraft's route; none when the aircraft
+// names no route slot or the stop index is out of range.
+struct Fares {
+    int32_t first = 0, econ = 0, cargo = 0;
+};
+
+Fares leg_fares(const World& w, const plane_struc& p)
+{
+    Fares f;
+    if (p.route < 1 || p.route > kRouteSlots || w.old_dest_code >= kRouteStops) return f;
+    const route_struc& r = w.route[p.route - 1];
+    f.first = r.price1[w.old_dest_code];
+    f.econ = r.price2[w.old_dest_code];
+    f.cargo = r.pricec[w.old_dest_code];
+    return f;
+}
+
+// The owning airline's part in the load factor. An aircraft record without a
+// valid owner gets neutral values (no surcharge, no penalty, no bonus).
+struct AirlineTerms {
+    int32_t comfort = 0;
+    int32_t wages_level = 0, wages_limit = 0;
+    int32_t ad_level = 3;
+    int32_t reliabilty = 0;
+};
+
+AirlineTerms airline_terms(const World& w, const plane_struc& p)
+{
+    AirlineTerms t;
+    if (p.owner < 1 || p.owner > kAirlines) return t;
+    const int a = airline_index(p.owner);
+    t.comfort = w.comfort[a];
+    t.wages_level = w.wages_level[a];
+    t.wages_limit = w.wages_limit[a];
+    t.ad_level = w.ad_level[a];
+    t.reliabilty = w.reliabilty[a];
+    return t;
+}
+
+// An aircraft record naming no known type prices as a type with no seats.
+const planetable_struc& plane_type(const World& w, const plane_struc& p)
+{
+    static const planetable_struc none{};
+    return p.type >= 0 && p.type < kPlaneTypes ? w.planetable[p.type] : none;
+}
+
+}  // namespace
+
+int get_site_value(World& w, int xpos, int ypos)
+{
+    const int i = find_site(w, xpos, ypos);
+    if (i >= kSites) {
+        w.site_found = kSites;
+        return kRatingSmall;
+    }
+    const site_struc& s = w.site[i];
+    int holders = 0;
+    for (int a = 0; a < kAirlines; ++a)
+        if (s.rights[a] == 1) ++holders;
+    w.site_rights = static_cast<int16_t>(holders);
+    w.site_found = static_cast<int16_t>(i);
+    // Ratings other than Large and Medium count as Small.
+    return s.rating == kRatingLarge || s.rating == kRatingMedium ? s.rating : kRatingSmall;
+}
+
+void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
+{
+    plane_struc& p = w.plane[slot];
+    const planetable_struc& type = plane_type(w, p);
+    const AirlineTerms airline = airline_terms(w, p);
+    int32_t full = 0;  // w_fullness while it is built up
+
+    w.w_fullness = 0;
+    w.w_cost = 0;
+    w.w_income = 0;
+    w.w_cargo_income = 0;
+
+    for (int threshold : kSpeedThresholds)
+        if (p.speed >= threshold) full += kSpeedPoints;
+
+    get_site_distance(w, xpos, ypos, p.xpos, p.ypos);
+    const int32_t d = w.distancel;
+
+    w.w_cost = wrap32(static_cast<i64>(d / 10) * w.fuel_price);
+    // Each in-flight service adds its bit value in percent to the running cost.
+    w.w_cost = wrap32(w.w_cost + static_cast<i64>(w.w_cost) * airline.comfort / 100);
+
+    const Fares fare = leg_fares(w, p);
+    int32_t f1 = fare.first;
+    const int32_t f2 = fare.econ;
+    const int32_t fc = fare.cargo;
+
+    const int32_t seats = type.passengers;
+    const int32_t s1 = wrap32(static_cast<i64>(seats) * p.first_class / 100);
+    const int32_t s2 = wrap32(static_cast<i64>(seats) * p.econ_class / 100);
+    const int32_t sc = wrap32(static_cast<i64>(seats) - s1 - s2);
+
+    w.w_income = wrap32(static_cast<i64>(s1) * f1 + static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+
+    add_to(full, w.rng.mod(10));
+
+    const int32_t age = w.year - type.startyear;
+    if (age >= 10) add_to(full, -(static_cast<i64>(age) - 9));
+
+    const int r1 = get_site_value(w, p.xpos, p.ypos);
+    const int32_t h1 = w.site_rights - 1;
+    const int d1 = w.site_found;
+    const int r2 = get_site_value(w, xpos, ypos);
+    const int32_t h2 = w.site_rights - 1;
+    add_to(full, 55 - 5 * (r1 + r2));
+
+    if (s1 > 0 && f1 < f2) add_to(full, -kFareOrderPenalty);
+    if (s1 > 0 && f1 < fc) add_to(full, -kFareOrderPenalty);
+    if (s2 > 0 && f2 < fc) add_to(full, -kFareOrderPenalty);
+
+    add_to(full, -(static_cast<i64>(h1) + h2));
+
+    add_to(full, -2 * (static_cast<i64>(route_users(w, p.route)) - 1));
+
+    const i64 income = w.w_income;
+    const i64 cost = w.w_cost;
+    if (income >= kPriceEmpty * cost) {
+        full = 0;
+    } else {
+        int points = kPriceCheap;
+        for (const PriceStep& step : kPriceSteps) {
+            if (income >= step.multiple * cost) {
+                points = step.points;
+                break;
+            }
+        }
+        add_to(full, points);
+    }
+
+    // First class sells only between two large cities.
+    if (!(r1 == kRatingLarge && r2 == kRatingLarge)) {
+        f1 = 0;
+        w.w_income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+    } else if (s1 > 0) {
+        add_to(full, kFirstClassBonus);
+    }
+
+    // A hop short against the type's range costs double.
+    if (type.range / 10 >= d) w.w_cost = wrap32(static_cast<i64>(w.w_cost) * 2);
+    if (seats > kLargeAircraftSeats)
+        w.w_cost = wrap32(w.w_cost + static_cast<i64>(w.w_cost) * seats / 380);
+
+    if (airline.wages_level < airline.wages_limit)
+        add_to(full, -4 * (static_cast<i64>(airline.wages_limit) - airline.wages_level));
+    if (airline.ad_level < 5) add_to(full, -(3 - static_cast<i64>(airline.ad_level)));
+    add_to(full, -static_cast<i64>(airline.reliabilty));
+
+    if (full < 0) full = 0;
+    if (full > 100) full = 100;
+    w.w_fullness = full;
+
+    // What the departure site can offer as cargo jobs; a position that is no
+    // site counts as a small one.
+    const int32_t volume = cargo_volume(w, r1);
+    if (sc > 0) {
+        const int32_t empty = wrap32(sc - static_cast<i64>(sc) * full / 100);
+        w.w_cargo_income = wrap32(static_cast<i64>(volume < empty ? volume : empty) * fc);
+        w.w_cargo_size = volume;
+    } else {
+        w.w_cargo_income = 0;
+        w.w_cargo_size = 0;
+    }
+
+    if (update != 1) return;
+    if (full > 0) {
+        p.act_first_class = wrap32(f1 * (static_cast<i64>(s1) * full / 100));
+        p.act_econ_class = wrap32(f2 * (static_cast<i64>(s2) * full / 100));
+        p.act_cargo_class = wrap32(fc * (static_cast<i64>(sc) * full / 100));
+    } else {
+        p.act_first_class = 0;
+        p.act_econ_class = 0;
+        p.act_cargo_class = 0;
+    }
+    p.flight_cost = w.w_cost;
+
+    // Cargo jobs waiting at the departure site fill the empty cargo space. The
+    // count is looked at once, so a site can be left below zero.
+    const int32_t empty = wrap32(sc - static_cast<i64>(sc) * full / 100);
+    if (full > kPickUpLoad && empty > 0 && d1 < kSites && w.site[d1].cargo_units > 0) {
+        site_struc& s = w.site[d1];
+        s.cargo_units = wrap16(s.cargo_units - static_cast<i64>(empty));
+        p.act_cargo_class = wrap32(p.act_cargo_class + static_cast<i64>(empty) * fc);
+    }
+}
 
 }  // namespace vx

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/frontend.h"
+#include "core/site_index.h"
 #include "core/tables.h"
 
 namespace vx {
@@ -170,26 +171,16 @@ void init_world(World& w)
 
 int get_site_name(World& w, int xpos, int ypos)
 {
-    for (int i = 0; i < kSites; ++i) {
-        if (w.site[i].xpos == xpos && w.site[i].ypos == ypos) {
-            w.count = static_cast<int16_t>(i);
-            w.near_ = 1;
-            return 1;
-        }
-    }
-    w.count = kSites;
-    w.near_ = 0;
-    return 0;
+    const int i = find_site(w, xpos, ypos);
+    w.count = static_cast<int16_t>(i);
+    w.near_ = i < kSites ? 1 : 0;
+    return w.near_;
 }
 
 void set_place_name(World& w, int slot, int xpos, int ypos)
 {
-    for (int i = 0; i < kSites; ++i) {
-        if (w.site[i].xpos == xpos && w.site[i].ypos == ypos) {
-            w.plane[slot].place = static_cast<uint8_t>(i + 2);
-            return;
-        }
-    }
+    const int i = find_site(w, xpos, ypos);
+    if (i < kSites) w.plane[slot].place = static_cast<uint8_t>(i + 2);
 }
 
 const char* move_home_base(World& w, int step)

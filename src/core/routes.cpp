@@ -2,7 +2,19 @@
 
 namespace vx {
 
-// Not built yet: freeing a route and grounding its aircraft.
-void delete_route(World&) {}
+// The slot becomes free. Its service type stays, so a route made in it later
+// starts with the old type. Aircraft naming the slot are left as they are:
+// with every stop empty they stand still until they get a route.
+void delete_route(World& w)
+{
+    if (w.start_route < 0 || w.start_route >= kRouteSlots) return;
+    route_struc& r = w.route[w.start_route];
+    r.owner = 0;
+    r.xpos.fill(0);
+    r.ypos.fill(0);
+    r.price1.fill(0);
+    r.price2.fill(0);
+    r.pricec.fill(0);
+}
 
 }  // namespace vx

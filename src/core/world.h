@@ -89,6 +89,25 @@ struct Ledgers {
         exp_investors{};
 };
 
+// Sites by map position: a small open-addressing table of site indices, built
+// from the site table the first time a site is looked up. Site positions never
+// change during play; a lookup that finds the table out of date (a loaded game
+// with other positions) still answers exactly and rebuilds it.
+struct SiteIndex {
+    static constexpr int kBuckets = 512;
+    static constexpr uint8_t kEmpty = 0xFF;
+    std::array<uint8_t, kBuckets> bucket{};
+    bool built = false;
+};
+
+// How many owned aircraft name each route value (0 = no route, else slot + 1).
+// Only trusted while `valid`: the flight logic counts once per movement tick
+// and keeps the counts up to date while it moves aircraft between routes.
+struct RouteUsers {
+    std::array<int16_t, kRouteSlots + 1> n{};
+    bool valid = false;
+};
+
 struct World {
     // ---- tables and slots --------------------------------------------------
     std::array<planetable_struc, kPlaneTypes> planetable{};
@@ -179,6 +198,8 @@ struct World {
 
     // ---- machinery, not game state -------------------------------------------
     Random rng;
+    SiteIndex site_index;
+    RouteUsers route_users;
     // Where notices, prompts and sounds go; null means headless (every notice
     // skipped, every yes/no prompt answered no).
     Frontend* frontend = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/new_game.h"
+#include "core/site_index.h"
 
 namespace vx {
 
@@ -276,6 +277,8 @@ LoadCheck load_save_image(World& w, std::span<const uint8_t> bytes)
     if (!problem.empty()) return {LoadCheck::Status::bad_value, std::move(problem)};
     reset_takeover(*scratch);
     w = *scratch;
+    // The file brings its own site positions; the position lookup follows them.
+    index_sites(w);
     return {};
 }
 

@@ -1,0 +1,63 @@
+#include "core/site_index.h"
+
+namespace vx {
+
+namespace {
+
+int bucket_of(int xpos, int ypos)
+{
+    const uint32_t key = static_cast<uint32_t>(static_cast<uint16_t>(xpos)) << 16 |
+                         static_cast<uint16_t>(ypos);
+    return static_cast<int>((key * 2654435761u) >> 23) & (SiteIndex::kBuckets - 1);
+}
+
+bool site_is_at(const site_struc& s, int xpos, int ypos) { return s.xpos == xpos && s.ypos == ypos; }
+
+int scan_sites(const World& w, int xpos, int ypos)
+{
+    for (int i = 0; i < kSites; ++i)
+        if (site_is_at(w.site[i], xpos, ypos)) return i;
+    return kSites;
+}
+
+}  // namespace
+
+void index_sites(World& w)
+{
+    SiteIndex& ix = w.site_index;
+    ix.bucket.fill(SiteIndex::kEmpty);
+    for (int i = 0; i < kSites; ++i) {
+        const site_struc& s = w.site[i];
+        int b = bucket_of(s.xpos, s.ypos);
+        // A position already taken keeps its first site, as a scan in table order would.
+        bool duplicate = false;
+        while (ix.bucket[b] != SiteIndex::kEmpty) {
+            if (site_is_at(w.site[ix.bucket[b]], s.xpos, s.ypos)) {
+                duplicate = true;
+                break;
+            }
+            b = (b + 1) & (SiteIndex::kBuckets - 1);
+        }
+        if (!duplicate) ix.bucket[b] = static_cast<uint8_t>(i);
+    }
+    ix.built = true;
+}
+
+int find_site(World& w, int xpos, int ypos)
+{
+    SiteIndex& ix = w.site_index;
+    if (!ix.built) index_sites(w);
+    for (int b = bucket_of(xpos, ypos); ix.bucket[b] != SiteIndex::kEmpty;
+         b = (b + 1) & (SiteIndex::kBuckets - 1)) {
+        const int i = ix.bucket[b];
+        if (site_is_at(w.site[i], xpos, ypos)) return i;
+    }
+    // Not in the table: either no site is there, or the positions were replaced
+    // since the table was built. The scan tells which, and an out-of-date table
+    // is rebuilt.
+    const int i = scan_sites(w, xpos, ypos);
+    if (i < kSites) index_sites(w);
+    return i;
+}
+
+}  // namespace vx
