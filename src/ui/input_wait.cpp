@@ -96,8 +96,8 @@ void clear_kb(Shell& s)
 
 void init_mouse_from_c(Shell& s)
 {
-    // The whole buffer, so the pointer appears once the sheet is loaded into it.
-    s.ed.mouse_sheet = std::span<const uint8_t>(s.assets.vlxpanel_ega.data);
+    // Chosen before the sheets are read: the view is of the whole buffer, which the load fills.
+    s.ed.mouse_sheet = s.assets.vlxpanel_ega.bytes();
     init_mouse(s.ed);
 }
 

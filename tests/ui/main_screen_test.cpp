@@ -413,11 +413,13 @@ TEST(DeveloperKeys, TheSequenceUnlocksTheHiddenCommands)
     EXPECT_EQ(locked.w.year, 1946);
 
     Harness h;
-    h.play(std::string("key 3\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 +
-           "\nkey 9\nkey 2\nkey 9\nkey 9\nkey y\nkey t\nkey 8\n");
+    // Airline 2 made human (Computer -> Off -> Human), so that it spends nothing by itself.
+    h.play(std::string("key 3\nkey p\nkey 2\nkey 2\nkey space\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 +
+           "\nkey 9\nkey 2\nkey 9\nkey y\nkey t\nkey 8\n");
     EXPECT_EQ(h.w.cheat_mode, 2);
     EXPECT_EQ(h.w.bank[0], 10100000);
-    EXPECT_EQ(h.w.bank[1], 20100000);
+    EXPECT_EQ(h.w.player_type[1], 1);
+    EXPECT_EQ(h.w.bank[1], 10100000);
     EXPECT_EQ(h.w.year, 1947);
     EXPECT_EQ(h.w.month, 11);
     EXPECT_GE(h.w.game_tick, h.w.max_game_tick - 10);
