@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t kAdvertFrames = 80;
 constexpr int32_t kDisruptionFrames = 100;
 constexpr int32_t kCongratsFrames = 100;
+constexpr int32_t kBankMessageFrames = 120;
+constexpr int32_t kResearchPriceFrames = 180;
 
 struct DisruptionKind {
     const char* text;
@@ -120,6 +122,25 @@ void ScreenFrontend::show_congrats(World& w, int airline, const char* message)
     text_printer(s_, message, 104, 93, 0);
     wait_without_pointer(s_, kCongratsFrames);
     w.redo_screen = 1;
+}
+
+void ScreenFrontend::show_message_bank(World&, const char* line1, const char* line2, int logo_airline)
+{
+    start_notice(s_);
+    draw_box(s_, 34, 72, 270, 1, kMessageTiles);
+    prt_logo(s_, static_cast<int16_t>(logo_airline), 138, 82);
+    if (line1 != nullptr) text_printer(s_, line1, 46, 98, 0);
+    if (line2 != nullptr) text_printer(s_, line2, 46, 105, 0);
+    wait_without_pointer(s_, kBankMessageFrames);
+}
+
+void ScreenFrontend::show_research_price(World&, int32_t price)
+{
+    start_notice(s_);
+    draw_box(s_, 90, 80, 190, 1, kMessageTiles);
+    text_printer(s_, "YOU DO NOT/HAVE THE MONEY./THE PRICE IS/$:", 110, 90, 0);
+    num_printerl(s_, price, 122, 111);
+    wait_without_pointer(s_, kResearchPriceFrames);
 }
 
 bool ScreenFrontend::ask_continue_game(World&) { return yes_no(s_, "Continue Game/ /   Yes or No...."); }

@@ -19,6 +19,8 @@ public:
     void show_advert(World&, int airline) override;
     void show_disruption(World&, int siteno, int kind) override;
     void show_congrats(World&, int airline, const char* message) override;
+    void show_message_bank(World&, const char* line1, const char* line2, int logo_airline) override;
+    void show_research_price(World&, int32_t price) override;
     bool ask_continue_game(World&) override;
 
 private:
