@@ -106,6 +106,9 @@ void setup_game(World& w)
     w.player = 1;
     w.fuel_price = 10;
     w.redo_screen = 0;
+    // A new game has no end pending, whatever ended the previous one.
+    w.game_finished = 0;
+    w.game_finished_reason = 0;
     w.site_in_view = 0;
     w.planeinview = {0, 1, 2, 3};
 

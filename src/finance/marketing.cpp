@@ -29,10 +29,11 @@ void charge(World& w, int airline, int32_t amount, PerAirline<int32_t>& spent)
 }
 
 // An advertising level as a percentage of a turnover above 0; never negative.
+// The level is tested as stored, so a result that wraps past 32 bits is also 0.
 int32_t ad_level_of(i64 monthly_budget, i64 turnover)
 {
-    const i64 level = monthly_budget * 100 / turnover;
-    return level < 0 ? 0 : wrap32(level);
+    const int32_t level = wrap32(monthly_budget * 100 / turnover);
+    return level < 0 ? 0 : level;
 }
 
 }  // namespace

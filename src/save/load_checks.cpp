@@ -13,6 +13,10 @@
 namespace vx {
 
 namespace {
+constexpr int32_t kWagesLevelBound = 1000000;
+}  // namespace
+
+namespace {
 
 // Collects the first value out of range, described as "name is v; lo to hi allowed".
 class Checker {
@@ -88,6 +92,9 @@ std::string find_unsafe_value(const World& w)
         c.range("player_type", a, w.player_type[a], 0, 2);  // "Off", "Human", "Computer"
         c.range("player_diff", a, w.player_diff[a], 0, 2);  // "Standard", "Hard", "Hardest"
         c.range("maintain", a, w.maintain[a], 1, 100);      // level / 33 names its band
+        // The monthly wage multiplies the month's turnover by the pay level; a
+        // level far outside anything the game sets would overflow even 64 bits.
+        c.range("wages_level", a, w.wages_level[a], -kWagesLevelBound, kWagesLevelBound);
         // The loan dialog divides the debt by the term (and may first raise
         // a negative term to 0); a term below 1 only ever goes with no debt.
         if (w.debt[a] > 0) c.range("term", a, w.term[a], 1, std::numeric_limits<int16_t>::max());

@@ -78,7 +78,11 @@ TEST(NewGame, KeepsRatingsDifficultyTermComfortAndShareValue)
     w->planetable[4].startyear = 1990;
     w->site[5].cargo_units = 30;
     w->site[5].rights[2] = 1;
+    w->game_finished = 1;
+    w->game_finished_reason = 3;
     setup_game(*w);
+    EXPECT_EQ(w->game_finished, 0);
+    EXPECT_EQ(w->game_finished_reason, 0);
     for (int s = 0; s < kSites; ++s) EXPECT_EQ(w->site[s].rating, ratings[s]);
     EXPECT_EQ(w->player_diff, (PerAirline<int16_t>{2, 1, 0, 2}));
     EXPECT_EQ(w->term, (PerAirline<int16_t>{5, 10, 5, 10}));

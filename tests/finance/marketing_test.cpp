@@ -228,6 +228,13 @@ TEST(AdvertisingDialog, LevelWithoutTurnoverIsKeptAndNeverNegative)
     w->ad_annual[0] = -120000;
     refresh_ad_level(*w, 1);
     EXPECT_EQ(w->ad_level[0], 0);
+
+    // 100,000,000 x 100 / 3 does not fit the level's 32 bits; as stored it
+    // would be negative, which counts as 0.
+    w->cur.inc_econ[0] = 3;
+    w->ad_annual[0] = 100000000;
+    refresh_ad_level(*w, 1);
+    EXPECT_EQ(w->ad_level[0], 0);
 }
 
 TEST(AdvertisingDialog, KeysAndTheAnnualSpend)

@@ -338,7 +338,8 @@ inline std::unique_ptr<World> fixture_world()
     w.shares_owned[3][3] = 55;
     w.shares_owned[0][0] = 61;
     w.shares_owned[2][2] = 70;
-    s.fill(w.share_val), s.fill(w.wages_paid), s.fill(w.wages_level), s.fill(w.wages_limit);
+    s.fill(w.share_val), s.fill(w.wages_paid), s.fill(w.wages_limit);
+    w.wages_level = {12, 100, 1, 1000000};  // the last at the edge a load accepts
     s.fill(w.ad_spend), s.fill(w.ad_level);
     for (auto& slogan : w.slogan) {
         s.fill(slogan);

@@ -146,6 +146,8 @@ const std::vector<BadCase>& bad_cases()
         {"player_diff -1", {{20844, le(-1, 2)}}},
         {"maintenance level 0", {{21036 + 2, le(0, 2)}}},
         {"maintenance level 101", {{21036 + 6, le(101, 2)}}},
+        {"pay level past a million", {{54863 + 4, le(1000001, 4)}}},
+        {"pay level below minus a million", {{54863 + 12, le(-1000001, 4)}}},
         {"aircraft type with 0 seats", {{24 * 14 + 19, le(0, 2)}}},
         {"aircraft type with -5 seats", {{24 * 21 + 19, le(-5, 2)}}},
         {"loan term 0 with a debt", {{20852, le(1, 4)}, {20900, le(0, 2)}}},
