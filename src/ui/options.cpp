@@ -110,7 +110,7 @@ int16_t home_base_site(const World& w)
 // ---------------------------------------------------------------- title screen
 
 constexpr int16_t kTitleTextX = 92, kTitleTextY = 44, kTitleLineStep = 7;
-constexpr int16_t kTitleCursorX = 236;
+constexpr int16_t kTitleCursorX = 222;
 constexpr int kTitleStops[3] = {8, 9, 14};  // the lines of Sound, Mouse and START
 
 void draw_title(Shell& s, int cursor)

@@ -71,8 +71,8 @@ TEST(Title, CursorMovesBetweenTheThreeOptionLines)
         Harness h;
         h.play(std::string(c.keys) + "wait 1\n");
         const int y = 44 + 7 * c.line;
-        EXPECT_TRUE(glyph_shown(h, '*', 236, y)) << c.keys;
-        EXPECT_TRUE(glyph_shown(h, '*', 242, y)) << c.keys;
+        EXPECT_TRUE(glyph_shown(h, '*', 222, y)) << c.keys;
+        EXPECT_TRUE(glyph_shown(h, '*', 228, y)) << c.keys;
         EXPECT_FALSE(started(h));
     }
 }
