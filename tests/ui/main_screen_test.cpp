@@ -285,14 +285,14 @@ TEST_F(InfoBar, AircraftOwnerSlotAndState)
         text_printer(h.s, owner, 12, 196, 1);
         text_printer(h.s, slot, 30, 196, 0);
         text_printer(h.s, state, 60, 196, 1);
-        return region(0, 145);
+        return region(0, 139);
     };
     h.w.plane_in_view = 2;
     h.w.plane[2].place = kPlaceInService;
     const std::string in_service = reference_text("INT", "2", "In Service");
     cls(h.ed);
     draw_info(h.s);
-    EXPECT_EQ(region(0, 145), in_service);
+    EXPECT_EQ(region(0, 139), in_service);
 
     h.w.plane[2].place = static_cast<uint8_t>(2 + 5);  // flying to site 5
     char name[15] = {};
@@ -300,13 +300,13 @@ TEST_F(InfoBar, AircraftOwnerSlotAndState)
     const std::string flying = reference_text("INT", "2", name);
     cls(h.ed);
     draw_info(h.s);
-    EXPECT_EQ(region(0, 145), flying);
+    EXPECT_EQ(region(0, 139), flying);
 
     h.w.plane[2].place = kPlaceIdle;
     const std::string idle = reference_text("INT", "2", "Idle");
     cls(h.ed);
     draw_info(h.s);
-    EXPECT_EQ(region(0, 145), idle);
+    EXPECT_EQ(region(0, 139), idle);
 }
 
 TEST_F(InfoBar, MonthNames)

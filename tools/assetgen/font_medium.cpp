@@ -875,6 +875,6 @@ constexpr std::string_view kMediumGlyphs = R"(
 
 }  // namespace
 
-Sheet medium_font(int ink) { return glyph_sheet(kMediumGlyphs, 32, 91, 16, 5, ink); }
+Sheet medium_font(int ink) { return glyph_sheet(kMediumGlyphs, 32, 91, 16, 1, ink); }
 
 }  // namespace vx::assetgen

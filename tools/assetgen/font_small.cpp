@@ -574,6 +574,6 @@ constexpr std::string_view kSmallGlyphs = R"(
 
 }  // namespace
 
-Sheet small_font(int ink) { return glyph_sheet(kSmallGlyphs, 32, 91, 8, 6, ink); }
+Sheet small_font(int ink) { return glyph_sheet(kSmallGlyphs, 32, 91, 8, 1, ink); }
 
 }  // namespace vx::assetgen
