@@ -37,6 +37,9 @@ extern const std::array<int8_t, kInflationYears> inflation_table;
 // The rate of a year, with years outside the table clamped to its ends.
 int inflation_rate(int year);
 
+// The abbreviations of the four airlines by number - 1, as the screens show them.
+constexpr const char* kAirlineCodes[kAirlines] = {"VX", "TGI", "INT", "GT"};
+
 // The "Large", "Medium", "Small" wording of a site rating.
 const char* rating_name(int rating);
 

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/frontend.h"
+#include "core/tables.h"
 #include "finance/accounts.h"
 #include "finance/awards.h"
 #include "gfx/palettes.h"
@@ -21,7 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr const char* kAirlineCodes[kAirlines] = {"VX", "TGI", "INT", "GT"};
 constexpr const char* kMonthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 

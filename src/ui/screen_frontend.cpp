@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/flight.h"
+#include "core/tables.h"
 #include "gfx/assets.h"
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
@@ -144,5 +146,26 @@ void ScreenFrontend::show_research_price(World&, int32_t price)
 }
 
 bool ScreenFrontend::ask_continue_game(World&) { return yes_no(s_, "Continue Game/ /   Yes or No...."); }
+
+// An aircraft of a human airline cannot reach its next stop: over the redrawn
+// map, the flight (airline and slot), its type and the type's range; waits for a key.
+void ScreenFrontend::show_range_notice(World& w, int slot)
+{
+    if (slot < 0 || slot >= kPlaneSlots) return;
+    const plane_struc& p = w.plane[slot];
+    if (p.owner < 1 || p.owner > kAirlines || p.type < 0 || p.type >= kPlaneTypes) return;
+    constexpr int16_t kTextX = 110, kTextY = 82, kLineStep = 7;
+    draw_mainscreen(s_);
+    draw_box(s_, 90, 72, 240, 3, kMessageTiles);
+    text_printer(s_, kMsgNeedFreshRoute, kTextX, kTextY, 0);
+    text_printer(s_, kAirlineCodes[airline_index(p.owner)], kTextX + 7 * 6, kTextY + kLineStep, 0);
+    num_printer(s_, static_cast<int16_t>(slot), kTextX + 11 * 6, kTextY + kLineStep);
+    char type_name[11];
+    terminated_copy(w.planetable[p.type].name, type_name);
+    text_printer(s_, type_name, kTextX + 7 * 6, kTextY + 4 * kLineStep, 0);
+    num_printer(s_, w.planetable[p.type].range, kTextX + 7 * 6, kTextY + 5 * kLineStep);
+    s_.timeout = 0;
+    toggle_getkey(s_, 0);
+}
 
 }  // namespace vx

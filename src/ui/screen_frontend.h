@@ -22,6 +22,7 @@ public:
     void show_message_bank(World&, const char* line1, const char* line2, int logo_airline) override;
     void show_research_price(World&, int32_t price) override;
     bool ask_continue_game(World&) override;
+    void show_range_notice(World&, int slot) override;
 
 private:
     Shell& s_;

@@ -122,3 +122,31 @@ TEST(EndOfGame, ReachingTheYear1986StartsANewGame)
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST(RangeNotice, NamesTheFlightItsTypeAndRangeAndWaitsForAKey)
+{
+    Harness h;
+    h.prepare();
+    dot_sheet(h.s.assets.fontw8_ega);
+    auto printed = [&](const char* text, int x, int y) {
+        for (const char* c = text; *c; ++c, x += 6)
+            if (*c != ' ' && h.platform.last_frame().pixels[static_cast<size_t>(y * 320 + x)] != 1 + (*c - 32) % 15)
+                return false;
+        return true;
+    };
+    h.w.plane[5].owner = 3;
+    h.w.plane[5].type = 1;  // DC-4, range 2500
+    ASSERT_TRUE(h.run("key k\nwait 3\n", [&] { h.s.frontend.show_range_notice(h.w, 5); }));
+    EXPECT_TRUE(printed("URGENT MESSAGE FROM", 110, 82));
+    EXPECT_TRUE(printed("FLIGHT INT 5", 110, 89));
+    EXPECT_TRUE(printed("Need fresh route.", 110, 103));
+    EXPECT_TRUE(printed("Plane: DC-4", 110, 110));
+    EXPECT_TRUE(printed("Range: 2500", 110, 117));
+    EXPECT_EQ(h.ed.last_key, 'k');
+}
+
+}  // namespace
+}  // namespace vx::test
