@@ -40,10 +40,10 @@ std::unique_ptr<World> busy_world()
         }
         route_struc& r = w->route[i];
         r.owner = static_cast<int16_t>(i % kAirlines + 1);
-        r.xpos[0] = w->site[from].xpos;
-        r.ypos[0] = w->site[from].ypos;
-        r.xpos[1] = w->site[to].xpos;
-        r.ypos[1] = w->site[to].ypos;
+        r.stop[0].xpos = w->site[from].xpos;
+        r.stop[0].ypos = w->site[from].ypos;
+        r.stop[1].xpos = w->site[to].xpos;
+        r.stop[1].ypos = w->site[to].ypos;
         for (int k = 0; k < 2; ++k) {
             r.price2[k] = 120;
             r.pricec[k] = 40;
@@ -55,8 +55,8 @@ std::unique_ptr<World> busy_world()
         p.first_class = 0;
         p.econ_class = 80;
         p.cargo_class = 20;
-        p.xpos = r.xpos[0];
-        p.ypos = r.ypos[0];
+        p.xpos = r.stop[0].xpos;
+        p.ypos = r.stop[0].ypos;
         p.route = static_cast<int16_t>(i + 1);
         p.dest_code = 1;
     }
@@ -101,7 +101,7 @@ void BM_SetJourneyValue(benchmark::State& state)
     const route_struc& r = w->route[0];
     w->old_dest_code = 0;
     for (auto _ : state) {
-        set_journey_value(*w, 0, r.xpos[1], r.ypos[1], update);
+        set_journey_value(*w, 0, r.stop[1].xpos, r.stop[1].ypos, update);
         benchmark::DoNotOptimize(w->w_fullness);
     }
 }
@@ -115,7 +115,7 @@ void BM_SetJourneyValueCountsHeld(benchmark::State& state)
     w->old_dest_code = 0;
     RouteUsersScope held(*w);
     for (auto _ : state) {
-        set_journey_value(*w, 0, r.xpos[1], r.ypos[1], 0);
+        set_journey_value(*w, 0, r.stop[1].xpos, r.stop[1].ypos, 0);
         benchmark::DoNotOptimize(w->w_fullness);
     }
 }

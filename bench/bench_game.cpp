@@ -74,7 +74,7 @@ uint64_t digest(const vx::World& w)
         f.add(r.owner);
         f.add(r.service);
         for (int k = 0; k < vx::kRouteStops; ++k) {
-            for (int64_t v : {int64_t{r.xpos[k]}, int64_t{r.ypos[k]}, int64_t{r.price1[k]}, int64_t{r.price2[k]},
+            for (int64_t v : {int64_t{r.stop[k].xpos}, int64_t{r.stop[k].ypos}, int64_t{r.price1[k]}, int64_t{r.price2[k]},
                               int64_t{r.pricec[k]}})
                 f.add(v);
         }

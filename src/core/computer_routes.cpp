@@ -19,7 +19,7 @@ constexpr int32_t kShortestPricedDistance = 100;  // miles
 constexpr i64 kProfitMargin = 21;
 constexpr int kSeatShift = 10;  // points moved toward economy per step
 
-bool stop_empty(const route_struc& r, int k) { return r.xpos[k] == 0 && r.ypos[k] == 0; }
+bool stop_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
 
 // Fares for the leg that leaves a stop, from the distance of the leg that
 // arrived at it: proportional to fuel and distance, shared over the seats,
@@ -54,7 +54,7 @@ int find_stop(World& w, const route_struc& r, int stops_so_far, int a, int from_
         if (site.rights[a] != 1) continue;
         bool on_route = false;
         for (int k = 0; k < stops_so_far && !on_route; ++k)
-            on_route = r.xpos[k] == site.xpos && r.ypos[k] == site.ypos;
+            on_route = r.stop[k].xpos == site.xpos && r.stop[k].ypos == site.ypos;
         if (on_route) continue;
         get_site_distance(w, from_x, from_y, site.xpos, site.ypos);
         if (w.distancel < range) return s;
@@ -85,10 +85,10 @@ void lay_route(World& w, int plane_slot, int route_slot)
         const int s = find_stop(w, r, k, a, from_x, from_y, type.range);
         if (s < 0) break;  // the route keeps the stops found so far
         const int32_t distance = w.distancel;
-        r.xpos[k] = w.site[s].xpos;
-        r.ypos[k] = w.site[s].ypos;
-        from_x = r.xpos[k];
-        from_y = r.ypos[k];
+        r.stop[k].xpos = w.site[s].xpos;
+        r.stop[k].ypos = w.site[s].ypos;
+        from_x = r.stop[k].xpos;
+        from_y = r.stop[k].ypos;
         set_stop_fares(w, r, k, distance, type.passengers, w.comfort[a]);
     }
 }
@@ -116,8 +116,8 @@ void check_route(World& w, int plane_slot)
     const int16_t keep_x = p.xpos;
     const int16_t keep_y = p.ypos;
 
-    p.xpos = r.xpos[0];
-    p.ypos = r.ypos[0];
+    p.xpos = r.stop[0].xpos;
+    p.ypos = r.stop[0].ypos;
     int32_t income = 0;
     int32_t cost = 0;
     int32_t load = 0;
@@ -126,14 +126,14 @@ void check_route(World& w, int plane_slot)
     for (int k = 0; k < kRouteStops; ++k) {
         w.old_dest_code = static_cast<uint8_t>(k);
         const int target = (k == kRouteStops - 1 || stop_empty(r, k + 1)) ? 0 : k + 1;
-        set_journey_value(w, plane_slot, r.xpos[target], r.ypos[target], 0);
+        set_journey_value(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, 0);
         income = wrap32(static_cast<i64>(income) + w.w_income);
         cost = wrap32(static_cast<i64>(cost) + w.w_cost);
         load = wrap32(static_cast<i64>(load) + w.w_fullness);
         ++legs;
         if (target == 0) break;
-        p.xpos = r.xpos[target];
-        p.ypos = r.ypos[target];
+        p.xpos = r.stop[target].xpos;
+        p.ypos = r.stop[target].ypos;
     }
     const int32_t average_load = load / legs;
     const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);

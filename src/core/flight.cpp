@@ -52,7 +52,7 @@ bool is_movement_tick(const World& w)
     }
 }
 
-bool stop_is_empty(const route_struc& r, int k) { return r.xpos[k] == 0 && r.ypos[k] == 0; }
+bool stop_is_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }
 
@@ -135,8 +135,8 @@ void depart(World& w, int slot, const route_struc& r, int k)
     plane_struc& p = w.plane[slot];
     p.dest_code = static_cast<uint8_t>(k);
     if (!w.route_users.valid) count_route_users(w);
-    set_journey_value(w, slot, r.xpos[k], r.ypos[k], 1);
-    set_place_name(w, slot, r.xpos[k], r.ypos[k]);
+    set_journey_value(w, slot, r.stop[k].xpos, r.stop[k].ypos, 1);
+    set_place_name(w, slot, r.stop[k].xpos, r.stop[k].ypos);
 }
 
 void arrive(World& w, int slot)
@@ -149,7 +149,7 @@ void arrive(World& w, int slot)
     w.old_dest_code = p.dest_code;
     // Nobody travels to the site disrupted this month; the flight still costs.
     const bool disrupted = (w.catch_sitex != 0 || w.catch_sitey != 0) &&
-                           r.xpos[p.dest_code] == w.catch_sitex && r.ypos[p.dest_code] == w.catch_sitey;
+                           r.stop[p.dest_code].xpos == w.catch_sitex && r.stop[p.dest_code].ypos == w.catch_sitey;
     if (disrupted) {
         p.act_first_class = 0;
         p.act_econ_class = 0;
@@ -175,7 +175,7 @@ void arrive(World& w, int slot)
             if (!stop_is_empty(r, k)) break;
         }
         depart(w, slot, r, k);
-        const int s = find_site(w, r.xpos[k], r.ypos[k]);
+        const int s = find_site(w, r.stop[k].xpos, r.stop[k].ypos);
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, p);
         return;
     }
@@ -196,8 +196,8 @@ void fly_one(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     const route_struc& r = w.route[p.route - 1];
-    const int tx = r.xpos[p.dest_code];
-    const int ty = r.ypos[p.dest_code];
+    const int tx = r.stop[p.dest_code].xpos;
+    const int ty = r.stop[p.dest_code].ypos;
 
     get_site_distance(w, tx, ty, p.xpos, p.ypos);
     if (w.planetable[p.type].range < w.distancel) {
@@ -259,8 +259,8 @@ int get_site_distance(World& w, int xpos, int ypos, int xpos2, int ypos2)
         if (w.start_route < 0 || w.start_route >= kRouteSlots) return 0;
         const route_struc& r = w.route[w.start_route];
         if (r.service != 0) return 0;
-        xpos2 = r.xpos[0];
-        ypos2 = r.ypos[0];
+        xpos2 = r.stop[0].xpos;
+        ypos2 = r.stop[0].ypos;
     }
     w.near_ = 1;
     int dx = std::abs(xpos - xpos2);

@@ -10,8 +10,7 @@ void delete_route(World& w)
     if (w.start_route < 0 || w.start_route >= kRouteSlots) return;
     route_struc& r = w.route[w.start_route];
     r.owner = 0;
-    r.xpos.fill(0);
-    r.ypos.fill(0);
+    r.stop.fill(RouteStop{});
     r.price1.fill(0);
     r.price2.fill(0);
     r.pricec.fill(0);

@@ -71,11 +71,18 @@ struct plane_struc {
     int32_t worth = 0;         // purchase price
 };
 
+// One route stop: the position of its site; (0, 0) is an empty stop.
+struct RouteStop {
+    int16_t xpos = 0;
+    int16_t ypos = 0;
+    bool operator==(const RouteStop&) const = default;
+};
+
 struct route_struc {
     int16_t owner = 0;
     int16_t service = 0;  // 0 scheduled loop, non-zero charter
-    std::array<int16_t, kRouteStops> xpos{};  // xpos0 ... xpos7; (0, 0) is an empty stop
-    std::array<int16_t, kRouteStops> ypos{};  // ypos0 ... ypos7
+    // xpos0, ypos0, xpos1, ypos1 ... xpos7, ypos7: the stops lie interleaved.
+    std::array<RouteStop, kRouteStops> stop{};
     std::array<int16_t, kRouteStops> price1{};  // price10 ... price17: first-class fare leaving stop k
     std::array<int16_t, kRouteStops> price2{};  // price20 ... price27: economy fare
     std::array<int16_t, kRouteStops> pricec{};  // pricec0 ... pricec7: cargo fare

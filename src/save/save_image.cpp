@@ -151,8 +151,8 @@ constexpr void transfer(Ar& ar, W& w)
         ar.field(r.owner);
         ar.field(r.service);
         for (int k = 0; k < kRouteStops; ++k) {  // stops interleaved: xpos0, ypos0, xpos1, ...
-            ar.field(r.xpos[k]);
-            ar.field(r.ypos[k]);
+            ar.field(r.stop[k].xpos);
+            ar.field(r.stop[k].ypos);
         }
         ar.field(r.price1);
         ar.field(r.price2);

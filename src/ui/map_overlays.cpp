@@ -54,10 +54,10 @@ void draw_whole_route(Shell& s, int r)
 {
     if (r < 0 || r >= kRouteSlots) return;
     const route_struc& route = s.w.route[r];
-    s.w.xstart = route.xpos[0];
-    s.w.ystart = route.ypos[0];
+    s.w.xstart = route.stop[0].xpos;
+    s.w.ystart = route.stop[0].ypos;
     for (int k = 0; k + 1 < kRouteStops; ++k)
-        draw_route(s, route.xpos[k], route.ypos[k], route.xpos[k + 1], route.ypos[k + 1]);
+        draw_route(s, route.stop[k].xpos, route.stop[k].ypos, route.stop[k + 1].xpos, route.stop[k + 1].ypos);
 }
 
 }  // namespace vx

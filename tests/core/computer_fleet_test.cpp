@@ -254,7 +254,7 @@ TEST(ComputerSellPlane, SellsAtTwelveYearsExceptTheStartingSlots)
     old.worth = 200000;
     old.route = 6;
     w->route[5].owner = kAirline;
-    w->route[5].xpos[0] = 66;
+    w->route[5].stop[0].xpos = 66;
     plane_struc& young = w->plane[11];
     young.owner = kAirline;
     young.year_made = 1949;
@@ -275,7 +275,7 @@ TEST(ComputerSellPlane, SellsAtTwelveYearsExceptTheStartingSlots)
     EXPECT_EQ(w->bank[kA], 100000 + 96000);
     EXPECT_EQ(w->cur.inc_planesales[kA], 96000);
     EXPECT_EQ(w->route[5].owner, kAirline);
-    EXPECT_EQ(w->route[5].xpos[0], 66);
+    EXPECT_EQ(w->route[5].stop[0].xpos, 66);
 }
 
 TEST(ComputerSellPlane, StartingSlotsAndOtherAirlinesKeepTheirAircraft)

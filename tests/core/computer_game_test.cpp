@@ -43,7 +43,7 @@ void expect_same_routes_and_sites(const World& a, const World& b)
     for (int i = 0; i < kRouteSlots; ++i) {
         const route_struc& r = a.route[i];
         const route_struc& s = b.route[i];
-        EXPECT_TRUE(r.owner == s.owner && r.service == s.service && r.xpos == s.xpos && r.ypos == s.ypos &&
+        EXPECT_TRUE(r.owner == s.owner && r.service == s.service && r.stop == s.stop &&
                     r.price1 == s.price1 && r.price2 == s.price2 && r.pricec == s.pricec)
             << "route slot " << i;
     }

@@ -24,13 +24,13 @@ constexpr int kOrlando = 7;      // 65,69 Medium: 9 pixels, 513 miles from New O
 int stops_of(const route_struc& r)
 {
     int n = 0;
-    while (n < kRouteStops && !(r.xpos[n] == 0 && r.ypos[n] == 0)) ++n;
+    while (n < kRouteStops && !(r.stop[n].xpos == 0 && r.stop[n].ypos == 0)) ++n;
     return n;
 }
 
 bool at_site(const route_struc& r, int k, const World& w, int site)
 {
-    return r.xpos[k] == w.site[site].xpos && r.ypos[k] == w.site[site].ypos;
+    return r.stop[k].xpos == w.site[site].xpos && r.stop[k].ypos == w.site[site].ypos;
 }
 
 struct Fares {
@@ -135,11 +135,11 @@ TEST(ComputerSetRoute, TwoStopsOutsideJuneEachHeldAndWithinRange)
                     if (at_site(r, k, *w, s)) site = s;
                 ASSERT_GE(site, 0);
                 EXPECT_EQ(w->site[site].rights[kA], 1);
-                get_site_distance(*w, px, py, r.xpos[k], r.ypos[k]);
+                get_site_distance(*w, px, py, r.stop[k].xpos, r.stop[k].ypos);
                 EXPECT_GT(w->distancel, 0);
                 EXPECT_LT(w->distancel, 1000);
-                px = r.xpos[k];
-                py = r.ypos[k];
+                px = r.stop[k].xpos;
+                py = r.stop[k].ypos;
             }
             EXPECT_FALSE(at_site(r, 0, *w, kMiami));  // where the aircraft stands
             EXPECT_EQ(w->rng.state, state_after(Random{seed}, 2));
@@ -181,7 +181,7 @@ TEST(ComputerSetRoute, ClosingLegIsNotComparedWithTheRange)
     EXPECT_TRUE(at_site(r, 0, *w, kNewOrleans));
     EXPECT_TRUE(at_site(r, 1, *w, kDallas));
     EXPECT_TRUE(at_site(r, 2, *w, kLasVegas));
-    get_site_distance(*w, r.xpos[2], r.ypos[2], r.xpos[0], r.ypos[0]);
+    get_site_distance(*w, r.stop[2].xpos, r.stop[2].ypos, r.stop[0].xpos, r.stop[0].ypos);
     EXPECT_EQ(w->distancel, 1026);
 }
 
@@ -286,8 +286,8 @@ std::unique_ptr<World> miami_new_orleans()
     grant(*w, kAirline, {kNewOrleans});
     route_struc& r = w->route[0];
     r.owner = kAirline;
-    r.xpos[0] = 66, r.ypos[0] = 73;
-    r.xpos[1] = 56, r.ypos[1] = 67;
+    r.stop[0].xpos = 66, r.stop[0].ypos = 73;
+    r.stop[1].xpos = 56, r.stop[1].ypos = 67;
     for (int k = 0; k < 2; ++k) {
         r.price1[k] = 0;
         r.price2[k] = 50;
@@ -314,7 +314,7 @@ TEST(ComputerCheckRoute, DropsTheRouteWhenTheCircuitDoesNotPay)
         EXPECT_EQ(w->rng.state, state_after(Random{seed}, 2));
         if (sum <= 5) {
             EXPECT_EQ(w->route[0].owner, 0) << sum;
-            EXPECT_EQ(w->route[0].xpos[1], 0);
+            EXPECT_EQ(w->route[0].stop[1].xpos, 0);
             EXPECT_EQ(w->route[0].price2[0], 0);
             EXPECT_EQ(p.route, 0);
             EXPECT_EQ(p.place, kPlaceInService);
@@ -365,8 +365,8 @@ TEST(ComputerCheckRoute, OneLegPerStopAroundTheLoop)
         route_struc& r = w->route[7];
         r.owner = kAirline;
         for (int k = 0; k < stops; ++k) {
-            r.xpos[k] = w->site[k].xpos;
-            r.ypos[k] = w->site[k].ypos;
+            r.stop[k].xpos = w->site[k].xpos;
+            r.stop[k].ypos = w->site[k].ypos;
         }
         w->plane[kPlane].route = 8;
         w->plane[0].route = 8;  // a human airline's aircraft is not checked
@@ -399,7 +399,7 @@ TEST(ComputerRoutes, ResetDropsEveryComputerRouteOnly)
     w->route[4].owner = 2;
     w->route[5].owner = 4;
     w->route[6].owner = 3;  // airline 3 is off: its route stays
-    w->route[4].xpos[0] = 66;
+    w->route[4].stop[0].xpos = 66;
     w->plane[0].route = 4;
     w->plane[1].route = 5;
     w->plane[1].dest_code = 3;
@@ -409,7 +409,7 @@ TEST(ComputerRoutes, ResetDropsEveryComputerRouteOnly)
     reset_computer_routes(*w);
     EXPECT_EQ(w->route[3].owner, 1);
     EXPECT_EQ(w->route[4].owner, 0);
-    EXPECT_EQ(w->route[4].xpos[0], 0);
+    EXPECT_EQ(w->route[4].stop[0].xpos, 0);
     EXPECT_EQ(w->route[5].owner, 0);
     EXPECT_EQ(w->route[6].owner, 3);
     EXPECT_EQ(w->plane[0].route, 4);
@@ -446,8 +446,8 @@ TEST(ComputerRoutes, FuelPriceChangeAtTheMonthEndDropsThemAll)
         grant(*w, 2, {kNewOrleans, kOrlando});
         grant(*w, 3, {kNewOrleans, kOrlando});
         w->route[10].owner = 1;
-        w->route[10].xpos[0] = 66;
-        w->route[10].ypos[0] = 73;
+        w->route[10].stop[0].xpos = 66;
+        w->route[10].stop[0].ypos = 73;
         w->plane[0].route = 11;
         computer_setroute(*w);
         ASSERT_NE(w->plane[1].route, 0);

@@ -27,8 +27,8 @@ inline int site_named(const World& w, const char* name)
 
 inline void set_stop(World& w, int route_slot, int k, int site)
 {
-    w.route[route_slot].xpos[k] = w.site[site].xpos;
-    w.route[route_slot].ypos[k] = w.site[site].ypos;
+    w.route[route_slot].stop[k].xpos = w.site[site].xpos;
+    w.route[route_slot].stop[k].ypos = w.site[site].ypos;
 }
 
 inline void set_fares(World& w, int route_slot, int k, int first, int econ, int cargo)

@@ -238,7 +238,7 @@ TEST_F(Flight, AHumanAirlineIsToldItsAircraftNeedsAFreshRoute)
     EXPECT_EQ(draws_between(rng, w->rng), 0);
     // The route itself stays.
     EXPECT_EQ(w->route[0].owner, 1);
-    EXPECT_EQ(w->route[0].xpos[1], w->site[new_orleans].xpos);
+    EXPECT_EQ(w->route[0].stop[1].xpos, w->site[new_orleans].xpos);
 }
 
 TEST_F(Flight, AComputerAirlineGivesUpARouteItsAircraftCannotFly)
@@ -254,7 +254,7 @@ TEST_F(Flight, AComputerAirlineGivesUpARouteItsAircraftCannotFly)
     EXPECT_EQ(plane().dest_code, 0);
     EXPECT_EQ(plane().xpos, 67);
     EXPECT_EQ(w->route[0].owner, 0);
-    EXPECT_EQ(w->route[0].xpos[0], 0);
+    EXPECT_EQ(w->route[0].stop[0].xpos, 0);
     EXPECT_EQ(w->route[0].price2[0], 0);
     EXPECT_EQ(w->route[0].service, 1);
     EXPECT_EQ(w->start_route, 7);
@@ -311,8 +311,8 @@ TEST_F(Flight, AScheduledAircraftLeavesItsRouteForAStopWithoutRights)
 
 TEST_F(Flight, AStopWhereNoSiteLiesHasNoLandingRights)
 {
-    w->route[0].xpos[1] = 60;
-    w->route[0].ypos[1] = 70;
+    w->route[0].stop[1].xpos = 60;
+    w->route[0].stop[1].ypos = 70;
     ASSERT_EQ(find_site(*w, 60, 70), kSites);
     place_at(*w, 0, miami);
     plane().dest_code = 0;
@@ -514,8 +514,7 @@ TEST(DeleteRoute, FreesTheSlotAndKeepsItsServiceType)
     route_struc& r = w->route[12];
     r.owner = 3;
     r.service = 1;
-    r.xpos = {66, 56, 74, 0, 0, 0, 0, 9};
-    r.ypos = {73, 67, 60, 0, 0, 0, 0, 9};
+    r.stop = {{{66, 73}, {56, 67}, {74, 60}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9, 9}}};
     r.price1.fill(5);
     r.price2.fill(6);
     r.pricec.fill(7);
@@ -527,8 +526,8 @@ TEST(DeleteRoute, FreesTheSlotAndKeepsItsServiceType)
     EXPECT_EQ(r.owner, 0);
     EXPECT_EQ(r.service, 1);
     for (int k = 0; k < kRouteStops; ++k) {
-        EXPECT_EQ(r.xpos[k], 0);
-        EXPECT_EQ(r.ypos[k], 0);
+        EXPECT_EQ(r.stop[k].xpos, 0);
+        EXPECT_EQ(r.stop[k].ypos, 0);
         EXPECT_EQ(r.price1[k], 0);
         EXPECT_EQ(r.price2[k], 0);
         EXPECT_EQ(r.pricec[k], 0);
@@ -576,8 +575,8 @@ TEST(SiteDistance, LargerPixelDifferenceTimes57TheShortWayRound)
 TEST(SiteDistance, AnEmptySecondStopClosesAScheduledLoop)
 {
     auto w = fresh_world();
-    w->route[4].xpos[0] = 66;
-    w->route[4].ypos[0] = 73;
+    w->route[4].stop[0].xpos = 66;
+    w->route[4].stop[0].ypos = 73;
     w->start_route = 4;
     EXPECT_EQ(get_site_distance(*w, 56, 67, 0, 0), 1);
     EXPECT_EQ(w->distancel, 570);

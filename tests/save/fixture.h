@@ -184,8 +184,8 @@ inline std::unique_ptr<SaveImage> encode_by_table(const World& w)
         put(img, b + 0, x.owner, 2);
         put(img, b + 2, x.service, 2);
         for (int k = 0; k < kRouteStops; ++k) {
-            put(img, b + 4 + 4 * k, x.xpos[k], 2);
-            put(img, b + 6 + 4 * k, x.ypos[k], 2);
+            put(img, b + 4 + 4 * k, x.stop[k].xpos, 2);
+            put(img, b + 6 + 4 * k, x.stop[k].ypos, 2);
             put(img, b + 36 + 2 * k, x.price1[k], 2);
             put(img, b + 52 + 2 * k, x.price2[k], 2);
             put(img, b + 68 + 2 * k, x.pricec[k], 2);
@@ -329,7 +329,9 @@ inline std::unique_ptr<World> fixture_world()
     w.site_found = 97;
     for (route_struc& r : w.route) {
         r.owner = static_cast<int16_t>(s.next() % 5);
-        s.fill(r.service), s.fill(r.xpos), s.fill(r.ypos), s.fill(r.price1), s.fill(r.price2), s.fill(r.pricec);
+        s.fill(r.service);
+        for (RouteStop& stop : r.stop) s.fill(stop.xpos), s.fill(stop.ypos);
+        s.fill(r.price1), s.fill(r.price2), s.fill(r.pricec);
     }
     s.fill(w.comfort), s.fill(w.reliabilty), s.fill(w.rel_failure), s.fill(w.miami_x), s.fill(w.miami_y);
     for (int h = 0; h < kAirlines; ++h)

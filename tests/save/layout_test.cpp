@@ -89,8 +89,7 @@ TEST(SaveLayout, RouteStopsLieInterleavedBeforeTheFares)
 {
     auto w = fixture_world();
     route_struc& r = w->route[1];
-    r.xpos = {66, 56, 50, 0, 0, 0, 0, 0};
-    r.ypos = {73, 67, 63, 0, 0, 0, 0, 0};
+    r.stop = {{{66, 73}, {56, 67}, {50, 63}}};
     r.price1 = {100, 101, 102, 103, 104, 105, 106, 107};
     r.price2 = {200, 201, 202, 203, 204, 205, 206, 207};
     r.pricec = {300, 301, 302, 303, 304, 305, 306, 307};

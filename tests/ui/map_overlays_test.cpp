@@ -82,8 +82,7 @@ TEST_F(RouteLines, ThreeStopsMakeATriangle)
 {
     route_struc& r = h.w.route[7];
     r = route_struc{};
-    r.xpos = {20, 60, 60, 0, 0, 0, 0, 0};
-    r.ypos = {20, 20, 60, 0, 0, 0, 0, 0};
+    r.stop = {{{20, 20}, {60, 20}, {60, 60}}};
     draw_whole_route(h.s, 7);
     EXPECT_EQ(h.w.xstart, 20);
     EXPECT_EQ(h.w.ystart, 20);
@@ -98,8 +97,8 @@ TEST_F(RouteLines, EightStopsHaveNoLegBackToTheStart)
 {
     route_struc& r = h.w.route[0];
     for (int k = 0; k < 8; ++k) {
-        r.xpos[k] = static_cast<int16_t>(20 + 30 * k);
-        r.ypos[k] = static_cast<int16_t>(k % 2 == 0 ? 40 : 80);
+        r.stop[k].xpos = static_cast<int16_t>(20 + 30 * k);
+        r.stop[k].ypos = static_cast<int16_t>(k % 2 == 0 ? 40 : 80);
     }
     draw_whole_route(h.s, 0);
     EXPECT_TRUE(dot(35, 60));   // the middle of leg 0-1
