@@ -1,5 +1,7 @@
 #include "core/flight.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/clock.h"
@@ -14,9 +16,6 @@
 namespace vx {
 
 namespace {
-
-constexpr int kMapWidth = 320;
-constexpr int kMilesPerPixel = 57;
 
 // Where the east-west wrap puts an aircraft: x of 1 or less reappears at the
 // east edge, x past it at the west edge.
@@ -62,16 +61,9 @@ void leave_route(World& w, plane_struc& p)
     p.route = 0;
 }
 
-// The record fields the flight logic indexes with; a record from outside that
-// names no airline, type, route slot or stop is left standing.
-bool can_fly(const plane_struc& p)
-{
-    return p.owner >= 1 && p.owner <= kAirlines && p.type >= 0 && p.type < kPlaneTypes && p.route >= 1 &&
-           p.route <= kRouteSlots && p.dest_code < kRouteStops;
-}
-
-// The next leg is longer than the aircraft's range.
-void out_of_range(World& w, int slot)
+// The next leg is longer than the aircraft's range. Returns true when a notice
+// was shown, which may have changed any aircraft.
+bool out_of_range(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     if (w.player_type[airline_index(p.owner)] == kHuman) {
@@ -80,7 +72,7 @@ void out_of_range(World& w, int slot)
         frontend_of(w).show_range_notice(w, slot);
         forget_route_users(w);
         w.redo_screen = 1;
-        return;
+        return true;
     }
     // A computer airline gives the route up altogether.
     const int16_t saved = w.start_route;
@@ -89,10 +81,12 @@ void out_of_range(World& w, int slot)
     w.start_route = saved;
     leave_route(w, p);
     p.dest_code = 0;
+    return false;
 }
 
-// Books the leg just flown into the airline's accounts.
-void book_leg(World& w, plane_struc& p, int airline)
+// Books the leg just flown into the airline's accounts. Returns true when the
+// bank was called in, which may have changed any aircraft.
+bool book_leg(World& w, plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
     add_money(w.cur.inc_first[a], p.act_first_class);
@@ -104,7 +98,8 @@ void book_leg(World& w, plane_struc& p, int airline)
     add_money(w.cur.exp_fuel[a], p.flight_cost);
     add_money(w.bank[a], static_cast<i64>(p.act_first_class) + p.act_econ_class + p.act_cargo_class -
                              p.flight_cost);
-    if (w.bank[a] < 0) {
+    const bool bank_called = w.bank[a] < 0;
+    if (bank_called) {
         money_trouble(w, airline);
         // The bank may have taken the airline's aircraft off their routes.
         forget_route_users(w);
@@ -113,6 +108,7 @@ void book_leg(World& w, plane_struc& p, int airline)
     p.act_econ_class = 0;
     p.act_cargo_class = 0;
     p.flight_cost = 0;
+    return bank_called;
 }
 
 bool breaks_down(World& w, const plane_struc& p, int airline)
@@ -139,7 +135,8 @@ void depart(World& w, int slot, const route_struc& r, int k)
     set_place_name(w, slot, r.xpos[k], r.ypos[k]);
 }
 
-void arrive(World& w, int slot)
+// Returns true when the bank was called in.
+bool arrive(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     const int airline = p.owner;
@@ -155,17 +152,17 @@ void arrive(World& w, int slot)
         p.act_econ_class = 0;
         p.act_cargo_class = 0;
     }
-    book_leg(w, p, airline);
+    const bool bank_called = book_leg(w, p, airline);
 
     if (breaks_down(w, p, airline)) {
         // Grounded at the stop until the month end releases it.
         p.place = kPlaceInService;
         add_money(w.rel_failure[a], 1);
-        return;
+        return bank_called;
     }
     // An airline the bank has just shut down flies no further.
-    if (w.player_type[a] == 0) return;
-    if (p.route < 1 || p.route > kRouteSlots) return;
+    if (w.player_type[a] == 0) return bank_called;
+    if (p.route < 1 || p.route > kRouteSlots) return bank_called;
 
     if (r.service == 0) {
         // A scheduled route loops: the next stop in use, the last one leading back to the first.
@@ -177,7 +174,7 @@ void arrive(World& w, int slot)
         depart(w, slot, r, k);
         const int s = find_site(w, r.xpos[k], r.ypos[k]);
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, p);
-        return;
+        return bank_called;
     }
     // A charter is flown once, to its last stop.
     const int k = p.dest_code + 1;
@@ -185,44 +182,82 @@ void arrive(World& w, int slot)
         p.dest_code = 0;
         leave_route(w, p);
         p.place = kPlaceIdle;
-        return;
+        return bank_called;
     }
     depart(w, slot, r, k);
+    return bank_called;
 }
 
+// What decides which aircraft move, read once for the tick and again after
+// the bank or a notice may have changed it.
+struct Movement {
+    uint16_t phase = 0;  // speed_tick
+    std::array<bool, kAirlines> airline_on{};
+
+    explicit Movement(const World& w) { look(w); }
+    void look(const World& w)
+    {
+        phase = w.speed_tick;
+        for (int a = 0; a < kAirlines; ++a) airline_on[a] = w.player_type[a] != 0;
+    }
+
+    // Whether the aircraft moves on this tick: it belongs to an airline still
+    // in the game, is not in service, has a route and its speed reaches this
+    // tick's phase. A record from outside that names no airline, type, route
+    // slot or stop (fields the flight logic indexes with) is left standing.
+    bool moves(const plane_struc& p) const
+    {
+        if (p.owner < 1 || p.owner > kAirlines) return false;
+        if (!airline_on[airline_index(p.owner)]) return false;
+        if (p.type < 0 || p.type >= kPlaneTypes || p.route < 1 || p.route > kRouteSlots ||
+            p.dest_code >= kRouteStops)
+            return false;
+        return p.place != kPlaceInService && p.speed >= phase;
+    }
+};
+
+enum class Step {
+    kFlown,         // one pixel nearer the stop, nothing else happened
+    kRuled,         // arrived or left its route: rules of the flight logic ran
+    kFleetChanged,  // the bank or a notice ran and may have changed any aircraft
+};
+
 // Moves one aircraft one pixel toward its stop, or takes it off a route it
-// cannot fly.
-void fly_one(World& w, int slot)
+// cannot fly. The measured distance is stored in the shared results before
+// anything else can read them; after a plain step it is handed back in `last`.
+Step fly_one(World& w, int slot, SiteDistance& last)
 {
     plane_struc& p = w.plane[slot];
     const route_struc& r = w.route[p.route - 1];
     const int tx = r.xpos[p.dest_code];
     const int ty = r.ypos[p.dest_code];
+    const int x = p.xpos;
+    const int y = p.ypos;
 
-    get_site_distance(w, tx, ty, p.xpos, p.ypos);
-    if (w.planetable[p.type].range < w.distancel) {
-        out_of_range(w, slot);
-        return;
+    const SiteDistance d = measure_site_distance(w, tx, ty, x, y);
+    if (w.planetable[p.type].range < d.miles) {
+        store_site_distance(w, d);
+        w.count = static_cast<int16_t>(slot);
+        return out_of_range(w, slot) ? Step::kFleetChanged : Step::kRuled;
     }
+    int nx = x;
     if (tx != 0) {
         // Straight across the map toward the stop, or away from it over the edge.
-        const int step = step_toward(p.xpos, tx);
-        int x = p.xpos + (w.distance_direction == 1 ? step : -step);
-        if (x <= kWrapLow) x = kWrapHigh;
-        else if (x > kWrapHigh) x = kWrapLow;
-        p.xpos = static_cast<int16_t>(x);
+        const int step = step_toward(x, tx);
+        nx = x + (d.direction == 1 ? step : -step);
+        if (nx <= kWrapLow) nx = kWrapHigh;
+        else if (nx > kWrapHigh) nx = kWrapLow;
     }
-    if (ty != 0) p.ypos = static_cast<int16_t>(p.ypos + step_toward(p.ypos, ty));
-    if (p.xpos == tx && p.ypos == ty) arrive(w, slot);
-}
-
-bool moves_now(const World& w, const plane_struc& p)
-{
-    if (p.owner == 0) return false;
-    if (!can_fly(p)) return false;
-    if (w.player_type[airline_index(p.owner)] == 0) return false;
-    if (p.place == kPlaceInService) return false;
-    return p.speed >= w.speed_tick;
+    const int ny = ty != 0 ? y + step_toward(y, ty) : y;
+    p.xpos = static_cast<int16_t>(nx);
+    p.ypos = static_cast<int16_t>(ny);
+    if (nx != tx || ny != ty) {
+        last = d;
+        return Step::kFlown;
+    }
+    store_site_distance(w, d);
+    w.count = static_cast<int16_t>(slot);
+    return arrive(w, slot) ? Step::kFleetChanged : Step::kRuled;
 }
 
 }  // namespace
@@ -236,42 +271,29 @@ void fly_to(World& w)
     ++w.speed_tick;
     if (w.speed_tick >= w.max_speed_tick) w.speed_tick = 0;
 
-    // Counted at the first departure of the tick and kept up to date from there on.
+    // What decides who moves is read once for the tick, and again after the
+    // bank or a notice may have changed it. The route counts are taken at the
+    // first departure and kept up to date from there on.
     forget_route_users(w);
+    Movement movement(w);
+    SiteDistance last;
+    Step step = Step::kRuled;
+    int moved = -1;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
-        w.count = static_cast<int16_t>(slot);
-        if (moves_now(w, w.plane[slot])) fly_one(w, slot);
+        if (movement.moves(w.plane[slot])) {
+            moved = slot;
+            step = fly_one(w, slot, last);
+            if (step == Step::kFleetChanged) movement.look(w);
+        }
     }
+    // The shared results end as the last measurement and the last slot left
+    // them: `count` names the last slot, unless the rules run for it changed it.
+    if (step == Step::kFlown) store_site_distance(w, last);
+    if (step == Step::kFlown || moved != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
     forget_route_users(w);
 
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
         frontend_of(w).wait_retrace(w);
-}
-
-int get_site_distance(World& w, int xpos, int ypos, int xpos2, int ypos2)
-{
-    w.distance_direction = 1;
-    w.near_ = 0;
-    w.distancel = 0;
-    if (xpos == 0 && ypos == 0) return 0;
-    if (xpos2 == 0 && ypos2 == 0) {
-        // An empty second stop closes a scheduled loop: measure back to its first stop.
-        if (w.start_route < 0 || w.start_route >= kRouteSlots) return 0;
-        const route_struc& r = w.route[w.start_route];
-        if (r.service != 0) return 0;
-        xpos2 = r.xpos[0];
-        ypos2 = r.ypos[0];
-    }
-    w.near_ = 1;
-    int dx = std::abs(xpos - xpos2);
-    const int dy = std::abs(ypos - ypos2);
-    if (dx > kMapWidth / 2) {
-        dx = kMapWidth - dx;
-        w.distance_direction = 0;
-    }
-    const int d = dx > dy ? dx : dy;
-    if (d > 0) w.distancel = d * kMilesPerPixel;
-    return 1;
 }
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
