@@ -126,13 +126,18 @@ bool breaks_down(World& w, const plane_struc& p, int airline)
 }
 
 // Prices the leg to stop k and names its site as the aircraft's destination.
-void depart(World& w, int slot, const route_struc& r, int k)
+// Returns the stop's site (kSites when none lies there).
+int depart(World& w, int slot, const route_struc& r, int k)
 {
     plane_struc& p = w.plane[slot];
     p.dest_code = static_cast<uint8_t>(k);
     if (!w.route_users.valid) count_route_users(w);
     set_journey_value(w, slot, r.xpos[k], r.ypos[k], 1);
-    set_place_name(w, slot, r.xpos[k], r.ypos[k]);
+    // The pricing looked the stop up last, so `site_found` is its site: what
+    // set_place_name would look up.
+    const int s = w.site_found;
+    if (s < kSites) p.place = static_cast<uint8_t>(s + 2);
+    return s;
 }
 
 // Returns true when the bank was called in.
@@ -171,8 +176,7 @@ bool arrive(World& w, int slot)
             k = (k + 1) % kRouteStops;
             if (!stop_is_empty(r, k)) break;
         }
-        depart(w, slot, r, k);
-        const int s = find_site(w, r.xpos[k], r.ypos[k]);
+        const int s = depart(w, slot, r, k);
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, p);
         return bank_called;
     }
@@ -192,27 +196,27 @@ bool arrive(World& w, int slot)
 // the bank or a notice may have changed it.
 struct Movement {
     uint16_t phase = 0;  // speed_tick
-    std::array<bool, kAirlines> airline_on{};
+    // By owner byte: whether it names an airline still in the game.
+    std::array<bool, 256> flying_owner{};
 
     explicit Movement(const World& w) { look(w); }
     void look(const World& w)
     {
         phase = w.speed_tick;
-        for (int a = 0; a < kAirlines; ++a) airline_on[a] = w.player_type[a] != 0;
+        for (int airline = 1; airline <= kAirlines; ++airline)
+            flying_owner[airline] = w.player_type[airline_index(airline)] != 0;
     }
 
     // Whether the aircraft moves on this tick: it belongs to an airline still
-    // in the game, is not in service, has a route and its speed reaches this
-    // tick's phase. A record from outside that names no airline, type, route
+    // in the game, is not in service, its speed reaches this tick's phase and
+    // it has a route. A record from outside that names no airline, type, route
     // slot or stop (fields the flight logic indexes with) is left standing.
     bool moves(const plane_struc& p) const
     {
-        if (p.owner < 1 || p.owner > kAirlines) return false;
-        if (!airline_on[airline_index(p.owner)]) return false;
-        if (p.type < 0 || p.type >= kPlaneTypes || p.route < 1 || p.route > kRouteSlots ||
-            p.dest_code >= kRouteStops)
-            return false;
-        return p.place != kPlaceInService && p.speed >= phase;
+        if (!flying_owner[static_cast<uint8_t>(p.owner)]) return false;
+        if (p.place == kPlaceInService || p.speed < phase) return false;
+        return static_cast<uint16_t>(p.route - 1) < kRouteSlots && static_cast<uint8_t>(p.type) < kPlaneTypes &&
+               p.dest_code < kRouteStops;
     }
 };
 
@@ -235,7 +239,7 @@ Step fly_one(World& w, int slot, SiteDistance& last)
     const int y = p.ypos;
 
     const SiteDistance d = measure_site_distance(w, tx, ty, x, y);
-    if (w.planetable[p.type].range < d.miles) {
+    if (w.planetable[p.type].range < d.miles) [[unlikely]] {
         store_site_distance(w, d);
         w.count = static_cast<int16_t>(slot);
         return out_of_range(w, slot) ? Step::kFleetChanged : Step::kRuled;
@@ -243,15 +247,14 @@ Step fly_one(World& w, int slot, SiteDistance& last)
     int nx = x;
     if (tx != 0) {
         // Straight across the map toward the stop, or away from it over the edge.
-        const int step = step_toward(x, tx);
-        nx = x + (d.direction == 1 ? step : -step);
+        nx = x + (d.direction == 1 ? step_toward(x, tx) : step_toward(tx, x));
         if (nx <= kWrapLow) nx = kWrapHigh;
         else if (nx > kWrapHigh) nx = kWrapLow;
     }
     const int ny = ty != 0 ? y + step_toward(y, ty) : y;
     p.xpos = static_cast<int16_t>(nx);
     p.ypos = static_cast<int16_t>(ny);
-    if (nx != tx || ny != ty) {
+    if (nx != tx || ny != ty) [[likely]] {
         last = d;
         return Step::kFlown;
     }

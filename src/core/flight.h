@@ -23,8 +23,9 @@ inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, in
     constexpr int kMapWidth = 320;
     constexpr int kMilesPerPixel = 57;
     SiteDistance d;
-    if (xpos == 0 && ypos == 0) return d;
-    if (xpos2 == 0 && ypos2 == 0) {
+    if (xpos == 0 && ypos == 0) [[unlikely]]
+        return d;
+    if (xpos2 == 0 && ypos2 == 0) [[unlikely]] {
         if (w.start_route < 0 || w.start_route >= kRouteSlots) return d;
         const route_struc& r = w.route[w.start_route];
         if (r.service != 0) return d;
