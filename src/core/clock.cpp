@@ -177,22 +177,58 @@ void month_end(World& w)
     w.redo_screen = 1;
 }
 
-void run_game(World& w)
+namespace {
+
+// One tick of the clock. Returns true when nothing but the flights ran in it:
+// no other rule, and no frontend that could have changed the world.
+bool play_tick(World& w)
 {
+    bool only_flights = w.frontend == nullptr;
     fly_to(w);
+    if (computer_intelligence_due(w)) only_flights = false;
     computer_intelligence(w);
     if (w.game_tick % 128 == 0) {
+        only_flights = false;
         // A game saved at a slower speed can bring a tick past this month's end.
         if (w.game_tick > w.max_game_tick) w.game_tick = w.max_game_tick - 1;
         frontend_of(w).refresh_info_panel(w);
     }
     if (w.game_tick % 512 == 0) {
+        only_flights = false;
         generate_cargo(w);
         congrats(w);
     }
-    if (w.game_tick == 400) site_out(w);
+    if (w.game_tick == 400) {
+        only_flights = false;
+        site_out(w);
+    }
     ++w.game_tick;
-    if (w.game_tick >= w.max_game_tick) month_end(w);
+    if (w.game_tick >= w.max_game_tick) {
+        only_flights = false;
+        month_end(w);
+    }
+    return only_flights;
+}
+
+}  // namespace
+
+void run_game(World& w) { play_tick(w); }
+
+void run_headless_month(World& w)
+{
+    const int16_t month = w.month;
+    const int16_t year = w.year;
+    // Whether the fleet view left by the last movement tick still describes
+    // the fleet: only the flights have run since it was taken.
+    bool view_holds = false;
+    do {
+        w.redo_screen = 0;
+        w.fleet_view.trusted = view_holds;
+        w.fleet_view.taken = false;
+        const bool only_flights = play_tick(w);
+        view_holds = only_flights && (view_holds || w.fleet_view.taken);
+    } while (!w.game_finished && w.month == month && w.year == year);
+    w.fleet_view.trusted = false;
 }
 
 }  // namespace vx

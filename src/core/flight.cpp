@@ -62,8 +62,9 @@ void leave_route(World& w, plane_struc& p)
 }
 
 // The next leg is longer than the aircraft's range. Returns true when a notice
-// was shown, which may have changed any aircraft.
-bool out_of_range(World& w, int slot)
+// was shown, which may have changed any aircraft. Like an arrival, a rare
+// event, kept out of the movement loop so that the loop stays small.
+[[gnu::noinline]] bool out_of_range(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     if (w.player_type[airline_index(p.owner)] == kHuman) {
@@ -141,7 +142,7 @@ int depart(World& w, int slot, const route_struc& r, int k)
 }
 
 // Returns true when the bank was called in.
-bool arrive(World& w, int slot)
+[[gnu::noinline]] bool arrive(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     const int airline = p.owner;
@@ -207,31 +208,34 @@ struct Movement {
             flying_owner[airline] = w.player_type[airline_index(airline)] != 0;
     }
 
-    // Whether the aircraft moves on this tick: it belongs to an airline still
-    // in the game, is not in service, its speed reaches this tick's phase and
-    // it has a route. A record from outside that names no airline, type, route
-    // slot or stop (fields the flight logic indexes with) is left standing.
-    bool moves(const plane_struc& p) const
+    // Whether the aircraft can move, on the ticks whose speed phase its speed
+    // reaches: it belongs to an airline still in the game, is not in service
+    // and has a route. A record from outside that names no airline, type,
+    // route slot or stop (fields the flight logic indexes with) is left
+    // standing. Only something other than the flight logic can make an
+    // aircraft that cannot move able to; the flight logic itself only ever
+    // takes an aircraft off its route or grounds it.
+    bool may_move(const plane_struc& p) const
     {
-        if (!flying_owner[static_cast<uint8_t>(p.owner)]) return false;
-        if (p.place == kPlaceInService || p.speed < phase) return false;
+        return flying_owner[static_cast<uint8_t>(p.owner)] && p.place != kPlaceInService && has_route(p);
+    }
+
+    static bool has_route(const plane_struc& p)
+    {
         return static_cast<uint16_t>(p.route - 1) < kRouteSlots && static_cast<uint8_t>(p.type) < kPlaneTypes &&
                p.dest_code < kRouteStops;
     }
 };
 
-enum class Step {
-    kFlown,         // one pixel nearer the stop, nothing else happened
-    kRuled,         // arrived or left its route: rules of the flight logic ran
-    kFleetChanged,  // the bank or a notice ran and may have changed any aircraft
-};
+// What one step of an aircraft brought.
+enum class Leg { kFlying, kArrived, kOutOfRange };
 
-// Moves one aircraft one pixel toward its stop, or takes it off a route it
-// cannot fly. The measured distance is stored in the shared results before
-// anything else can read them; after a plain step it is handed back in `last`.
-Step fly_one(World& w, int slot, SiteDistance& last)
+// Moves the aircraft one pixel toward its stop, unless the stop lies beyond
+// its range. Touches nothing but the aircraft's position and the shared
+// distance results; the rules of an arrival or a range failure are for the
+// caller.
+Leg step_toward_stop(World& w, plane_struc& p)
 {
-    plane_struc& p = w.plane[slot];
     const route_struc& r = w.route[p.route - 1];
     const int tx = r.xpos[p.dest_code];
     const int ty = r.ypos[p.dest_code];
@@ -239,34 +243,83 @@ Step fly_one(World& w, int slot, SiteDistance& last)
     const int y = p.ypos;
 
     const SiteDistance d = measure_site_distance(w, tx, ty, x, y);
-    if (w.planetable[p.type].range < d.miles) [[unlikely]] {
-        store_site_distance(w, d);
-        w.count = static_cast<int16_t>(slot);
-        return out_of_range(w, slot) ? Step::kFleetChanged : Step::kRuled;
-    }
+    store_site_distance(w, d);
+    if (w.planetable[p.type].range < d.miles) [[unlikely]]
+        return Leg::kOutOfRange;
     int nx = x;
     if (tx != 0) {
         // Straight across the map toward the stop, or away from it over the edge.
-        nx = x + (d.direction == 1 ? step_toward(x, tx) : step_toward(tx, x));
+        const int step = step_toward(x, tx);
+        nx = x + (d.direction == 1 ? step : -step);
         if (nx <= kWrapLow) nx = kWrapHigh;
         else if (nx > kWrapHigh) nx = kWrapLow;
     }
     const int ny = ty != 0 ? y + step_toward(y, ty) : y;
     p.xpos = static_cast<int16_t>(nx);
     p.ypos = static_cast<int16_t>(ny);
-    if (nx != tx || ny != ty) [[likely]] {
-        last = d;
-        return Step::kFlown;
+    return nx == tx && ny == ty ? Leg::kArrived : Leg::kFlying;
+}
+
+// The aircraft's plan for the leg it is on, from its record.
+PlannedFlight plan_flight(const World& w, const Movement& movement, int slot)
+{
+    const plane_struc& p = w.plane[slot];
+    PlannedFlight f;
+    f.slot = static_cast<int16_t>(slot);
+    if (!movement.may_move(p)) return f;
+    f.speed = p.speed;
+
+    const route_struc& r = w.route[p.route - 1];
+    const int tx = r.xpos[p.dest_code];
+    const int ty = r.ypos[p.dest_code];
+    const int dx = tx - p.xpos;
+    const int dy = ty - p.ypos;
+    const int left_x = dx < 0 ? -dx : dx;
+    const int left_y = dy < 0 ? -dy : dy;
+    const int distance = (left_x > left_y ? left_x : left_y) * kMilesPerPixel;
+    const bool off_edge = p.xpos > kWrapLow && p.xpos <= kWrapHigh && tx > kWrapLow && tx <= kWrapHigh;
+    f.straight = off_edge && ty != 0 && left_x <= kMapWidth / 2 && distance <= w.planetable[p.type].range;
+    f.step_x = static_cast<int8_t>(step_toward(p.xpos, tx));
+    f.step_y = static_cast<int8_t>(step_toward(p.ypos, ty));
+    f.left_x = static_cast<int16_t>(left_x);
+    f.left_y = static_cast<int16_t>(left_y);
+    return f;
+}
+
+// Plans every aircraft slot that may move.
+void take_fleet_view(const World& w, const Movement& movement, FleetView& view)
+{
+    int n = 0;
+    for (int slot = 0; slot < kPlaneSlots; ++slot)
+        if (movement.may_move(w.plane[slot])) view.flight[n++] = plan_flight(w, movement, slot);
+    view.n = static_cast<int16_t>(n);
+}
+
+// One step along a straight leg, as step_toward_stop would take it.
+Leg fly_straight(World& w, PlannedFlight& f)
+{
+    plane_struc& p = w.plane[f.slot];
+    w.distancel = (f.left_x > f.left_y ? f.left_x : f.left_y) * kMilesPerPixel;
+    w.distance_direction = 1;
+    w.near_ = 1;
+    if (f.left_x != 0) {
+        p.xpos = static_cast<int16_t>(p.xpos + f.step_x);
+        --f.left_x;
     }
-    store_site_distance(w, d);
-    w.count = static_cast<int16_t>(slot);
-    return arrive(w, slot) ? Step::kFleetChanged : Step::kRuled;
+    if (f.left_y != 0) {
+        p.ypos = static_cast<int16_t>(p.ypos + f.step_y);
+        --f.left_y;
+    }
+    return f.left_x == 0 && f.left_y == 0 ? Leg::kArrived : Leg::kFlying;
 }
 
 }  // namespace
 
 void fly_to(World& w)
 {
+    FleetView& view = w.fleet_view;
+    const bool view_trusted = view.trusted;  // granted for this tick only
+    view.trusted = false;
     if (!is_movement_tick(w)) {
         frontend_of(w).wait_retrace(w);
         return;
@@ -276,23 +329,48 @@ void fly_to(World& w)
 
     // What decides who moves is read once for the tick, and again after the
     // bank or a notice may have changed it. The route counts are taken at the
-    // first departure and kept up to date from there on.
+    // first departure, or come with the fleet view of the last tick, and are
+    // kept up to date from there on.
     forget_route_users(w);
     Movement movement(w);
-    SiteDistance last;
-    Step step = Step::kRuled;
-    int moved = -1;
-    for (int slot = 0; slot < kPlaneSlots; ++slot) {
-        if (movement.moves(w.plane[slot])) {
-            moved = slot;
-            step = fly_one(w, slot, last);
-            if (step == Step::kFleetChanged) movement.look(w);
-        }
+    if (!view_trusted) {
+        take_fleet_view(w, movement, view);
+    } else if (view.counted) {
+        w.route_users.n = view.users;
+        w.route_users.valid = true;
     }
-    // The shared results end as the last measurement and the last slot left
-    // them: `count` names the last slot, unless the rules run for it changed it.
-    if (step == Step::kFlown) store_site_distance(w, last);
-    if (step == Step::kFlown || moved != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
+    const int phase = movement.phase;
+    int called_out = -1;  // the last slot whose step ran the rules of an arrival or a range failure
+    int n = view.n;       // kept out of the world, whose every store the compiler must assume may change it
+    for (int i = 0; i < n; ++i) {
+        PlannedFlight& f = view.flight[i];
+        if (f.speed < phase) continue;
+        const Leg leg = f.straight ? fly_straight(w, f) : step_toward_stop(w, w.plane[f.slot]);
+        if (leg == Leg::kFlying) [[likely]]
+            continue;
+        // The rules of the arrival or the range failure: they may read `count`.
+        const int slot = f.slot;
+        called_out = slot;
+        w.count = static_cast<int16_t>(slot);
+        const bool fleet_changed = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
+        if (leg == Leg::kArrived && !fleet_changed) {
+            // Only this aircraft has changed: its next leg, if any.
+            f = plan_flight(w, movement, slot);
+            continue;
+        }
+        // Any aircraft may have changed (the bank, a notice, a route given up):
+        // look at them all again and go on after this one.
+        movement.look(w);
+        take_fleet_view(w, movement, view);
+        n = view.n;
+        i = -1;
+        while (i + 1 < n && view.flight[i + 1].slot <= slot) ++i;
+    }
+    // `count` ends naming the last slot, unless the rules run for it changed it.
+    if (called_out != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
+    view.counted = w.route_users.valid;
+    if (view.counted) view.users = w.route_users.n;
+    view.taken = true;
     forget_route_users(w);
 
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)

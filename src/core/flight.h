@@ -7,6 +7,9 @@ namespace vx {
 // One movement tick for all aircraft.
 void fly_to(World& w);
 
+constexpr int kMapWidth = 320;      // pixels, east to west
+constexpr int kMilesPerPixel = 57;
+
 // What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
 struct SiteDistance {
     int32_t miles = 0;
@@ -20,8 +23,6 @@ struct SiteDistance {
 // loop in slot `start_route`: the distance back to its first stop.
 inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, int xpos2, int ypos2)
 {
-    constexpr int kMapWidth = 320;
-    constexpr int kMilesPerPixel = 57;
     SiteDistance d;
     if (xpos == 0 && ypos == 0) [[unlikely]]
         return d;
@@ -33,8 +34,10 @@ inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, in
         ypos2 = r.ypos[0];
     }
     d.near = 1;
-    int dx = xpos > xpos2 ? xpos - xpos2 : xpos2 - xpos;
-    const int dy = ypos > ypos2 ? ypos - ypos2 : ypos2 - ypos;
+    int dx = xpos - xpos2;
+    if (dx < 0) dx = -dx;
+    int dy = ypos - ypos2;
+    if (dy < 0) dy = -dy;
     if (dx > kMapWidth / 2) {
         dx = kMapWidth - dx;
         d.direction = 0;
