@@ -260,13 +260,15 @@ Leg step_toward_stop(World& w, plane_struc& p)
     return nx == tx && ny == ty ? Leg::kArrived : Leg::kFlying;
 }
 
-// The aircraft's plan for the leg it is on, from its record.
-PlannedFlight plan_flight(const World& w, const Movement& movement, int slot)
+// The aircraft's plan for the leg it is on, from its record. Written in
+// place: a plan built elsewhere and copied in would be read back whole before
+// its field-by-field stores have settled.
+void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlight& f)
 {
     const plane_struc& p = w.plane[slot];
-    PlannedFlight f;
+    f = PlannedFlight{};
     f.slot = static_cast<int16_t>(slot);
-    if (!movement.may_move(p)) return f;
+    if (!movement.may_move(p)) return;
     f.speed = p.speed;
 
     const route_struc& r = w.route[p.route - 1];
@@ -283,43 +285,49 @@ PlannedFlight plan_flight(const World& w, const Movement& movement, int slot)
     f.step_y = static_cast<int8_t>(step_toward(p.ypos, ty));
     f.left_x = static_cast<int16_t>(left_x);
     f.left_y = static_cast<int16_t>(left_y);
-    return f;
+    f.stop_x = static_cast<int16_t>(tx);
+    f.stop_y = static_cast<int16_t>(ty);
+}
+
+// Where a straight leg has brought its aircraft.
+void settle(World& w, const PlannedFlight& f)
+{
+    plane_struc& p = w.plane[f.slot];
+    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * f.left_x);
+    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * f.left_y);
+}
+
+// Writes where every straight leg has brought its aircraft into the records.
+void settle_all(World& w, FleetView& view)
+{
+    if (!view.unsettled) return;
+    for (int i = 0; i < view.n; ++i)
+        if (view.flight[i].straight) settle(w, view.flight[i]);
+    view.unsettled = false;
 }
 
 // Plans every aircraft slot that may move.
-void take_fleet_view(const World& w, const Movement& movement, FleetView& view)
+void take_fleet_view(World& w, const Movement& movement, FleetView& view)
 {
+    settle_all(w, view);
     int n = 0;
     for (int slot = 0; slot < kPlaneSlots; ++slot)
-        if (movement.may_move(w.plane[slot])) view.flight[n++] = plan_flight(w, movement, slot);
+        if (movement.may_move(w.plane[slot])) plan_flight(w, movement, slot, view.flight[n++]);
     view.n = static_cast<int16_t>(n);
 }
 
-// One step along a straight leg, as step_toward_stop would take it.
-Leg fly_straight(World& w, PlannedFlight& f)
-{
-    plane_struc& p = w.plane[f.slot];
-    w.distancel = (f.left_x > f.left_y ? f.left_x : f.left_y) * kMilesPerPixel;
-    w.distance_direction = 1;
-    w.near_ = 1;
-    if (f.left_x != 0) {
-        p.xpos = static_cast<int16_t>(p.xpos + f.step_x);
-        --f.left_x;
-    }
-    if (f.left_y != 0) {
-        p.ypos = static_cast<int16_t>(p.ypos + f.step_y);
-        --f.left_y;
-    }
-    return f.left_x == 0 && f.left_y == 0 ? Leg::kArrived : Leg::kFlying;
-}
+// What get_site_distance measured for a straight leg with `left` pixels to go.
+SiteDistance straight_distance(int left) { return SiteDistance{left * kMilesPerPixel, 1, 1}; }
 
 }  // namespace
 
 void fly_to(World& w)
 {
     FleetView& view = w.fleet_view;
-    const bool view_trusted = view.trusted;  // granted for this tick only
+    const bool view_trusted = view.trusted;  // both granted for this tick only
+    const bool may_settle_later = view.may_settle_later;
     view.trusted = false;
+    view.may_settle_later = false;
     if (!is_movement_tick(w)) {
         frontend_of(w).wait_retrace(w);
         return;
@@ -341,21 +349,46 @@ void fly_to(World& w)
     }
     const int phase = movement.phase;
     int called_out = -1;  // the last slot whose step ran the rules of an arrival or a range failure
-    int n = view.n;       // kept out of the world, whose every store the compiler must assume may change it
+    // The last plan whose step stored its measurement in the shared distance
+    // results itself; plain straight steps leave theirs for the end.
+    int measured = -1;
+    int n = view.n;  // kept out of the world, whose every store the compiler must assume may change it
     for (int i = 0; i < n; ++i) {
         PlannedFlight& f = view.flight[i];
-        if (f.speed < phase) continue;
-        const Leg leg = f.straight ? fly_straight(w, f) : step_toward_stop(w, w.plane[f.slot]);
-        if (leg == Leg::kFlying) [[likely]]
-            continue;
+        Leg leg;
+        if (f.straight) [[likely]] {
+            // One pixel fewer along each axis with pixels left, if the aircraft
+            // moves at all this tick. Worked out without jumps: whether an
+            // aircraft moves and which of its axes still have pixels to go are
+            // as good as random from one aircraft to the next.
+            const int moves = f.speed >= phase;
+            const int left_x = f.left_x;
+            const int left_y = f.left_y;
+            f.left_x = static_cast<int16_t>(left_x - (moves & (left_x != 0)));
+            f.left_y = static_cast<int16_t>(left_y - (moves & (left_y != 0)));
+            view.unsettled = true;
+            if (!(moves & (f.left_x == 0) & (f.left_y == 0))) [[likely]]
+                continue;
+            // At the stop: it had at most one pixel to go along each axis.
+            leg = Leg::kArrived;
+            settle(w, f);
+            store_site_distance(w, straight_distance(left_x | left_y));
+        } else {
+            if (f.speed < phase) continue;
+            leg = step_toward_stop(w, w.plane[f.slot]);
+            measured = i;
+            if (leg == Leg::kFlying) continue;
+        }
+        measured = i;
         // The rules of the arrival or the range failure: they may read `count`.
         const int slot = f.slot;
         called_out = slot;
         w.count = static_cast<int16_t>(slot);
+        if (!may_settle_later) settle_all(w, view);
         const bool fleet_changed = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
         if (leg == Leg::kArrived && !fleet_changed) {
             // Only this aircraft has changed: its next leg, if any.
-            f = plan_flight(w, movement, slot);
+            plan_flight(w, movement, slot, f);
             continue;
         }
         // Any aircraft may have changed (the bank, a notice, a route given up):
@@ -365,9 +398,20 @@ void fly_to(World& w)
         n = view.n;
         i = -1;
         while (i + 1 < n && view.flight[i + 1].slot <= slot) ++i;
+        measured = i;
     }
-    // `count` ends naming the last slot, unless the rules run for it changed it.
+    // The shared results end as the last measurement and the last slot left
+    // them. The last aircraft to move after the last stored measurement took
+    // a plain straight step, which had one pixel more to go than it has now.
+    for (int i = n - 1; i > measured; --i) {
+        const PlannedFlight& f = view.flight[i];
+        if (f.speed < phase) continue;
+        store_site_distance(w, straight_distance((f.left_x > f.left_y ? f.left_x : f.left_y) + 1));
+        break;
+    }
+    // `count` names the last slot, unless the rules run for it changed it.
     if (called_out != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
+    if (!may_settle_later) settle_all(w, view);
     view.counted = w.route_users.valid;
     if (view.counted) view.users = w.route_users.n;
     view.taken = true;
@@ -376,6 +420,8 @@ void fly_to(World& w)
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
         frontend_of(w).wait_retrace(w);
 }
+
+void settle_fleet_view(World& w) { settle_all(w, w.fleet_view); }
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
 {

@@ -7,6 +7,11 @@ namespace vx {
 // One movement tick for all aircraft.
 void fly_to(World& w);
 
+// Writes into the aircraft records how far the legs the flight logic flies by
+// counting have come, where it was allowed to leave that for later
+// (FleetView::may_settle_later).
+void settle_fleet_view(World& w);
+
 constexpr int kMapWidth = 320;      // pixels, east to west
 constexpr int kMilesPerPixel = 57;
 

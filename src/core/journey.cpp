@@ -9,10 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kRatingLarge = 1;
-constexpr int kRatingMedium = 2;
-constexpr int kRatingSmall = 3;
-
 // Load-factor points for the fares against the running cost, checked from the
 // dearest multiple down; at eight times the cost or more nobody flies.
 struct PriceStep {
@@ -63,22 +59,6 @@ void store_site_value(World& w, const SiteValue& v)
 }
 
 }  // namespace
-
-SiteValue look_up_site_value(World& w, int xpos, int ypos)
-{
-    SiteValue v;
-    const int i = find_site(w, xpos, ypos);
-    if (i >= kSites) return v;
-    const site_struc& s = w.site[i];
-    int holders = 0;
-    for (int a = 0; a < kAirlines; ++a)
-        if (s.rights[a] == 1) ++holders;
-    v.rights = static_cast<int16_t>(holders);
-    v.found = static_cast<int16_t>(i);
-    // Ratings other than Large and Medium count as Small.
-    v.rating = s.rating == kRatingLarge || s.rating == kRatingMedium ? s.rating : kRatingSmall;
-    return v;
-}
 
 int get_site_value(World& w, int xpos, int ypos)
 {

@@ -1,5 +1,6 @@
 #pragma once
 // The value of a leg: load factor, cost and income of a departure.
+#include "core/site_index.h"
 #include "core/world.h"
 
 namespace vx {
@@ -11,13 +12,32 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update);
 // The rating of the site at the position (3 when none); sets site_rights and site_found.
 int get_site_value(World& w, int xpos, int ypos);
 
+// Site ratings.
+constexpr int kRatingLarge = 1;
+constexpr int kRatingMedium = 2;
+constexpr int kRatingSmall = 3;
+
 // What get_site_value finds at a position, without storing it.
 struct SiteValue {
-    int rating = 3;       // 1 Large, 2 Medium, 3 Small (also when no site lies there)
+    int rating = kRatingSmall;  // also when no site lies there
     int16_t rights = 0;   // airlines holding rights there
     int16_t found = kSites;  // the site's index, kSites when none
 };
-SiteValue look_up_site_value(World& w, int xpos, int ypos);
+
+inline SiteValue look_up_site_value(World& w, int xpos, int ypos)
+{
+    SiteValue v;
+    const int i = find_site(w, xpos, ypos);
+    if (i >= kSites) return v;
+    const site_struc& s = w.site[i];
+    int holders = 0;
+    for (int a = 0; a < kAirlines; ++a) holders += s.rights[a] == 1;
+    v.rights = static_cast<int16_t>(holders);
+    v.found = static_cast<int16_t>(i);
+    // Ratings other than Large and Medium count as Small.
+    if (s.rating == kRatingLarge || s.rating == kRatingMedium) v.rating = s.rating;
+    return v;
+}
 
 // The terms of a leg's value that belong to the aircraft and its airline, not
 // to the leg: the same for every leg the aircraft prices while neither its

@@ -282,6 +282,25 @@ TEST_F(Flight, AnAirlineTheBankShutsDownOnAnArrivalFliesNoFurtherThatTick)
     EXPECT_EQ(plane(1).ypos, w->site[miami].ypos);
 }
 
+TEST_F(Flight, AircraftAfterAnArrivalInTheSameTickAreWhereTheirStepTookThem)
+{
+    plane().xpos = static_cast<int16_t>(w->site[new_orleans].xpos + 1);
+    plane().ypos = w->site[new_orleans].ypos;
+    for (int slot : {1, 2}) {
+        plane(slot) = plane(0);
+        place_at(*w, slot, miami);
+    }
+    plane(2).dest_code = 0;  // already at its stop: it arrives too
+    fly_to(*w);
+    EXPECT_EQ(w->old_dest_code, 0);  // the last arrival was at Miami
+    EXPECT_EQ(plane(0).xpos, w->site[new_orleans].xpos);
+    EXPECT_EQ(plane(1).xpos, 65);
+    EXPECT_EQ(plane(1).ypos, 72);
+    fly_to(*w);
+    EXPECT_EQ(plane(1).xpos, 64);
+    EXPECT_EQ(plane(1).ypos, 71);
+}
+
 TEST_F(Flight, AComputerAirlineGivesUpARouteItsAircraftCannotFly)
 {
     w->planetable[kDc3].range = 570;
