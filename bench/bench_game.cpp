@@ -1,7 +1,8 @@
 // A whole game of four computer airlines, October 1946 to January 1986, at
-// each game speed. Reports the CPU time per game, the heap allocations made
-// while it plays (there must be none) and a digest of the final world, so that
-// a speed-up can be checked not to change one result.
+// each game speed, played month by month as velantrix-sim plays it. Reports
+// the CPU time per game, the heap allocations made while it plays (there must
+// be none) and a digest of the final world, so that a speed-up can be checked
+// not to change one result.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -107,10 +108,7 @@ void BM_WholeGame(benchmark::State& state)
         w.player_type = {2, 2, 2, 2};
         w.max_game_tick = static_cast<uint32_t>(state.range(0));
         const long before = g_allocations.load();
-        while (!w.game_finished) {
-            w.redo_screen = 0;
-            vx::run_game(w);
-        }
+        while (!w.game_finished) vx::run_headless_month(w);
         allocations += g_allocations.load() - before;
         last_digest = digest(w);
         benchmark::DoNotOptimize(w.bank);

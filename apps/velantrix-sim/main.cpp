@@ -79,8 +79,7 @@ int main(int argc, char** argv)
         if (!opt.until_end && months_done >= opt.months) break;
         const int year_before = w.year;
         const int month_before = w.month;
-        w.redo_screen = 0;
-        vx::run_game(w);
+        vx::run_headless_month(w);
         if (w.month != month_before || w.year != year_before) ++months_done;
         if (w.year != year_before && !opt.quiet) print_year(w, year_before);
     }

@@ -16,12 +16,6 @@ bool served(const site_struc& s)
 
 }  // namespace
 
-int32_t cargo_volume(const World& w, int rating)
-{
-    const int factor = rating == 1 ? 4 : rating == 2 ? 2 : 1;
-    return wrap32(static_cast<i64>(factor) * (w.year - 1945));
-}
-
 // Every site at which some airline holds landing rights gains one volume of
 // cargo jobs, up to its cap; sites nobody serves keep what they have.
 void generate_cargo(World& w)

@@ -9,6 +9,10 @@ void generate_cargo(World& w);
 
 // The cargo volume of a site of the given rating this year: 4, 2 or 1 units
 // (Large, Medium, anything else) per year since 1945.
-int32_t cargo_volume(const World& w, int rating);
+inline int32_t cargo_volume(const World& w, int rating)
+{
+    const int factor = rating == 1 ? 4 : rating == 2 ? 2 : 1;
+    return wrap32(static_cast<i64>(factor) * (w.year - 1945));
+}
 
 }  // namespace vx

@@ -177,9 +177,25 @@ void month_end(World& w)
     w.redo_screen = 1;
 }
 
-void run_game(World& w)
+namespace {
+
+// Whether anything but the flights runs in this tick: one of the rules below,
+// or a frontend that could change the world or look at it. It lists every
+// rule that play_tick runs after the flights.
+bool more_than_flights_due(const World& w)
+{
+    // The information panel every 128 ticks is the frontend's; its clamp touches the tick alone.
+    return w.frontend != nullptr || computer_intelligence_due(w) || w.game_tick % 512 == 0 ||
+           w.game_tick == 400 || w.game_tick + 1 >= w.max_game_tick;
+}
+
+// One tick of the clock. Returns true when nothing but the flights ran in it.
+bool play_tick(World& w)
 {
     fly_to(w);
+    const bool only_flights = !more_than_flights_due(w);
+    // The other rules see every aircraft where it is.
+    if (!only_flights) settle_fleet_view(w);
     computer_intelligence(w);
     if (w.game_tick % 128 == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.
@@ -193,6 +209,32 @@ void run_game(World& w)
     if (w.game_tick == 400) site_out(w);
     ++w.game_tick;
     if (w.game_tick >= w.max_game_tick) month_end(w);
+    return only_flights;
+}
+
+}  // namespace
+
+void run_game(World& w) { play_tick(w); }
+
+void run_headless_month(World& w)
+{
+    const int16_t month = w.month;
+    const int16_t year = w.year;
+    // Whether the fleet view left by the last movement tick still describes
+    // the fleet: only the flights have run since it was taken.
+    bool view_holds = false;
+    do {
+        w.redo_screen = 0;
+        w.fleet_view.trusted = view_holds;
+        // Every tick that runs other rules has the positions settled before them.
+        w.fleet_view.may_settle_later = w.frontend == nullptr;
+        w.fleet_view.taken = false;
+        const bool only_flights = play_tick(w);
+        view_holds = only_flights && (view_holds || w.fleet_view.taken);
+    } while (!w.game_finished && w.month == month && w.year == year);
+    w.fleet_view.trusted = false;
+    w.fleet_view.may_settle_later = false;
+    settle_fleet_view(w);
 }
 
 }  // namespace vx

@@ -6,6 +6,13 @@
 namespace vx {
 
 void run_game(World& w);
+
+// Plays ticks as velantrix-sim does, without a screen: redo_screen is cleared
+// before each tick; returns right after the tick that ended a month, or when
+// the game is over. Every tick runs exactly as run_game runs it; between two
+// ticks in which nothing but the flights ran, the flight logic keeps its view
+// of the fleet instead of looking at every aircraft slot again.
+void run_headless_month(World& w);
 void store_monthly_data(World& w);
 void multi_site_prevent(World& w);
 

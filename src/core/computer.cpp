@@ -31,6 +31,11 @@ void computer_intelligence(World& w)
     }
 }
 
+bool computer_intelligence_due(const World& w)
+{
+    return w.game_tick == kMonthlyDecisionTick || w.game_tick % kRoutePlanningPeriod == 0;
+}
+
 void reset_computer_routes(World& w)
 {
     for (int slot = 0; slot < kRouteSlots; ++slot)

@@ -8,6 +8,8 @@ namespace vx {
 // The timetable, called on every tick: the monthly fleet and site decisions
 // on tick 7, the route planning and route check every 256 ticks.
 void computer_intelligence(World& w);
+// Whether the timetable has anything for the current tick.
+bool computer_intelligence_due(const World& w);
 
 // Sells every aircraft of 12 years or more (except the starting slots 0-3).
 void computer_sellplane(World& w);

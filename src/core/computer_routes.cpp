@@ -123,10 +123,16 @@ void check_route(World& w, int plane_slot)
     int32_t load = 0;
     int32_t legs = 0;
     w.count = static_cast<int16_t>(plane_slot);
+    // Every leg is priced as set_journey_value prices it. Nothing about the
+    // aircraft but its position changes on the way, and each leg starts where
+    // the last one ended, so the aircraft's terms are taken once and each
+    // stop's site is looked up once.
+    const AircraftTerms terms = aircraft_terms(w, plane_slot);
+    SiteValue from = look_up_site_value(w, p.xpos, p.ypos);
     for (int k = 0; k < kRouteStops; ++k) {
         w.old_dest_code = static_cast<uint8_t>(k);
         const int target = (k == kRouteStops - 1 || stop_empty(r, k + 1)) ? 0 : k + 1;
-        set_journey_value(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, 0);
+        from = price_leg(w, plane_slot, terms, from, r.stop[target].xpos, r.stop[target].ypos, 0);
         income = wrap32(static_cast<i64>(income) + w.w_income);
         cost = wrap32(static_cast<i64>(cost) + w.w_cost);
         load = wrap32(static_cast<i64>(load) + w.w_fullness);

@@ -1,5 +1,7 @@
 #include "core/flight.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/clock.h"
@@ -14,9 +16,6 @@
 namespace vx {
 
 namespace {
-
-constexpr int kMapWidth = 320;
-constexpr int kMilesPerPixel = 57;
 
 // Where the east-west wrap puts an aircraft: x of 1 or less reappears at the
 // east edge, x past it at the west edge.
@@ -62,16 +61,10 @@ void leave_route(World& w, plane_struc& p)
     p.route = 0;
 }
 
-// The record fields the flight logic indexes with; a record from outside that
-// names no airline, type, route slot or stop is left standing.
-bool can_fly(const plane_struc& p)
-{
-    return p.owner >= 1 && p.owner <= kAirlines && p.type >= 0 && p.type < kPlaneTypes && p.route >= 1 &&
-           p.route <= kRouteSlots && p.dest_code < kRouteStops;
-}
-
-// The next leg is longer than the aircraft's range.
-void out_of_range(World& w, int slot)
+// The next leg is longer than the aircraft's range. Returns true when a notice
+// was shown, which may have changed any aircraft. Like an arrival, a rare
+// event, kept out of the movement loop so that the loop stays small.
+[[gnu::noinline]] bool out_of_range(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     if (w.player_type[airline_index(p.owner)] == kHuman) {
@@ -80,7 +73,7 @@ void out_of_range(World& w, int slot)
         frontend_of(w).show_range_notice(w, slot);
         forget_route_users(w);
         w.redo_screen = 1;
-        return;
+        return true;
     }
     // A computer airline gives the route up altogether.
     const int16_t saved = w.start_route;
@@ -89,10 +82,12 @@ void out_of_range(World& w, int slot)
     w.start_route = saved;
     leave_route(w, p);
     p.dest_code = 0;
+    return false;
 }
 
-// Books the leg just flown into the airline's accounts.
-void book_leg(World& w, plane_struc& p, int airline)
+// Books the leg just flown into the airline's accounts. Returns true when the
+// bank was called in, which may have changed any aircraft.
+bool book_leg(World& w, plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
     add_money(w.cur.inc_first[a], p.act_first_class);
@@ -104,7 +99,8 @@ void book_leg(World& w, plane_struc& p, int airline)
     add_money(w.cur.exp_fuel[a], p.flight_cost);
     add_money(w.bank[a], static_cast<i64>(p.act_first_class) + p.act_econ_class + p.act_cargo_class -
                              p.flight_cost);
-    if (w.bank[a] < 0) {
+    const bool bank_called = w.bank[a] < 0;
+    if (bank_called) {
         money_trouble(w, airline);
         // The bank may have taken the airline's aircraft off their routes.
         forget_route_users(w);
@@ -113,6 +109,7 @@ void book_leg(World& w, plane_struc& p, int airline)
     p.act_econ_class = 0;
     p.act_cargo_class = 0;
     p.flight_cost = 0;
+    return bank_called;
 }
 
 bool breaks_down(World& w, const plane_struc& p, int airline)
@@ -130,16 +127,22 @@ bool breaks_down(World& w, const plane_struc& p, int airline)
 }
 
 // Prices the leg to stop k and names its site as the aircraft's destination.
-void depart(World& w, int slot, const route_struc& r, int k)
+// Returns the stop's site (kSites when none lies there).
+int depart(World& w, int slot, const route_struc& r, int k)
 {
     plane_struc& p = w.plane[slot];
     p.dest_code = static_cast<uint8_t>(k);
     if (!w.route_users.valid) count_route_users(w);
     set_journey_value(w, slot, r.stop[k].xpos, r.stop[k].ypos, 1);
-    set_place_name(w, slot, r.stop[k].xpos, r.stop[k].ypos);
+    // The pricing looked the stop up last, so `site_found` is its site: what
+    // set_place_name would look up.
+    const int s = w.site_found;
+    if (s < kSites) p.place = static_cast<uint8_t>(s + 2);
+    return s;
 }
 
-void arrive(World& w, int slot)
+// Returns true when the bank was called in.
+[[gnu::noinline]] bool arrive(World& w, int slot)
 {
     plane_struc& p = w.plane[slot];
     const int airline = p.owner;
@@ -155,17 +158,17 @@ void arrive(World& w, int slot)
         p.act_econ_class = 0;
         p.act_cargo_class = 0;
     }
-    book_leg(w, p, airline);
+    const bool bank_called = book_leg(w, p, airline);
 
     if (breaks_down(w, p, airline)) {
         // Grounded at the stop until the month end releases it.
         p.place = kPlaceInService;
         add_money(w.rel_failure[a], 1);
-        return;
+        return bank_called;
     }
     // An airline the bank has just shut down flies no further.
-    if (w.player_type[a] == 0) return;
-    if (p.route < 1 || p.route > kRouteSlots) return;
+    if (w.player_type[a] == 0) return bank_called;
+    if (p.route < 1 || p.route > kRouteSlots) return bank_called;
 
     if (r.service == 0) {
         // A scheduled route loops: the next stop in use, the last one leading back to the first.
@@ -174,10 +177,9 @@ void arrive(World& w, int slot)
             k = (k + 1) % kRouteStops;
             if (!stop_is_empty(r, k)) break;
         }
-        depart(w, slot, r, k);
-        const int s = find_site(w, r.stop[k].xpos, r.stop[k].ypos);
+        const int s = depart(w, slot, r, k);
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, p);
-        return;
+        return bank_called;
     }
     // A charter is flown once, to its last stop.
     const int k = p.dest_code + 1;
@@ -185,50 +187,147 @@ void arrive(World& w, int slot)
         p.dest_code = 0;
         leave_route(w, p);
         p.place = kPlaceIdle;
-        return;
+        return bank_called;
     }
     depart(w, slot, r, k);
+    return bank_called;
 }
 
-// Moves one aircraft one pixel toward its stop, or takes it off a route it
-// cannot fly.
-void fly_one(World& w, int slot)
+// What decides which aircraft move, read once for the tick and again after
+// the bank or a notice may have changed it.
+struct Movement {
+    uint16_t phase = 0;  // speed_tick
+    // By owner byte: whether it names an airline still in the game.
+    std::array<bool, 256> flying_owner{};
+
+    explicit Movement(const World& w) { look(w); }
+    void look(const World& w)
+    {
+        phase = w.speed_tick;
+        for (int airline = 1; airline <= kAirlines; ++airline)
+            flying_owner[airline] = w.player_type[airline_index(airline)] != 0;
+    }
+
+    // Whether the aircraft can move, on the ticks whose speed phase its speed
+    // reaches: it belongs to an airline still in the game, is not in service
+    // and has a route. A record from outside that names no airline, type,
+    // route slot or stop (fields the flight logic indexes with) is left
+    // standing. Only something other than the flight logic can make an
+    // aircraft that cannot move able to; the flight logic itself only ever
+    // takes an aircraft off its route or grounds it.
+    bool may_move(const plane_struc& p) const
+    {
+        return flying_owner[static_cast<uint8_t>(p.owner)] && p.place != kPlaceInService && has_route(p);
+    }
+
+    static bool has_route(const plane_struc& p)
+    {
+        return static_cast<uint16_t>(p.route - 1) < kRouteSlots && static_cast<uint8_t>(p.type) < kPlaneTypes &&
+               p.dest_code < kRouteStops;
+    }
+};
+
+// What one step of an aircraft brought.
+enum class Leg { kFlying, kArrived, kOutOfRange };
+
+// Moves the aircraft one pixel toward its stop, unless the stop lies beyond
+// its range. Touches nothing but the aircraft's position and the shared
+// distance results; the rules of an arrival or a range failure are for the
+// caller.
+Leg step_toward_stop(World& w, plane_struc& p)
 {
-    plane_struc& p = w.plane[slot];
     const route_struc& r = w.route[p.route - 1];
     const int tx = r.stop[p.dest_code].xpos;
     const int ty = r.stop[p.dest_code].ypos;
+    const int x = p.xpos;
+    const int y = p.ypos;
 
-    get_site_distance(w, tx, ty, p.xpos, p.ypos);
-    if (w.planetable[p.type].range < w.distancel) {
-        out_of_range(w, slot);
-        return;
-    }
+    const SiteDistance d = measure_site_distance(w, tx, ty, x, y);
+    store_site_distance(w, d);
+    if (w.planetable[p.type].range < d.miles) [[unlikely]]
+        return Leg::kOutOfRange;
+    int nx = x;
     if (tx != 0) {
         // Straight across the map toward the stop, or away from it over the edge.
-        const int step = step_toward(p.xpos, tx);
-        int x = p.xpos + (w.distance_direction == 1 ? step : -step);
-        if (x <= kWrapLow) x = kWrapHigh;
-        else if (x > kWrapHigh) x = kWrapLow;
-        p.xpos = static_cast<int16_t>(x);
+        const int step = step_toward(x, tx);
+        nx = x + (d.direction == 1 ? step : -step);
+        if (nx <= kWrapLow) nx = kWrapHigh;
+        else if (nx > kWrapHigh) nx = kWrapLow;
     }
-    if (ty != 0) p.ypos = static_cast<int16_t>(p.ypos + step_toward(p.ypos, ty));
-    if (p.xpos == tx && p.ypos == ty) arrive(w, slot);
+    const int ny = ty != 0 ? y + step_toward(y, ty) : y;
+    p.xpos = static_cast<int16_t>(nx);
+    p.ypos = static_cast<int16_t>(ny);
+    return nx == tx && ny == ty ? Leg::kArrived : Leg::kFlying;
 }
 
-bool moves_now(const World& w, const plane_struc& p)
+// The aircraft's plan for the leg it is on, from its record. Written in
+// place: a plan built elsewhere and copied in would be read back whole before
+// its field-by-field stores have settled.
+void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlight& f)
 {
-    if (p.owner == 0) return false;
-    if (!can_fly(p)) return false;
-    if (w.player_type[airline_index(p.owner)] == 0) return false;
-    if (p.place == kPlaceInService) return false;
-    return p.speed >= w.speed_tick;
+    const plane_struc& p = w.plane[slot];
+    f = PlannedFlight{};
+    f.slot = static_cast<int16_t>(slot);
+    if (!movement.may_move(p)) return;
+    f.speed = p.speed;
+
+    const route_struc& r = w.route[p.route - 1];
+    const int tx = r.stop[p.dest_code].xpos;
+    const int ty = r.stop[p.dest_code].ypos;
+    const int dx = tx - p.xpos;
+    const int dy = ty - p.ypos;
+    const int left_x = dx < 0 ? -dx : dx;
+    const int left_y = dy < 0 ? -dy : dy;
+    const int distance = (left_x > left_y ? left_x : left_y) * kMilesPerPixel;
+    const bool off_edge = p.xpos > kWrapLow && p.xpos <= kWrapHigh && tx > kWrapLow && tx <= kWrapHigh;
+    f.straight = off_edge && ty != 0 && left_x <= kMapWidth / 2 && distance <= w.planetable[p.type].range;
+    f.step_x = static_cast<int8_t>(step_toward(p.xpos, tx));
+    f.step_y = static_cast<int8_t>(step_toward(p.ypos, ty));
+    f.left_x = static_cast<int16_t>(left_x);
+    f.left_y = static_cast<int16_t>(left_y);
+    f.stop_x = static_cast<int16_t>(tx);
+    f.stop_y = static_cast<int16_t>(ty);
 }
+
+// Where a straight leg has brought its aircraft.
+void settle(World& w, const PlannedFlight& f)
+{
+    plane_struc& p = w.plane[f.slot];
+    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * f.left_x);
+    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * f.left_y);
+}
+
+// Writes where every straight leg has brought its aircraft into the records.
+void settle_all(World& w, FleetView& view)
+{
+    if (!view.unsettled) return;
+    for (int i = 0; i < view.n; ++i)
+        if (view.flight[i].straight) settle(w, view.flight[i]);
+    view.unsettled = false;
+}
+
+// Plans every aircraft slot that may move.
+void take_fleet_view(World& w, const Movement& movement, FleetView& view)
+{
+    settle_all(w, view);
+    int n = 0;
+    for (int slot = 0; slot < kPlaneSlots; ++slot)
+        if (movement.may_move(w.plane[slot])) plan_flight(w, movement, slot, view.flight[n++]);
+    view.n = static_cast<int16_t>(n);
+}
+
+// What get_site_distance measured for a straight leg with `left` pixels to go.
+SiteDistance straight_distance(int left) { return SiteDistance{left * kMilesPerPixel, 1, 1}; }
 
 }  // namespace
 
 void fly_to(World& w)
 {
+    FleetView& view = w.fleet_view;
+    const bool view_trusted = view.trusted;  // both granted for this tick only
+    const bool may_settle_later = view.may_settle_later;
+    view.trusted = false;
+    view.may_settle_later = false;
     if (!is_movement_tick(w)) {
         frontend_of(w).wait_retrace(w);
         return;
@@ -236,43 +335,93 @@ void fly_to(World& w)
     ++w.speed_tick;
     if (w.speed_tick >= w.max_speed_tick) w.speed_tick = 0;
 
-    // Counted at the first departure of the tick and kept up to date from there on.
+    // What decides who moves is read once for the tick, and again after the
+    // bank or a notice may have changed it. The route counts are taken at the
+    // first departure, or come with the fleet view of the last tick, and are
+    // kept up to date from there on.
     forget_route_users(w);
-    for (int slot = 0; slot < kPlaneSlots; ++slot) {
-        w.count = static_cast<int16_t>(slot);
-        if (moves_now(w, w.plane[slot])) fly_one(w, slot);
+    Movement movement(w);
+    if (!view_trusted) {
+        take_fleet_view(w, movement, view);
+    } else if (view.counted) {
+        w.route_users.n = view.users;
+        w.route_users.valid = true;
     }
+    const int phase = movement.phase;
+    int called_out = -1;  // the last slot whose step ran the rules of an arrival or a range failure
+    // The last plan whose step stored its measurement in the shared distance
+    // results itself; plain straight steps leave theirs for the end.
+    int measured = -1;
+    int n = view.n;  // kept out of the world, whose every store the compiler must assume may change it
+    for (int i = 0; i < n; ++i) {
+        PlannedFlight& f = view.flight[i];
+        Leg leg;
+        if (f.straight) [[likely]] {
+            // One pixel fewer along each axis with pixels left, if the aircraft
+            // moves at all this tick. Worked out without jumps: whether an
+            // aircraft moves and which of its axes still have pixels to go are
+            // as good as random from one aircraft to the next.
+            const int moves = f.speed >= phase;
+            const int left_x = f.left_x;
+            const int left_y = f.left_y;
+            f.left_x = static_cast<int16_t>(left_x - (moves & (left_x != 0)));
+            f.left_y = static_cast<int16_t>(left_y - (moves & (left_y != 0)));
+            view.unsettled = true;
+            if (!(moves & (f.left_x == 0) & (f.left_y == 0))) [[likely]]
+                continue;
+            // At the stop: it had at most one pixel to go along each axis.
+            leg = Leg::kArrived;
+            settle(w, f);
+            store_site_distance(w, straight_distance(left_x | left_y));
+        } else {
+            if (f.speed < phase) continue;
+            leg = step_toward_stop(w, w.plane[f.slot]);
+            measured = i;
+            if (leg == Leg::kFlying) continue;
+        }
+        measured = i;
+        // The rules of the arrival or the range failure: they may read `count`.
+        const int slot = f.slot;
+        called_out = slot;
+        w.count = static_cast<int16_t>(slot);
+        if (!may_settle_later) settle_all(w, view);
+        const bool fleet_changed = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
+        if (leg == Leg::kArrived && !fleet_changed) {
+            // Only this aircraft has changed: its next leg, if any.
+            plan_flight(w, movement, slot, f);
+            continue;
+        }
+        // Any aircraft may have changed (the bank, a notice, a route given up):
+        // look at them all again and go on after this one.
+        movement.look(w);
+        take_fleet_view(w, movement, view);
+        n = view.n;
+        i = -1;
+        while (i + 1 < n && view.flight[i + 1].slot <= slot) ++i;
+        measured = i;
+    }
+    // The shared results end as the last measurement and the last slot left
+    // them. The last aircraft to move after the last stored measurement took
+    // a plain straight step, which had one pixel more to go than it has now.
+    for (int i = n - 1; i > measured; --i) {
+        const PlannedFlight& f = view.flight[i];
+        if (f.speed < phase) continue;
+        store_site_distance(w, straight_distance((f.left_x > f.left_y ? f.left_x : f.left_y) + 1));
+        break;
+    }
+    // `count` names the last slot, unless the rules run for it changed it.
+    if (called_out != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
+    if (!may_settle_later) settle_all(w, view);
+    view.counted = w.route_users.valid;
+    if (view.counted) view.users = w.route_users.n;
+    view.taken = true;
     forget_route_users(w);
 
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
         frontend_of(w).wait_retrace(w);
 }
 
-int get_site_distance(World& w, int xpos, int ypos, int xpos2, int ypos2)
-{
-    w.distance_direction = 1;
-    w.near_ = 0;
-    w.distancel = 0;
-    if (xpos == 0 && ypos == 0) return 0;
-    if (xpos2 == 0 && ypos2 == 0) {
-        // An empty second stop closes a scheduled loop: measure back to its first stop.
-        if (w.start_route < 0 || w.start_route >= kRouteSlots) return 0;
-        const route_struc& r = w.route[w.start_route];
-        if (r.service != 0) return 0;
-        xpos2 = r.stop[0].xpos;
-        ypos2 = r.stop[0].ypos;
-    }
-    w.near_ = 1;
-    int dx = std::abs(xpos - xpos2);
-    const int dy = std::abs(ypos - ypos2);
-    if (dx > kMapWidth / 2) {
-        dx = kMapWidth - dx;
-        w.distance_direction = 0;
-    }
-    const int d = dx > dy ? dx : dy;
-    if (d > 0) w.distancel = d * kMilesPerPixel;
-    return 1;
-}
+void settle_fleet_view(World& w) { settle_all(w, w.fleet_view); }
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
 {

@@ -7,8 +7,64 @@ namespace vx {
 // One movement tick for all aircraft.
 void fly_to(World& w);
 
+// Writes into the aircraft records how far the legs the flight logic flies by
+// counting have come, where it was allowed to leave that for later
+// (FleetView::may_settle_later).
+void settle_fleet_view(World& w);
+
+constexpr int kMapWidth = 320;      // pixels, east to west
+constexpr int kMilesPerPixel = 57;
+
+// What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
+struct SiteDistance {
+    int32_t miles = 0;
+    int16_t direction = 1;  // 0 when the short way crosses the east-west edge
+    int16_t near = 0;       // 1 when a distance was produced
+};
+
+// The distance between two map positions, without storing it: one map pixel
+// is 57 miles, the larger of the two pixel differences counts, and the short
+// way round the map is taken. An empty second position closes the scheduled
+// loop in slot `start_route`: the distance back to its first stop.
+inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, int xpos2, int ypos2)
+{
+    SiteDistance d;
+    if (xpos == 0 && ypos == 0) [[unlikely]]
+        return d;
+    if (xpos2 == 0 && ypos2 == 0) [[unlikely]] {
+        if (w.start_route < 0 || w.start_route >= kRouteSlots) return d;
+        const route_struc& r = w.route[w.start_route];
+        if (r.service != 0) return d;
+        xpos2 = r.stop[0].xpos;
+        ypos2 = r.stop[0].ypos;
+    }
+    d.near = 1;
+    int dx = xpos - xpos2;
+    if (dx < 0) dx = -dx;
+    int dy = ypos - ypos2;
+    if (dy < 0) dy = -dy;
+    if (dx > kMapWidth / 2) {
+        dx = kMapWidth - dx;
+        d.direction = 0;
+    }
+    d.miles = (dx > dy ? dx : dy) * kMilesPerPixel;
+    return d;
+}
+
+inline void store_site_distance(World& w, const SiteDistance& d)
+{
+    w.distancel = d.miles;
+    w.distance_direction = d.direction;
+    w.near_ = d.near;
+}
+
 // Distance between two map positions in miles into `distancel`; returns `near_`.
-int get_site_distance(World& w, int xpos, int ypos, int xpos2, int ypos2);
+inline int get_site_distance(World& w, int xpos, int ypos, int xpos2, int ypos2)
+{
+    const SiteDistance d = measure_site_distance(w, xpos, ypos, xpos2, ypos2);
+    store_site_distance(w, d);
+    return d.near;
+}
 
 // `near_` = 1 when the target lies within `size` pixels both ways.
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size);

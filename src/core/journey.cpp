@@ -9,10 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kRatingLarge = 1;
-constexpr int kRatingMedium = 2;
-constexpr int kRatingSmall = 3;
-
 // Load-factor points for the fares against the running cost, checked from the
 // dearest multiple down; at eight times the cost or more nobody flies.
 struct PriceStep {
@@ -49,28 +45,6 @@ Fares leg_fares(const World& w, const plane_struc& p)
     return f;
 }
 
-// The owning airline's part in the load factor. An aircraft record without a
-// valid owner gets neutral values (no surcharge, no penalty, no bonus).
-struct AirlineTerms {
-    int32_t comfort = 0;
-    int32_t wages_level = 0, wages_limit = 0;
-    int32_t ad_level = 3;
-    int32_t reliabilty = 0;
-};
-
-AirlineTerms airline_terms(const World& w, const plane_struc& p)
-{
-    AirlineTerms t;
-    if (p.owner < 1 || p.owner > kAirlines) return t;
-    const int a = airline_index(p.owner);
-    t.comfort = w.comfort[a];
-    t.wages_level = w.wages_level[a];
-    t.wages_limit = w.wages_limit[a];
-    t.ad_level = w.ad_level[a];
-    t.reliabilty = w.reliabilty[a];
-    return t;
-}
-
 // An aircraft record naming no known type prices as a type with no seats.
 const planetable_struc& plane_type(const World& w, const plane_struc& p)
 {
@@ -78,68 +52,101 @@ const planetable_struc& plane_type(const World& w, const plane_struc& p)
     return p.type >= 0 && p.type < kPlaneTypes ? w.planetable[p.type] : none;
 }
 
+void store_site_value(World& w, const SiteValue& v)
+{
+    if (v.found < kSites) w.site_rights = v.rights;
+    w.site_found = v.found;
+}
+
 }  // namespace
 
 int get_site_value(World& w, int xpos, int ypos)
 {
-    const int i = find_site(w, xpos, ypos);
-    if (i >= kSites) {
-        w.site_found = kSites;
-        return kRatingSmall;
-    }
-    const site_struc& s = w.site[i];
-    int holders = 0;
-    for (int a = 0; a < kAirlines; ++a)
-        if (s.rights[a] == 1) ++holders;
-    w.site_rights = static_cast<int16_t>(holders);
-    w.site_found = static_cast<int16_t>(i);
-    // Ratings other than Large and Medium count as Small.
-    return s.rating == kRatingLarge || s.rating == kRatingMedium ? s.rating : kRatingSmall;
+    const SiteValue v = look_up_site_value(w, xpos, ypos);
+    store_site_value(w, v);
+    return v.rating;
+}
+
+AircraftTerms aircraft_terms(World& w, int slot)
+{
+    const plane_struc& p = w.plane[slot];
+    const planetable_struc& type = plane_type(w, p);
+    AircraftTerms t;
+
+    t.seats = type.passengers;
+    t.first = wrap32(static_cast<i64>(t.seats) * p.first_class / 100);
+    t.econ = wrap32(static_cast<i64>(t.seats) * p.econ_class / 100);
+    t.cargo = wrap32(static_cast<i64>(t.seats) - t.first - t.econ);  // cargo takes the rounding remainder
+    t.range = type.range;
+
+    i64 before = 0;
+    for (int threshold : kSpeedThresholds)
+        if (p.speed >= threshold) before += kSpeedPoints;
+    const int32_t age = w.year - type.startyear;
+    if (age >= 10) before -= static_cast<i64>(age) - 9;
+    // Every aircraft sharing the route, this one included, costs two points beyond the first.
+    before -= 2 * (static_cast<i64>(route_users(w, p.route)) - 1);
+    t.before_price_points = wrap32(before);
+
+    // The owning airline's part. An aircraft record without a valid owner gets
+    // neutral values: no surcharge, no penalty, no bonus.
+    if (p.owner < 1 || p.owner > kAirlines) return t;
+    const int a = airline_index(p.owner);
+    t.comfort = w.comfort[a];
+    i64 after = 0;
+    if (w.wages_level[a] < w.wages_limit[a]) after -= 4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]);
+    if (w.ad_level[a] < 5) after -= 3 - static_cast<i64>(w.ad_level[a]);
+    after -= w.reliabilty[a];
+    t.after_price_points = wrap32(after);
+    return t;
 }
 
 void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
 {
+    const plane_struc& p = w.plane[slot];
+    const AircraftTerms terms = aircraft_terms(w, slot);
+    price_leg(w, slot, terms, look_up_site_value(w, p.xpos, p.ypos), xpos, ypos, update);
+}
+
+SiteValue price_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos,
+                    int update)
+{
     plane_struc& p = w.plane[slot];
-    const planetable_struc& type = plane_type(w, p);
-    const AirlineTerms airline = airline_terms(w, p);
-    int32_t full = 0;  // w_fullness while it is built up
+    // The load factor is summed with the 32-bit wrap of every addition, so the
+    // terms that belong to the aircraft may be added as one sum.
+    int32_t full = 0;
 
-    w.w_fullness = 0;
-    w.w_cost = 0;
-    w.w_income = 0;
-    w.w_cargo_income = 0;
+    // Speed (and, below, the other terms of the aircraft) come first.
+    add_to(full, terms.before_price_points);
 
-    for (int threshold : kSpeedThresholds)
-        if (p.speed >= threshold) full += kSpeedPoints;
+    const SiteDistance distance = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
+    store_site_distance(w, distance);
+    const int32_t d = distance.miles;
 
-    get_site_distance(w, xpos, ypos, p.xpos, p.ypos);
-    const int32_t d = w.distancel;
-
-    w.w_cost = wrap32(static_cast<i64>(d / 10) * w.fuel_price);
+    int32_t cost = wrap32(static_cast<i64>(d / 10) * w.fuel_price);
     // Each in-flight service adds its bit value in percent to the running cost.
-    w.w_cost = wrap32(w.w_cost + static_cast<i64>(w.w_cost) * airline.comfort / 100);
+    cost = wrap32(cost + static_cast<i64>(cost) * terms.comfort / 100);
 
     const Fares fare = leg_fares(w, p);
     int32_t f1 = fare.first;
     const int32_t f2 = fare.econ;
     const int32_t fc = fare.cargo;
 
-    const int32_t seats = type.passengers;
-    const int32_t s1 = wrap32(static_cast<i64>(seats) * p.first_class / 100);
-    const int32_t s2 = wrap32(static_cast<i64>(seats) * p.econ_class / 100);
-    const int32_t sc = wrap32(static_cast<i64>(seats) - s1 - s2);
-
-    w.w_income = wrap32(static_cast<i64>(s1) * f1 + static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+    const int32_t s1 = terms.first;
+    const int32_t s2 = terms.econ;
+    const int32_t sc = terms.cargo;
+    int32_t income = wrap32(static_cast<i64>(s1) * f1 + static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
 
     add_to(full, w.rng.mod(10));
 
-    const int32_t age = w.year - type.startyear;
-    if (age >= 10) add_to(full, -(static_cast<i64>(age) - 9));
-
-    const int r1 = get_site_value(w, p.xpos, p.ypos);
-    const int32_t h1 = w.site_rights - 1;
-    const int d1 = w.site_found;
-    const int r2 = get_site_value(w, xpos, ypos);
+    // City sizes: the departure site was looked up by the caller, the stop is looked up last.
+    const int r1 = from.rating;
+    const int32_t h1 = from.found < kSites ? from.rights - 1 : w.site_rights - 1;
+    const int d1 = from.found;
+    store_site_value(w, from);
+    const SiteValue to = look_up_site_value(w, xpos, ypos);
+    store_site_value(w, to);
+    const int r2 = to.rating;
     const int32_t h2 = w.site_rights - 1;
     add_to(full, 55 - 5 * (r1 + r2));
 
@@ -149,16 +156,12 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
 
     add_to(full, -(static_cast<i64>(h1) + h2));
 
-    add_to(full, -2 * (static_cast<i64>(route_users(w, p.route)) - 1));
-
-    const i64 income = w.w_income;
-    const i64 cost = w.w_cost;
-    if (income >= kPriceEmpty * cost) {
+    if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
         full = 0;
     } else {
         int points = kPriceCheap;
         for (const PriceStep& step : kPriceSteps) {
-            if (income >= step.multiple * cost) {
+            if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
                 points = step.points;
                 break;
             }
@@ -169,25 +172,24 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
     // First class sells only between two large cities.
     if (!(r1 == kRatingLarge && r2 == kRatingLarge)) {
         f1 = 0;
-        w.w_income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+        income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
     } else if (s1 > 0) {
         add_to(full, kFirstClassBonus);
     }
 
     // A hop short against the type's range costs double.
-    if (type.range / 10 >= d) w.w_cost = wrap32(static_cast<i64>(w.w_cost) * 2);
-    if (seats > kLargeAircraftSeats)
-        w.w_cost = wrap32(w.w_cost + static_cast<i64>(w.w_cost) * seats / 380);
+    if (terms.range / 10 >= d) cost = wrap32(static_cast<i64>(cost) * 2);
+    if (terms.seats > kLargeAircraftSeats) cost = wrap32(cost + static_cast<i64>(cost) * terms.seats / 380);
 
-    if (airline.wages_level < airline.wages_limit)
-        add_to(full, -4 * (static_cast<i64>(airline.wages_limit) - airline.wages_level));
-    if (airline.ad_level < 5) add_to(full, -(3 - static_cast<i64>(airline.ad_level)));
-    add_to(full, -static_cast<i64>(airline.reliabilty));
+    // Wages, advertising and reliability.
+    add_to(full, terms.after_price_points);
 
     if (full < 0) full = 0;
     if (full > 100) full = 100;
-    w.w_fullness = full;
 
+    w.w_fullness = full;
+    w.w_cost = cost;
+    w.w_income = income;
     // What the departure site can offer as cargo jobs; a position that is no
     // site counts as a small one.
     const int32_t volume = cargo_volume(w, r1);
@@ -200,7 +202,7 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
         w.w_cargo_size = 0;
     }
 
-    if (update != 1) return;
+    if (update != 1) return to;
     if (full > 0) {
         p.act_first_class = wrap32(f1 * (static_cast<i64>(s1) * full / 100));
         p.act_econ_class = wrap32(f2 * (static_cast<i64>(s2) * full / 100));
@@ -210,7 +212,7 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
         p.act_econ_class = 0;
         p.act_cargo_class = 0;
     }
-    p.flight_cost = w.w_cost;
+    p.flight_cost = cost;
 
     // Cargo jobs waiting at the departure site fill the empty cargo space. The
     // count is looked at once, so a site can be left below zero.
@@ -220,6 +222,7 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
         s.cargo_units = wrap16(s.cargo_units - static_cast<i64>(empty));
         p.act_cargo_class = wrap32(p.act_cargo_class + static_cast<i64>(empty) * fc);
     }
+    return to;
 }
 
 }  // namespace vx

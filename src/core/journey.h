@@ -1,5 +1,6 @@
 #pragma once
 // The value of a leg: load factor, cost and income of a departure.
+#include "core/site_index.h"
 #include "core/world.h"
 
 namespace vx {
@@ -10,5 +11,51 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update);
 
 // The rating of the site at the position (3 when none); sets site_rights and site_found.
 int get_site_value(World& w, int xpos, int ypos);
+
+// Site ratings.
+constexpr int kRatingLarge = 1;
+constexpr int kRatingMedium = 2;
+constexpr int kRatingSmall = 3;
+
+// What get_site_value finds at a position, without storing it.
+struct SiteValue {
+    int rating = kRatingSmall;  // also when no site lies there
+    int16_t rights = 0;   // airlines holding rights there
+    int16_t found = kSites;  // the site's index, kSites when none
+};
+
+inline SiteValue look_up_site_value(World& w, int xpos, int ypos)
+{
+    SiteValue v;
+    const int i = find_site(w, xpos, ypos);
+    if (i >= kSites) return v;
+    const site_struc& s = w.site[i];
+    int holders = 0;
+    for (int a = 0; a < kAirlines; ++a) holders += s.rights[a] == 1;
+    v.rights = static_cast<int16_t>(holders);
+    v.found = static_cast<int16_t>(i);
+    // Ratings other than Large and Medium count as Small.
+    if (s.rating == kRatingLarge || s.rating == kRatingMedium) v.rating = s.rating;
+    return v;
+}
+
+// The terms of a leg's value that belong to the aircraft and its airline, not
+// to the leg: the same for every leg the aircraft prices while neither its
+// record nor its route's users nor the airline's terms change, as in a
+// projection over its route.
+struct AircraftTerms {
+    int32_t seats = 0;                   // N, the type's passengers
+    int32_t first = 0, econ = 0, cargo = 0;  // S1, S2, Sc
+    int32_t range = 0;
+    int32_t comfort = 0;                 // K: the in-flight services in percent of the cost
+    int32_t before_price_points = 0;     // speed, type age and crowded route
+    int32_t after_price_points = 0;      // wages, advertising and reliability
+};
+AircraftTerms aircraft_terms(World& w, int slot);
+
+// set_journey_value for an aircraft whose terms are taken and whose departure
+// site is looked up already. Returns what it found at the stop.
+SiteValue price_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos,
+                    int update);
 
 }  // namespace vx

@@ -4,13 +4,6 @@ namespace vx {
 
 namespace {
 
-int bucket_of(int xpos, int ypos)
-{
-    const uint32_t key = static_cast<uint32_t>(static_cast<uint16_t>(xpos)) << 16 |
-                         static_cast<uint16_t>(ypos);
-    return static_cast<int>((key * 2654435761u) >> 23) & (SiteIndex::kBuckets - 1);
-}
-
 bool site_is_at(const site_struc& s, int xpos, int ypos) { return s.xpos == xpos && s.ypos == ypos; }
 
 int scan_sites(const World& w, int xpos, int ypos)
@@ -28,7 +21,7 @@ void index_sites(World& w)
     ix.bucket.fill(SiteIndex::kEmpty);
     for (int i = 0; i < kSites; ++i) {
         const site_struc& s = w.site[i];
-        int b = bucket_of(s.xpos, s.ypos);
+        int b = site_bucket(s.xpos, s.ypos);
         // A position already taken keeps its first site, as a scan in table order would.
         bool duplicate = false;
         while (ix.bucket[b] != SiteIndex::kEmpty) {
@@ -43,14 +36,11 @@ void index_sites(World& w)
     ix.built = true;
 }
 
-int find_site(World& w, int xpos, int ypos)
+int find_site_unindexed(World& w, int xpos, int ypos)
 {
-    SiteIndex& ix = w.site_index;
-    if (!ix.built) index_sites(w);
-    for (int b = bucket_of(xpos, ypos); ix.bucket[b] != SiteIndex::kEmpty;
-         b = (b + 1) & (SiteIndex::kBuckets - 1)) {
-        const int i = ix.bucket[b];
-        if (site_is_at(w.site[i], xpos, ypos)) return i;
+    if (!w.site_index.built) {
+        index_sites(w);
+        return find_site(w, xpos, ypos);
     }
     // Not in the table: either no site is there, or the positions were replaced
     // since the table was built. The scan tells which, and an out-of-date table

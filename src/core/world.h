@@ -115,6 +115,42 @@ struct RouteUsers {
     bool valid = false;
 };
 
+// An aircraft that may move, as the flight logic has planned its leg.
+struct PlannedFlight {
+    int16_t slot = 0;
+    int16_t speed = -1;  // it moves on the ticks whose speed phase this reaches; -1: on none now
+    // A straight leg: aircraft and stop off the map's east-west edge, at most
+    // half the map apart and within range. Each step then moves one pixel
+    // along every axis with pixels left, no wrap happens and the distance
+    // never grows, so the leg is flown by counting the pixels down: the
+    // aircraft is `left` pixels short of the stop along each axis, on the
+    // side `step` points away from.
+    bool straight = false;
+    int8_t step_x = 0, step_y = 0;
+    int16_t left_x = 0, left_y = 0;
+    int16_t stop_x = 0, stop_y = 0;
+};
+
+// What the flight logic saw of the fleet at the end of its last movement
+// tick: the aircraft that may move at all (all but the speed phase decides),
+// in slot order with their legs planned, and how many aircraft use each route.
+// The headless month runner grants the flight logic two things, for one tick
+// at a time: `trusted`, when nothing but the flights has run since the view
+// was taken, so that the next movement tick takes it instead of looking at
+// every slot again; and `may_settle_later`, when it will itself write the
+// positions of the straight legs into the aircraft records before anything
+// else can look at them.
+struct FleetView {
+    bool trusted = false;
+    bool may_settle_later = false;
+    bool taken = false;      // a movement tick took the view since the runner last looked
+    bool unsettled = false;  // straight legs have flown further than their aircraft records say
+    bool counted = false;    // `users` holds the route counts
+    int16_t n = 0;
+    std::array<PlannedFlight, kPlaneSlots> flight{};
+    std::array<int16_t, kRouteSlots + 1> users{};
+};
+
 struct World {
     // ---- tables and slots --------------------------------------------------
     std::array<planetable_struc, kPlaneTypes> planetable{};
@@ -207,6 +243,7 @@ struct World {
     Random rng;
     SiteIndex site_index;
     RouteUsers route_users;
+    FleetView fleet_view;
     // Where notices, prompts and sounds go; null means headless (every notice
     // skipped, every yes/no prompt answered no).
     Frontend* frontend = nullptr;

@@ -23,8 +23,13 @@ using testing::site_named;
 struct RecordingFrontend : Frontend {
     int retraces = 0;
     std::vector<int> range_notices;
+    int airline_off_during_notice = 0;  // an airline the notice switches off, as anything outside may
     void wait_retrace(World&) override { ++retraces; }
-    void show_range_notice(World&, int slot) override { range_notices.push_back(slot); }
+    void show_range_notice(World& w, int slot) override
+    {
+        range_notices.push_back(slot);
+        if (airline_off_during_notice != 0) w.player_type[airline_off_during_notice - 1] = 0;
+    }
 };
 
 constexpr int kDc3 = 0;
@@ -239,6 +244,61 @@ TEST_F(Flight, AHumanAirlineIsToldItsAircraftNeedsAFreshRoute)
     // The route itself stays.
     EXPECT_EQ(w->route[0].owner, 1);
     EXPECT_EQ(w->route[0].stop[1].xpos, w->site[new_orleans].xpos);
+}
+
+TEST_F(Flight, AnAirlineSwitchedOffDuringANoticeFliesNoFurtherThatTick)
+{
+    w->player_type = {1, 2, 0, 0};
+    w->planetable[kDc3].range = 570;
+    plane().xpos = 67;  // out of range: the notice
+    plane(1) = plane(0);
+    plane(1).owner = 2;
+    place_at(*w, 1, miami);
+    ui.airline_off_during_notice = 2;
+    fly_to(*w);
+    EXPECT_EQ(ui.range_notices, std::vector<int>{0});
+    EXPECT_EQ(plane(1).xpos, w->site[miami].xpos);
+    EXPECT_EQ(plane(1).ypos, w->site[miami].ypos);
+}
+
+TEST_F(Flight, AnAirlineTheBankShutsDownOnAnArrivalFliesNoFurtherThatTick)
+{
+    w->player_type = {1, 1, 0, 0};
+    // The arrival's cost empties the account a fourth time this month, with
+    // far more debt than the airline is worth: the bank calls in its loans.
+    w->bank[0] = 0;
+    w->debt[0] = 500000000;
+    w->troubles[0] = 3;
+    plane().xpos = static_cast<int16_t>(w->site[new_orleans].xpos + 1);
+    plane().ypos = w->site[new_orleans].ypos;
+    plane().flight_cost = 1000000;
+    plane(1) = plane(0);
+    place_at(*w, 1, miami);
+    fly_to(*w);
+    EXPECT_EQ(plane().xpos, w->site[new_orleans].xpos);
+    EXPECT_EQ(w->player_type[0], 0);
+    EXPECT_EQ(plane(1).route, 0);
+    EXPECT_EQ(plane(1).xpos, w->site[miami].xpos);
+    EXPECT_EQ(plane(1).ypos, w->site[miami].ypos);
+}
+
+TEST_F(Flight, AircraftAfterAnArrivalInTheSameTickAreWhereTheirStepTookThem)
+{
+    plane().xpos = static_cast<int16_t>(w->site[new_orleans].xpos + 1);
+    plane().ypos = w->site[new_orleans].ypos;
+    for (int slot : {1, 2}) {
+        plane(slot) = plane(0);
+        place_at(*w, slot, miami);
+    }
+    plane(2).dest_code = 0;  // already at its stop: it arrives too
+    fly_to(*w);
+    EXPECT_EQ(w->old_dest_code, 0);  // the last arrival was at Miami
+    EXPECT_EQ(plane(0).xpos, w->site[new_orleans].xpos);
+    EXPECT_EQ(plane(1).xpos, 65);
+    EXPECT_EQ(plane(1).ypos, 72);
+    fly_to(*w);
+    EXPECT_EQ(plane(1).xpos, 64);
+    EXPECT_EQ(plane(1).ypos, 71);
 }
 
 TEST_F(Flight, AComputerAirlineGivesUpARouteItsAircraftCannotFly)

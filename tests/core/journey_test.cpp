@@ -358,6 +358,83 @@ TEST_F(Journey, AnAircraftRecordWithoutRouteOwnerOrTypeIsPricedWithNothing)
     EXPECT_EQ(w->w_cargo_size, 0);
 }
 
+// A projection over a route prices each leg from where the last one ended,
+// taking the aircraft's terms once: leg by leg the same as set_journey_value,
+// random draws, shared results and all, also across a stop where no site lies.
+TEST_F(Journey, ACircuitPricedWithTheTermsTakenOnceMatchesLegByLeg)
+{
+    w->plane[0].type = 1;  // a DC-4: the large-aircraft surcharge applies
+    w->plane[0].first_class = 10;
+    w->plane[0].econ_class = 70;
+    w->plane[0].cargo_class = 20;
+    w->wages_level[0] = 9;  // three steps below the limit
+    w->ad_level[0] = 4;
+    w->reliabilty[0] = 3;
+    w->comfort[0] = 5;
+    w->plane[1] = w->plane[0];  // a second aircraft on the route
+    const int paris = site_named(*w, "Paris");
+    const int london = site_named(*w, "London");
+    set_stop(*w, 0, 0, london);
+    set_stop(*w, 0, 1, paris);
+    w->route[0].stop[2].xpos = 151;  // no site lies here
+    w->route[0].stop[2].ypos = 60;
+    set_stop(*w, 0, 3, miami);
+    for (int k = 0; k < 4; ++k) set_fares(*w, 0, k, 90 + 10 * k, 60, 25 + k);
+    w->site[paris].rights = {1, 1, 0, 1};
+
+    auto legs = std::make_unique<World>(*w);
+    const route_struc& r = w->route[0];
+    w->plane[0].xpos = r.stop[0].xpos;
+    w->plane[0].ypos = r.stop[0].ypos;
+    legs->plane[0].xpos = r.stop[0].xpos;
+    legs->plane[0].ypos = r.stop[0].ypos;
+    const AircraftTerms terms = aircraft_terms(*w, 0);
+    SiteValue from = look_up_site_value(*w, r.stop[0].xpos, r.stop[0].ypos);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int to = (k + 1) % 4;
+        w->old_dest_code = legs->old_dest_code = static_cast<uint8_t>(k);
+        from = price_leg(*w, 0, terms, from, r.stop[to].xpos, r.stop[to].ypos, 0);
+        set_journey_value(*legs, 0, r.stop[to].xpos, r.stop[to].ypos, 0);
+        EXPECT_EQ(w->rng.state, legs->rng.state);
+        EXPECT_EQ(w->w_fullness, legs->w_fullness);
+        EXPECT_EQ(w->w_cost, legs->w_cost);
+        EXPECT_EQ(w->w_income, legs->w_income);
+        EXPECT_EQ(w->w_cargo_income, legs->w_cargo_income);
+        EXPECT_EQ(w->w_cargo_size, legs->w_cargo_size);
+        EXPECT_EQ(w->site_rights, legs->site_rights);
+        EXPECT_EQ(w->site_found, legs->site_found);
+        EXPECT_EQ(w->distancel, legs->distancel);
+        EXPECT_EQ(from.found, legs->site_found);
+        if (to == 2) {
+            EXPECT_EQ(legs->site_found, kSites);
+        }
+        w->plane[0].xpos = legs->plane[0].xpos = r.stop[to].xpos;
+        w->plane[0].ypos = legs->plane[0].ypos = r.stop[to].ypos;
+    }
+}
+
+// Leaving from a position where no site lies, the competitors counted at the
+// departure are those of the last site looked up before.
+TEST_F(Journey, ADepartureFromNoSiteCountsTheRightsOfTheSiteLookedUpLast)
+{
+    const int paris = site_named(*w, "Paris");
+    const int london = site_named(*w, "London");
+    w->site[paris].rights = {1, 1, 1, 0};
+    w->site[london].rights = {1, 0, 0, 0};
+    w->plane[0].xpos = 67;  // beside Miami: 627 miles to New Orleans
+    int full[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        get_site_value(*w, w->site[i == 0 ? paris : london].xpos, w->site[i == 0 ? paris : london].ypos);
+        draw(0);
+        fly_to_site(new_orleans, 0);
+        full[i] = w->w_fullness;
+    }
+    EXPECT_GT(full[1], 0);
+    EXPECT_LT(full[1], 100);
+    EXPECT_EQ(full[0], full[1] - 2);  // two competitors at the departure instead of none
+}
+
 TEST(SiteValue, RatingRightsAndIndexOfTheSiteAtAPosition)
 {
     auto w = fresh_world();
