@@ -68,9 +68,10 @@ void leave_route(World& w, plane_struc& p)
 {
     plane_struc& p = w.plane[slot];
     if (w.player_type[airline_index(p.owner)] == kHuman) {
+        // The notice goes over the map as it stands, this aircraft's route still drawn.
+        frontend_of(w).show_range_notice(w, slot);
         p.dest_code = 0;
         leave_route(w, p);
-        frontend_of(w).show_range_notice(w, slot);
         forget_route_users(w);
         w.redo_screen = 1;
         return true;

@@ -49,8 +49,8 @@ struct Frontend {
     // ---- flights ----
     // A human airline's aircraft in slot `slot` cannot reach its next stop: redraws
     // the main screen, shows the "URGENT MESSAGE FROM" notice with the airline,
-    // the slot, the type and its range, and waits for a key. The aircraft has
-    // already left its route.
+    // the slot, the type and its range, and waits for a key. The aircraft
+    // still has its route; it leaves it when the notice is over.
     virtual void show_range_notice(World&, int /*slot*/) {}
 
     // ---- prompts ----

@@ -23,11 +23,13 @@ using testing::site_named;
 struct RecordingFrontend : Frontend {
     int retraces = 0;
     std::vector<int> range_notices;
+    int route_during_notice = -1;  // the aircraft's route while its notice is shown
     int airline_off_during_notice = 0;  // an airline the notice switches off, as anything outside may
     void wait_retrace(World&) override { ++retraces; }
     void show_range_notice(World& w, int slot) override
     {
         range_notices.push_back(slot);
+        route_during_notice = w.plane[slot].route;
         if (airline_off_during_notice != 0) w.player_type[airline_off_during_notice - 1] = 0;
     }
 };
@@ -235,6 +237,7 @@ TEST_F(Flight, AHumanAirlineIsToldItsAircraftNeedsAFreshRoute)
     const Random rng = w->rng;
     fly_to(*w);
     EXPECT_EQ(ui.range_notices, std::vector<int>{0});
+    EXPECT_EQ(ui.route_during_notice, 1);  // drawn behind the notice
     EXPECT_EQ(plane().route, 0);
     EXPECT_EQ(plane().dest_code, 0);
     EXPECT_EQ(plane().xpos, 67);
