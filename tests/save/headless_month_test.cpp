@@ -113,5 +113,30 @@ TEST(HeadlessMonth, AnAirlineShutDownInTheMiddleOfAMonth)
     EXPECT_NE(by_months->plane[200].xpos, w.site[0].xpos);
 }
 
+// The same seed gives the same game: two years of four computer airlines
+// played twice end in saved-game images equal byte for byte.
+TEST(Determinism, TwoSeededYearsPlayedTwiceGiveTheSameImage)
+{
+    const Game g{2024, kTicksNormal, {2, 2, 2, 2}, 24};
+    auto first = new_game(g);
+    auto second = new_game(g);
+    for (int m = 0; m < g.months; ++m) {
+        run_headless_month(*first);
+        run_headless_month(*second);
+    }
+    ASSERT_EQ(first->year, 1948);
+    auto a = std::make_unique<SaveImage>();
+    auto b = std::make_unique<SaveImage>();
+    write_save_image(*first, *a);
+    write_save_image(*second, *b);
+    EXPECT_TRUE(*a == *b);
+    EXPECT_EQ(first->rng.state, second->rng.state);
+    // And the two years did something: aircraft bought and fares earned in 1947.
+    int fleet = 0;
+    for (const plane_struc& p : first->plane) fleet += p.owner != 0;
+    EXPECT_GT(fleet, 4);
+    for (int a = 0; a < kAirlines; ++a) EXPECT_GT(first->last.inc_econ[a], 0) << a;
+}
+
 }  // namespace
 }  // namespace vx
