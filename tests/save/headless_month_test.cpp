@@ -135,7 +135,7 @@ TEST(Determinism, TwoSeededYearsPlayedTwiceGiveTheSameImage)
     int fleet = 0;
     for (const plane_struc& p : first->plane) fleet += p.owner != 0;
     EXPECT_GT(fleet, 4);
-    for (int a = 0; a < kAirlines; ++a) EXPECT_GT(first->last.inc_econ[a], 0) << a;
+    for (int airline = 0; airline < kAirlines; ++airline) EXPECT_GT(first->last.inc_econ[airline], 0) << airline;
 }
 
 }  // namespace
