@@ -325,9 +325,9 @@ void fly_to(World& w)
 {
     FleetView& view = w.fleet_view;
     const bool view_trusted = view.trusted;  // both granted for this tick only
-    const bool may_settle_later = view.may_settle_later;
+    const bool settled_later = view.settled_later;
     view.trusted = false;
-    view.may_settle_later = false;
+    view.settled_later = false;
     if (!is_movement_tick(w)) {
         frontend_of(w).wait_retrace(w);
         return;
@@ -337,15 +337,12 @@ void fly_to(World& w)
 
     // What decides who moves is read once for the tick, and again after the
     // bank or a notice may have changed it. The route counts are taken at the
-    // first departure, or come with the fleet view of the last tick, and are
+    // first departure, or left by the last tick with the fleet view, and are
     // kept up to date from there on.
-    forget_route_users(w);
     Movement movement(w);
     if (!view_trusted) {
+        forget_route_users(w);
         take_fleet_view(w, movement, view);
-    } else if (view.counted) {
-        w.route_users.n = view.users;
-        w.route_users.valid = true;
     }
     const int phase = movement.phase;
     int called_out = -1;  // the last slot whose step ran the rules of an arrival or a range failure
@@ -384,7 +381,7 @@ void fly_to(World& w)
         const int slot = f.slot;
         called_out = slot;
         w.count = static_cast<int16_t>(slot);
-        if (!may_settle_later) settle_all(w, view);
+        if (!settled_later) settle_all(w, view);
         const bool fleet_changed = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
         if (leg == Leg::kArrived && !fleet_changed) {
             // Only this aircraft has changed: its next leg, if any.
@@ -411,17 +408,18 @@ void fly_to(World& w)
     }
     // `count` names the last slot, unless the rules run for it changed it.
     if (called_out != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
-    if (!may_settle_later) settle_all(w, view);
-    view.counted = w.route_users.valid;
-    if (view.counted) view.users = w.route_users.n;
     view.taken = true;
-    forget_route_users(w);
+    if (!settled_later) settle_fleet_view(w);
 
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
         frontend_of(w).wait_retrace(w);
 }
 
-void settle_fleet_view(World& w) { settle_all(w, w.fleet_view); }
+void settle_fleet_view(World& w)
+{
+    settle_all(w, w.fleet_view);
+    forget_route_users(w);
+}
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
 {

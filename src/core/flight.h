@@ -8,8 +8,8 @@ namespace vx {
 void fly_to(World& w);
 
 // Writes into the aircraft records how far the legs the flight logic flies by
-// counting have come, where it was allowed to leave that for later
-// (FleetView::may_settle_later).
+// counting have come, and drops the route counts it kept, where it was allowed
+// to leave both for later (FleetView::settled_later).
 void settle_fleet_view(World& w);
 
 constexpr int kMapWidth = 320;      // pixels, east to west

@@ -126,22 +126,20 @@ struct PlannedFlight {
 
 // What the flight logic saw of the fleet at the end of its last movement
 // tick: the aircraft that may move at all (all but the speed phase decides),
-// in slot order with their legs planned, and how many aircraft use each route.
-// The headless month runner grants the flight logic two things, for one tick
-// at a time: `trusted`, when nothing but the flights has run since the view
-// was taken, so that the next movement tick takes it instead of looking at
-// every slot again; and `may_settle_later`, when it will itself write the
-// positions of the straight legs into the aircraft records before anything
-// else can look at them.
+// in slot order with their legs planned. The headless month runner grants the
+// flight logic two things, for one tick at a time: `trusted`, when nothing
+// but the flights has run since the view was taken, so that the next movement
+// tick takes it (and the route counts it left) instead of looking at every
+// slot and counting again; and `settled_later`, when the runner itself will
+// write the positions of the straight legs into the aircraft records and drop
+// the route counts before anything else can look at them.
 struct FleetView {
     bool trusted = false;
-    bool may_settle_later = false;
+    bool settled_later = false;
     bool taken = false;      // a movement tick took the view since the runner last looked
     bool unsettled = false;  // straight legs have flown further than their aircraft records say
-    bool counted = false;    // `users` holds the route counts
     int16_t n = 0;
     std::array<PlannedFlight, kPlaneSlots> flight{};
-    std::array<int16_t, kRouteSlots + 1> users{};
 };
 
 struct World {
