@@ -281,10 +281,11 @@ void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlig
     const int distance = (left_x > left_y ? left_x : left_y) * kMilesPerPixel;
     const bool off_edge = p.xpos > kWrapLow && p.xpos <= kWrapHigh && tx > kWrapLow && tx <= kWrapHigh;
     f.straight = off_edge && ty != 0 && left_x <= kMapWidth / 2 && distance <= w.planetable[p.type].range;
+    f.left = static_cast<int16_t>(left_x > left_y ? left_x : left_y);
     f.step_x = static_cast<int8_t>(step_toward(p.xpos, tx));
     f.step_y = static_cast<int8_t>(step_toward(p.ypos, ty));
-    f.left_x = static_cast<int16_t>(left_x);
-    f.left_y = static_cast<int16_t>(left_y);
+    f.far_x = static_cast<int16_t>(left_x);
+    f.far_y = static_cast<int16_t>(left_y);
     f.stop_x = static_cast<int16_t>(tx);
     f.stop_y = static_cast<int16_t>(ty);
 }
@@ -293,8 +294,11 @@ void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlig
 void settle(World& w, const PlannedFlight& f)
 {
     plane_struc& p = w.plane[f.slot];
-    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * f.left_x);
-    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * f.left_y);
+    const int steps = (f.far_x > f.far_y ? f.far_x : f.far_y) - f.left;
+    const int left_x = f.far_x > steps ? f.far_x - steps : 0;
+    const int left_y = f.far_y > steps ? f.far_y - steps : 0;
+    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * left_x);
+    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * left_y);
 }
 
 // Writes where every straight leg has brought its aircraft into the records.
@@ -354,22 +358,18 @@ void fly_to(World& w)
         PlannedFlight& f = view.flight[i];
         Leg leg;
         if (f.straight) [[likely]] {
-            // One pixel fewer along each axis with pixels left, if the aircraft
-            // moves at all this tick. Worked out without jumps: whether an
-            // aircraft moves and which of its axes still have pixels to go are
-            // as good as random from one aircraft to the next.
+            // A step fewer to the stop, if the aircraft moves at all this tick.
+            // Worked out without jumps: whether an aircraft moves is as good as
+            // random from one aircraft to the next.
             const int moves = f.speed >= phase;
-            const int left_x = f.left_x;
-            const int left_y = f.left_y;
-            f.left_x = static_cast<int16_t>(left_x - (moves & (left_x != 0)));
-            f.left_y = static_cast<int16_t>(left_y - (moves & (left_y != 0)));
+            const int left = f.left;
+            f.left = static_cast<int16_t>(left - (moves & (left != 0)));
             view.unsettled = true;
-            if (!(moves & (f.left_x == 0) & (f.left_y == 0))) [[likely]]
+            if (!(moves & (f.left == 0))) [[likely]]
                 continue;
-            // At the stop: it had at most one pixel to go along each axis.
             leg = Leg::kArrived;
             settle(w, f);
-            store_site_distance(w, straight_distance(left_x | left_y));
+            store_site_distance(w, straight_distance(left));
         } else {
             if (f.speed < phase) continue;
             leg = step_toward_stop(w, w.plane[f.slot]);
@@ -403,7 +403,7 @@ void fly_to(World& w)
     for (int i = n - 1; i > measured; --i) {
         const PlannedFlight& f = view.flight[i];
         if (f.speed < phase) continue;
-        store_site_distance(w, straight_distance((f.left_x > f.left_y ? f.left_x : f.left_y) + 1));
+        store_site_distance(w, straight_distance(f.left + 1));
         break;
     }
     // `count` names the last slot, unless the rules run for it changed it.

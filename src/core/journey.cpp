@@ -80,8 +80,7 @@ AircraftTerms aircraft_terms(World& w, int slot)
     t.range = type.range;
 
     i64 before = 0;
-    for (int threshold : kSpeedThresholds)
-        if (p.speed >= threshold) before += kSpeedPoints;
+    for (int threshold : kSpeedThresholds) before += p.speed >= threshold ? kSpeedPoints : 0;
     const int32_t age = w.year - type.startyear;
     if (age >= 10) before -= static_cast<i64>(age) - 9;
     // Every aircraft sharing the route, this one included, costs two points beyond the first.

@@ -94,7 +94,11 @@ struct Ledgers {
 // change during play; a lookup that finds the table out of date (a loaded game
 // with other positions) still answers exactly and rebuilds it.
 struct SiteIndex {
-    static constexpr int kBuckets = 512;
+    // Sixteen times as many buckets as sites: all but three of the 128 sites
+    // of the built-in table then have a bucket of their own, so that a lookup
+    // seldom probes twice.
+    static constexpr int kBucketBits = 11;
+    static constexpr int kBuckets = 1 << kBucketBits;
     static constexpr uint8_t kEmpty = 0xFF;
     std::array<uint8_t, kBuckets> bucket{};
     bool built = false;
@@ -115,12 +119,15 @@ struct PlannedFlight {
     // A straight leg: aircraft and stop off the map's east-west edge, at most
     // half the map apart and within range. Each step then moves one pixel
     // along every axis with pixels left, no wrap happens and the distance
-    // never grows, so the leg is flown by counting the pixels down: the
-    // aircraft is `left` pixels short of the stop along each axis, on the
-    // side `step` points away from.
+    // never grows, so the leg is flown by counting down the steps `left` to
+    // the stop: the larger of the two pixel differences.
     bool straight = false;
+    int16_t left = 0;
+    // Where the aircraft is: at the plan it was `far_x` and `far_y` pixels
+    // short of the stop, on the side `step` points away from; every step
+    // since has taken a pixel off each that had one left.
     int8_t step_x = 0, step_y = 0;
-    int16_t left_x = 0, left_y = 0;
+    int16_t far_x = 0, far_y = 0;
     int16_t stop_x = 0, stop_y = 0;
 };
 
