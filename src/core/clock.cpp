@@ -220,6 +220,8 @@ void run_headless_month(World& w)
 {
     const int16_t month = w.month;
     const int16_t year = w.year;
+    if (++w.headless_runs == 0) w.headless_runs = 1;
+    w.headless_run = w.headless_runs;
     // Whether the fleet view left by the last movement tick still describes
     // the fleet: only the flights have run since it was taken.
     bool view_holds = false;
@@ -235,6 +237,7 @@ void run_headless_month(World& w)
     w.fleet_view.trusted = false;
     w.fleet_view.settled_later = false;
     settle_fleet_view(w);
+    w.headless_run = 0;
 }
 
 }  // namespace vx

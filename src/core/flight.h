@@ -15,13 +15,6 @@ void settle_fleet_view(World& w);
 constexpr int kMapWidth = 320;      // pixels, east to west
 constexpr int kMilesPerPixel = 57;
 
-// What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
-struct SiteDistance {
-    int32_t miles = 0;
-    int16_t direction = 1;  // 0 when the short way crosses the east-west edge
-    int16_t near = 0;       // 1 when a distance was produced
-};
-
 // The distance between two map positions, without storing it: one map pixel
 // is 57 miles, the larger of the two pixel differences counts, and the short
 // way round the map is taken. An empty second position closes the scheduled

@@ -46,6 +46,11 @@ struct site_struc {
     int16_t cargo_units = 0;  // cargo waiting for pick-up; may be negative
 };
 
+// Site ratings.
+constexpr int kRatingLarge = 1;
+constexpr int kRatingMedium = 2;
+constexpr int kRatingSmall = 3;
+
 // Aircraft `place` codes; 2 and above is the index + 2 of the site being flown to.
 constexpr uint8_t kPlaceIdle = 0;
 constexpr uint8_t kPlaceInService = 1;
@@ -87,6 +92,60 @@ struct Ledgers {
         inc_investors{};
     PerAirline<int32_t> exp_fuel{}, exp_sites{}, exp_maintenance{}, exp_planebuys{}, exp_loan{},
         exp_investors{};
+};
+
+// What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
+struct SiteDistance {
+    int32_t miles = 0;
+    int16_t direction = 1;  // 0 when the short way crosses the east-west edge
+    int16_t near = 0;       // 1 when a distance was produced
+};
+
+// What get_site_value finds at a position.
+struct SiteValue {
+    int rating = kRatingSmall;  // also when no site lies there
+    int16_t rights = 0;         // airlines holding rights there
+    int16_t found = kSites;     // the site's index, kSites when none
+};
+
+// A leg's value apart from its random part: everything set_journey_value
+// works out before and without the draw.
+struct LegQuote {
+    SiteDistance distance;         // what the leg's get_site_distance measures
+    SiteValue from, to;            // the departure and the stop, as looked up
+    int32_t fixed_points = 0;      // the load-factor terms before the price step, the draw apart
+    bool nobody_flies = false;     // fares of eight times the cost or more
+    int32_t price_points = 0;      // else the fares against the cost
+    int32_t late_points = 0;       // first class between large cities; wages, advertising, reliability
+    int32_t income = 0, cost = 0;  // w_income and w_cost
+    int32_t first = 0, econ = 0, cargo = 0;                 // seats by class
+    int32_t fare_first = 0, fare_econ = 0, fare_cargo = 0;  // first class 0 unless both cities are large
+    int32_t cargo_volume = 0;      // the cargo volume of the departure site
+};
+
+// What the computer airlines' route check worked out for an aircraft's
+// circuit during the current headless month run, with what it worked it out
+// from: the route, the values of the aircraft, its type and airline and of
+// the world that pricing reads, and the landing rights and ratings of the
+// sites at the stops. While all of that is the same at the next check, so are
+// the quotes of the legs, and only their random parts are drawn again. Site
+// positions, and so the site at each stop, stay the same during a run.
+struct SiteState {
+    std::array<int8_t, kAirlines> rights{};
+    int8_t rating = 0;
+
+    bool operator==(const SiteState&) const = default;
+};
+// The values of the aircraft, its type and airline and of the world.
+using PricingInputs = std::array<int32_t, 17>;
+struct CircuitMemo {
+    uint32_t run = 0;  // the headless month run it belongs to; 0: none
+    int8_t legs = 0;
+    route_struc route;
+    PricingInputs inputs{};
+    std::array<int16_t, kRouteStops> site{};
+    std::array<SiteState, kRouteStops> site_state{};
+    std::array<LegQuote, kRouteStops> leg{};
 };
 
 // Sites by map position: a small open-addressing table of site indices, built
@@ -242,6 +301,10 @@ struct World {
     SiteIndex site_index;
     RouteUsers route_users;
     FleetView fleet_view;
+    // The headless month run under way (numbered from 1), 0 when none is.
+    uint32_t headless_run = 0;
+    uint32_t headless_runs = 0;
+    std::array<CircuitMemo, kPlaneSlots> circuit_memo{};  // by aircraft slot
     // Where notices, prompts and sounds go; null means headless (every notice
     // skipped, every yes/no prompt answered no).
     Frontend* frontend = nullptr;
