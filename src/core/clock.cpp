@@ -194,7 +194,7 @@ bool play_tick(World& w)
 {
     fly_to(w);
     const bool only_flights = !more_than_flights_due(w);
-    // The other rules see every aircraft where it is.
+    // The other rules see every aircraft where it is, and count route users afresh.
     if (!only_flights) settle_fleet_view(w);
     computer_intelligence(w);
     if (w.game_tick % 128 == 0) {
@@ -220,21 +220,24 @@ void run_headless_month(World& w)
 {
     const int16_t month = w.month;
     const int16_t year = w.year;
+    if (++w.headless_runs == 0) w.headless_runs = 1;
+    w.headless_run = w.headless_runs;
     // Whether the fleet view left by the last movement tick still describes
     // the fleet: only the flights have run since it was taken.
     bool view_holds = false;
     do {
         w.redo_screen = 0;
         w.fleet_view.trusted = view_holds;
-        // Every tick that runs other rules has the positions settled before them.
-        w.fleet_view.may_settle_later = w.frontend == nullptr;
+        // Every tick that runs other rules has the flights settled before them.
+        w.fleet_view.settled_later = w.frontend == nullptr;
         w.fleet_view.taken = false;
         const bool only_flights = play_tick(w);
         view_holds = only_flights && (view_holds || w.fleet_view.taken);
     } while (!w.game_finished && w.month == month && w.year == year);
     w.fleet_view.trusted = false;
-    w.fleet_view.may_settle_later = false;
+    w.fleet_view.settled_later = false;
     settle_fleet_view(w);
+    w.headless_run = 0;
 }
 
 }  // namespace vx

@@ -1,6 +1,8 @@
 // The computer airlines' routes: a new route for every idle aircraft, laid
 // between random sites the airline holds, and a projected circuit that drops
 // the routes which would not pay.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/computer.h"
@@ -106,6 +108,75 @@ void shift_seats_to_economy(plane_struc& p)
     }
 }
 
+// The legs of a circuit of the route: from stop 0 along the stops in use
+// (up to the first empty one) and back to stop 0.
+int circuit_legs(const route_struc& r)
+{
+    int legs = 1;
+    while (legs < kRouteStops && !stop_empty(r, legs)) ++legs;
+    return legs;
+}
+
+// The values of the aircraft, its type and airline and of the world that the
+// quotes of its legs are worked out from, besides the route and the sites.
+PricingInputs pricing_inputs(World& w, const plane_struc& p)
+{
+    // A record naming no known type prices as a type with no seats.
+    static const planetable_struc none{};
+    const planetable_struc& type = p.type >= 0 && p.type < kPlaneTypes ? w.planetable[p.type] : none;
+    const int a = airline_index(p.owner);
+    return {p.route,           p.owner,           p.type,          p.first_class,    p.econ_class,
+            p.speed,           type.passengers,   type.range,      type.startyear,   w.year,
+            w.fuel_price,      w.comfort[a],      w.wages_level[a], w.wages_limit[a], w.ad_level[a],
+            w.reliabilty[a],   route_users(w, p.route)};
+}
+
+SiteState site_state(const site_struc& s) { return SiteState{s.rights, s.rating}; }
+
+// Whether two small arrays hold the same values, worked out in a few vector
+// instructions rather than by a call to the library's comparison.
+template <typename T, std::size_t N>
+bool same(const std::array<T, N>& a, const std::array<T, N>& b)
+{
+    int differ = 0;
+    for (std::size_t i = 0; i < N; ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
+bool same_route(const route_struc& a, const route_struc& b)
+{
+    return a.owner == b.owner && a.service == b.service && a.stop == b.stop &&
+           same(a.price1, b.price1) && same(a.price2, b.price2) && same(a.pricec, b.pricec);
+}
+
+// Whether the quotes in the memo still hold for the aircraft's circuit.
+bool memo_holds(World& w, const CircuitMemo& memo, const plane_struc& p, const route_struc& r, int legs)
+{
+    if (w.headless_run == 0 || memo.run != w.headless_run || memo.legs != legs) return false;
+    if (!same_route(memo.route, r) || !same(memo.inputs, pricing_inputs(w, p))) return false;
+    for (int k = 0; k < legs; ++k)
+        if (!(memo.site_state[k] == site_state(w.site[memo.site[k]]))) return false;
+    return true;
+}
+
+// Remembers the quotes just made, unless they depend on more than the memo
+// holds: a stop where no site lies (or at position 0, 0) leaves the count of
+// landing rights, or the distance, to the shared results.
+void remember(World& w, CircuitMemo& memo, const plane_struc& p, const route_struc& r, int legs)
+{
+    memo.run = 0;
+    for (int k = 0; k < legs; ++k) {
+        const int s = memo.leg[k].from.found;
+        if (s >= kSites || stop_empty(r, k)) return;
+        memo.site[k] = static_cast<int16_t>(s);
+        memo.site_state[k] = site_state(w.site[s]);
+    }
+    memo.run = w.headless_run;
+    memo.legs = static_cast<int8_t>(legs);
+    memo.route = r;
+    memo.inputs = pricing_inputs(w, p);
+}
+
 // Prices one circuit of the aircraft's route, leg by leg from stop 0, and
 // drops the route when the projected income does not beat the cost by the margin.
 void check_route(World& w, int plane_slot)
@@ -116,32 +187,47 @@ void check_route(World& w, int plane_slot)
     const int16_t keep_x = p.xpos;
     const int16_t keep_y = p.ypos;
 
-    p.xpos = r.stop[0].xpos;
-    p.ypos = r.stop[0].ypos;
     int32_t income = 0;
     int32_t cost = 0;
     int32_t load = 0;
-    int32_t legs = 0;
     w.count = static_cast<int16_t>(plane_slot);
+
     // Every leg is priced as set_journey_value prices it. Nothing about the
     // aircraft but its position changes on the way, and each leg starts where
     // the last one ended, so the aircraft's terms are taken once and each
-    // stop's site is looked up once.
-    const AircraftTerms terms = aircraft_terms(w, plane_slot);
-    SiteValue from = look_up_site_value(w, p.xpos, p.ypos);
-    for (int k = 0; k < kRouteStops; ++k) {
-        w.old_dest_code = static_cast<uint8_t>(k);
-        const int target = (k == kRouteStops - 1 || stop_empty(r, k + 1)) ? 0 : k + 1;
-        from = price_leg(w, plane_slot, terms, from, r.stop[target].xpos, r.stop[target].ypos, 0);
-        income = wrap32(static_cast<i64>(income) + w.w_income);
-        cost = wrap32(static_cast<i64>(cost) + w.w_cost);
-        load = wrap32(static_cast<i64>(load) + w.w_fullness);
-        ++legs;
-        if (target == 0) break;
-        p.xpos = r.stop[target].xpos;
-        p.ypos = r.stop[target].ypos;
+    // stop's site is looked up once. When nothing the quotes are worked out
+    // from has changed since the last check, the quotes are those of the last
+    // check and only the random parts are drawn again.
+    const int circuit = circuit_legs(r);
+    CircuitMemo& memo = w.circuit_memo[plane_slot];
+    const bool quoted = memo_holds(w, memo, p, r, circuit);
+    AircraftTerms terms;
+    SiteValue from;
+    if (!quoted) {
+        terms = aircraft_terms(w, plane_slot);
+        p.xpos = r.stop[0].xpos;
+        p.ypos = r.stop[0].ypos;
+        from = look_up_site_value(w, p.xpos, p.ypos);
     }
-    const int32_t average_load = load / legs;
+    for (int k = 0; k < circuit; ++k) {
+        w.old_dest_code = static_cast<uint8_t>(k);
+        const int target = k + 1 < circuit ? k + 1 : 0;
+        if (!quoted) {
+            memo.leg[k] = quote_leg(w, plane_slot, terms, from, r.stop[target].xpos, r.stop[target].ypos);
+            from = memo.leg[k].to;
+            p.xpos = r.stop[target].xpos;
+            p.ypos = r.stop[target].ypos;
+        }
+        // Quoted legs other than the last need only their load factor: every
+        // shared result they would store, the last leg stores again.
+        const LegQuote& q = memo.leg[k];
+        const int32_t full = quoted && k + 1 < circuit ? draw_load_factor(w, q) : finish_leg(w, plane_slot, q, 0);
+        income = wrap32(static_cast<i64>(income) + q.income);
+        cost = wrap32(static_cast<i64>(cost) + q.cost);
+        load = wrap32(static_cast<i64>(load) + full);
+    }
+    if (!quoted) remember(w, memo, p, r, circuit);
+    const int32_t average_load = load / circuit;
     const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
 
     if (static_cast<i64>(cost) + kProfitMargin >= projected) {

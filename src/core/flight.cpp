@@ -282,10 +282,11 @@ void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlig
     const int distance = (left_x > left_y ? left_x : left_y) * kMilesPerPixel;
     const bool off_edge = p.xpos > kWrapLow && p.xpos <= kWrapHigh && tx > kWrapLow && tx <= kWrapHigh;
     f.straight = off_edge && ty != 0 && left_x <= kMapWidth / 2 && distance <= w.planetable[p.type].range;
+    f.left = static_cast<int16_t>(left_x > left_y ? left_x : left_y);
     f.step_x = static_cast<int8_t>(step_toward(p.xpos, tx));
     f.step_y = static_cast<int8_t>(step_toward(p.ypos, ty));
-    f.left_x = static_cast<int16_t>(left_x);
-    f.left_y = static_cast<int16_t>(left_y);
+    f.far_x = static_cast<int16_t>(left_x);
+    f.far_y = static_cast<int16_t>(left_y);
     f.stop_x = static_cast<int16_t>(tx);
     f.stop_y = static_cast<int16_t>(ty);
 }
@@ -294,8 +295,11 @@ void plan_flight(const World& w, const Movement& movement, int slot, PlannedFlig
 void settle(World& w, const PlannedFlight& f)
 {
     plane_struc& p = w.plane[f.slot];
-    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * f.left_x);
-    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * f.left_y);
+    const int steps = (f.far_x > f.far_y ? f.far_x : f.far_y) - f.left;
+    const int left_x = f.far_x > steps ? f.far_x - steps : 0;
+    const int left_y = f.far_y > steps ? f.far_y - steps : 0;
+    p.xpos = static_cast<int16_t>(f.stop_x - f.step_x * left_x);
+    p.ypos = static_cast<int16_t>(f.stop_y - f.step_y * left_y);
 }
 
 // Writes where every straight leg has brought its aircraft into the records.
@@ -326,9 +330,9 @@ void fly_to(World& w)
 {
     FleetView& view = w.fleet_view;
     const bool view_trusted = view.trusted;  // both granted for this tick only
-    const bool may_settle_later = view.may_settle_later;
+    const bool settled_later = view.settled_later;
     view.trusted = false;
-    view.may_settle_later = false;
+    view.settled_later = false;
     if (!is_movement_tick(w)) {
         frontend_of(w).wait_retrace(w);
         return;
@@ -338,15 +342,12 @@ void fly_to(World& w)
 
     // What decides who moves is read once for the tick, and again after the
     // bank or a notice may have changed it. The route counts are taken at the
-    // first departure, or come with the fleet view of the last tick, and are
+    // first departure, or left by the last tick with the fleet view, and are
     // kept up to date from there on.
-    forget_route_users(w);
     Movement movement(w);
     if (!view_trusted) {
+        forget_route_users(w);
         take_fleet_view(w, movement, view);
-    } else if (view.counted) {
-        w.route_users.n = view.users;
-        w.route_users.valid = true;
     }
     const int phase = movement.phase;
     int called_out = -1;  // the last slot whose step ran the rules of an arrival or a range failure
@@ -358,22 +359,18 @@ void fly_to(World& w)
         PlannedFlight& f = view.flight[i];
         Leg leg;
         if (f.straight) [[likely]] {
-            // One pixel fewer along each axis with pixels left, if the aircraft
-            // moves at all this tick. Worked out without jumps: whether an
-            // aircraft moves and which of its axes still have pixels to go are
-            // as good as random from one aircraft to the next.
+            // A step fewer to the stop, if the aircraft moves at all this tick.
+            // Worked out without jumps: whether an aircraft moves is as good as
+            // random from one aircraft to the next.
             const int moves = f.speed >= phase;
-            const int left_x = f.left_x;
-            const int left_y = f.left_y;
-            f.left_x = static_cast<int16_t>(left_x - (moves & (left_x != 0)));
-            f.left_y = static_cast<int16_t>(left_y - (moves & (left_y != 0)));
+            const int left = f.left;
+            f.left = static_cast<int16_t>(left - (moves & (left != 0)));
             view.unsettled = true;
-            if (!(moves & (f.left_x == 0) & (f.left_y == 0))) [[likely]]
+            if (!(moves & (f.left == 0))) [[likely]]
                 continue;
-            // At the stop: it had at most one pixel to go along each axis.
             leg = Leg::kArrived;
             settle(w, f);
-            store_site_distance(w, straight_distance(left_x | left_y));
+            store_site_distance(w, straight_distance(left));
         } else {
             if (f.speed < phase) continue;
             leg = step_toward_stop(w, w.plane[f.slot]);
@@ -385,7 +382,7 @@ void fly_to(World& w)
         const int slot = f.slot;
         called_out = slot;
         w.count = static_cast<int16_t>(slot);
-        if (!may_settle_later) settle_all(w, view);
+        if (!settled_later) settle_all(w, view);
         const bool fleet_changed = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
         if (leg == Leg::kArrived && !fleet_changed) {
             // Only this aircraft has changed: its next leg, if any.
@@ -407,22 +404,23 @@ void fly_to(World& w)
     for (int i = n - 1; i > measured; --i) {
         const PlannedFlight& f = view.flight[i];
         if (f.speed < phase) continue;
-        store_site_distance(w, straight_distance((f.left_x > f.left_y ? f.left_x : f.left_y) + 1));
+        store_site_distance(w, straight_distance(f.left + 1));
         break;
     }
     // `count` names the last slot, unless the rules run for it changed it.
     if (called_out != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
-    if (!may_settle_later) settle_all(w, view);
-    view.counted = w.route_users.valid;
-    if (view.counted) view.users = w.route_users.n;
     view.taken = true;
-    forget_route_users(w);
+    if (!settled_later) settle_fleet_view(w);
 
     if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
         frontend_of(w).wait_retrace(w);
 }
 
-void settle_fleet_view(World& w) { settle_all(w, w.fleet_view); }
+void settle_fleet_view(World& w)
+{
+    settle_all(w, w.fleet_view);
+    forget_route_users(w);
+}
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
 {

@@ -8,19 +8,12 @@ namespace vx {
 void fly_to(World& w);
 
 // Writes into the aircraft records how far the legs the flight logic flies by
-// counting have come, where it was allowed to leave that for later
-// (FleetView::may_settle_later).
+// counting have come, and drops the route counts it kept, where it was allowed
+// to leave both for later (FleetView::settled_later).
 void settle_fleet_view(World& w);
 
 constexpr int kMapWidth = 320;      // pixels, east to west
 constexpr int kMilesPerPixel = 57;
-
-// What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
-struct SiteDistance {
-    int32_t miles = 0;
-    int16_t direction = 1;  // 0 when the short way crosses the east-west edge
-    int16_t near = 0;       // 1 when a distance was produced
-};
 
 // The distance between two map positions, without storing it: one map pixel
 // is 57 miles, the larger of the two pixel differences counts, and the short

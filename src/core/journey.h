@@ -1,5 +1,6 @@
 #pragma once
 // The value of a leg: load factor, cost and income of a departure.
+#include "core/flight.h"
 #include "core/site_index.h"
 #include "core/world.h"
 
@@ -12,18 +13,7 @@ void set_journey_value(World& w, int slot, int xpos, int ypos, int update);
 // The rating of the site at the position (3 when none); sets site_rights and site_found.
 int get_site_value(World& w, int xpos, int ypos);
 
-// Site ratings.
-constexpr int kRatingLarge = 1;
-constexpr int kRatingMedium = 2;
-constexpr int kRatingSmall = 3;
-
 // What get_site_value finds at a position, without storing it.
-struct SiteValue {
-    int rating = kRatingSmall;  // also when no site lies there
-    int16_t rights = 0;   // airlines holding rights there
-    int16_t found = kSites;  // the site's index, kSites when none
-};
-
 inline SiteValue look_up_site_value(World& w, int xpos, int ypos)
 {
     SiteValue v;
@@ -57,5 +47,18 @@ AircraftTerms aircraft_terms(World& w, int slot);
 // site is looked up already. Returns what it found at the stop.
 SiteValue price_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos,
                     int update);
+
+// A leg's value apart from its random part (LegQuote). It depends on the
+// world as it is when the quote is made, and on nothing else.
+LegQuote quote_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos);
+
+// The random part of a quoted leg's load factor, and the load factor: what
+// finish_leg works out before it stores anything.
+int32_t draw_load_factor(World& w, const LegQuote& q);
+
+// The rest of set_journey_value for a quoted leg: the random part, the shared
+// results and, with update 1, the leg stored in the aircraft. Returns the
+// load factor.
+int32_t finish_leg(World& w, int slot, const LegQuote& q, int update);
 
 }  // namespace vx

@@ -27,9 +27,8 @@ void move_route_user(World& w, int from, int to)
     if (counted(to)) ++ru.n[to];
 }
 
-int route_users(World& w, int route)
+int count_users_of(const World& w, int route)
 {
-    if (w.route_users.valid && counted(route)) return w.route_users.n[route];
     int n = 0;
     for (const plane_struc& p : w.plane)
         if (p.owner != 0 && p.route == route) ++n;

@@ -7,7 +7,12 @@ namespace vx {
 // The number of owned aircraft whose `route` equals `route` (0 counts the
 // aircraft without a route). Answered from the counts while they are valid,
 // otherwise by a scan of the aircraft slots; both give the same number.
-int route_users(World& w, int route);
+int count_users_of(const World& w, int route);
+inline int route_users(World& w, int route)
+{
+    if (w.route_users.valid && route >= 0 && route <= kRouteSlots) return w.route_users.n[route];
+    return count_users_of(w, route);
+}
 
 // Counts every route's users once; the counts stay valid until forget_route_users.
 void count_route_users(World& w);

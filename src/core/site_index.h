@@ -17,7 +17,7 @@ inline int site_bucket(int xpos, int ypos)
 {
     const uint32_t key = static_cast<uint32_t>(static_cast<uint16_t>(xpos)) << 16 |
                          static_cast<uint16_t>(ypos);
-    return static_cast<int>((key * 2654435761u) >> 23) & (SiteIndex::kBuckets - 1);
+    return static_cast<int>((key * 2654435761u) >> (32 - SiteIndex::kBucketBits));
 }
 
 // The index of the first site (in table order) at (xpos, ypos), or kSites when

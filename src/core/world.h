@@ -46,6 +46,11 @@ struct site_struc {
     int16_t cargo_units = 0;  // cargo waiting for pick-up; may be negative
 };
 
+// Site ratings.
+constexpr int kRatingLarge = 1;
+constexpr int kRatingMedium = 2;
+constexpr int kRatingSmall = 3;
+
 // Aircraft `place` codes; 2 and above is the index + 2 of the site being flown to.
 constexpr uint8_t kPlaceIdle = 0;
 constexpr uint8_t kPlaceInService = 1;
@@ -96,12 +101,70 @@ struct Ledgers {
         exp_investors{};
 };
 
+// What get_site_distance leaves in `distancel`, `distance_direction` and `near_`.
+struct SiteDistance {
+    int32_t miles = 0;
+    int16_t direction = 1;  // 0 when the short way crosses the east-west edge
+    int16_t near = 0;       // 1 when a distance was produced
+};
+
+// What get_site_value finds at a position.
+struct SiteValue {
+    int rating = kRatingSmall;  // also when no site lies there
+    int16_t rights = 0;         // airlines holding rights there
+    int16_t found = kSites;     // the site's index, kSites when none
+};
+
+// A leg's value apart from its random part: everything set_journey_value
+// works out before and without the draw.
+struct LegQuote {
+    SiteDistance distance;         // what the leg's get_site_distance measures
+    SiteValue from, to;            // the departure and the stop, as looked up
+    int32_t fixed_points = 0;      // the load-factor terms before the price step, the draw apart
+    bool nobody_flies = false;     // fares of eight times the cost or more
+    int32_t price_points = 0;      // else the fares against the cost
+    int32_t late_points = 0;       // first class between large cities; wages, advertising, reliability
+    int32_t income = 0, cost = 0;  // w_income and w_cost
+    int32_t first = 0, econ = 0, cargo = 0;                 // seats by class
+    int32_t fare_first = 0, fare_econ = 0, fare_cargo = 0;  // first class 0 unless both cities are large
+    int32_t cargo_volume = 0;      // the cargo volume of the departure site
+};
+
+// What the computer airlines' route check worked out for an aircraft's
+// circuit during the current headless month run, with what it worked it out
+// from: the route, the values of the aircraft, its type and airline and of
+// the world that pricing reads, and the landing rights and ratings of the
+// sites at the stops. While all of that is the same at the next check, so are
+// the quotes of the legs, and only their random parts are drawn again. Site
+// positions, and so the site at each stop, stay the same during a run.
+struct SiteState {
+    std::array<int8_t, kAirlines> rights{};
+    int8_t rating = 0;
+
+    bool operator==(const SiteState&) const = default;
+};
+// The values of the aircraft, its type and airline and of the world.
+using PricingInputs = std::array<int32_t, 17>;
+struct CircuitMemo {
+    uint32_t run = 0;  // the headless month run it belongs to; 0: none
+    int8_t legs = 0;
+    route_struc route;
+    PricingInputs inputs{};
+    std::array<int16_t, kRouteStops> site{};
+    std::array<SiteState, kRouteStops> site_state{};
+    std::array<LegQuote, kRouteStops> leg{};
+};
+
 // Sites by map position: a small open-addressing table of site indices, built
 // from the site table the first time a site is looked up. Site positions never
 // change during play; a lookup that finds the table out of date (a loaded game
 // with other positions) still answers exactly and rebuilds it.
 struct SiteIndex {
-    static constexpr int kBuckets = 512;
+    // Sixteen times as many buckets as sites: all but three of the 128 sites
+    // of the built-in table then have a bucket of their own, so that a lookup
+    // seldom probes twice.
+    static constexpr int kBucketBits = 11;
+    static constexpr int kBuckets = 1 << kBucketBits;
     static constexpr uint8_t kEmpty = 0xFF;
     std::array<uint8_t, kBuckets> bucket{};
     bool built = false;
@@ -122,33 +185,34 @@ struct PlannedFlight {
     // A straight leg: aircraft and stop off the map's east-west edge, at most
     // half the map apart and within range. Each step then moves one pixel
     // along every axis with pixels left, no wrap happens and the distance
-    // never grows, so the leg is flown by counting the pixels down: the
-    // aircraft is `left` pixels short of the stop along each axis, on the
-    // side `step` points away from.
+    // never grows, so the leg is flown by counting down the steps `left` to
+    // the stop: the larger of the two pixel differences.
     bool straight = false;
+    int16_t left = 0;
+    // Where the aircraft is: at the plan it was `far_x` and `far_y` pixels
+    // short of the stop, on the side `step` points away from; every step
+    // since has taken a pixel off each that had one left.
     int8_t step_x = 0, step_y = 0;
-    int16_t left_x = 0, left_y = 0;
+    int16_t far_x = 0, far_y = 0;
     int16_t stop_x = 0, stop_y = 0;
 };
 
 // What the flight logic saw of the fleet at the end of its last movement
 // tick: the aircraft that may move at all (all but the speed phase decides),
-// in slot order with their legs planned, and how many aircraft use each route.
-// The headless month runner grants the flight logic two things, for one tick
-// at a time: `trusted`, when nothing but the flights has run since the view
-// was taken, so that the next movement tick takes it instead of looking at
-// every slot again; and `may_settle_later`, when it will itself write the
-// positions of the straight legs into the aircraft records before anything
-// else can look at them.
+// in slot order with their legs planned. The headless month runner grants the
+// flight logic two things, for one tick at a time: `trusted`, when nothing
+// but the flights has run since the view was taken, so that the next movement
+// tick takes it (and the route counts it left) instead of looking at every
+// slot and counting again; and `settled_later`, when the runner itself will
+// write the positions of the straight legs into the aircraft records and drop
+// the route counts before anything else can look at them.
 struct FleetView {
     bool trusted = false;
-    bool may_settle_later = false;
+    bool settled_later = false;
     bool taken = false;      // a movement tick took the view since the runner last looked
     bool unsettled = false;  // straight legs have flown further than their aircraft records say
-    bool counted = false;    // `users` holds the route counts
     int16_t n = 0;
     std::array<PlannedFlight, kPlaneSlots> flight{};
-    std::array<int16_t, kRouteSlots + 1> users{};
 };
 
 struct World {
@@ -244,6 +308,10 @@ struct World {
     SiteIndex site_index;
     RouteUsers route_users;
     FleetView fleet_view;
+    // The headless month run under way (numbered from 1), 0 when none is.
+    uint32_t headless_run = 0;
+    uint32_t headless_runs = 0;
+    std::array<CircuitMemo, kPlaneSlots> circuit_memo{};  // by aircraft slot
     // Where notices, prompts and sounds go; null means headless (every notice
     // skipped, every yes/no prompt answered no).
     Frontend* frontend = nullptr;

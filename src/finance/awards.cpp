@@ -178,10 +178,6 @@ const char* brand_verdict(int32_t ad_level)
     return "They knew the name, but that's all.";
 }
 
-// Site ratings: 1 large, 2 medium, anything else small.
-constexpr int kRatingLarge = 1;
-constexpr int kRatingMedium = 2;
-
 }  // namespace
 
 ResearchReport research_report(const World& w, int airline)

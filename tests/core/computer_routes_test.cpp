@@ -358,6 +358,61 @@ TEST(ComputerCheckRoute, SeatPlanShiftsTowardEconomy)
     }
 }
 
+// During a headless month run the check remembers the quotes of a circuit
+// and draws only the random parts again while nothing they were worked out
+// from has changed. Any change makes it price the circuit afresh: the result
+// is what a check with nothing remembered gives, and differs from the one
+// before the change.
+TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedFromChanges)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(World&);
+    };
+    const Change changes[] = {
+        {"a rival leaves Miami", [](World& w) { w.site[kMiami].rights[0] = 0; }},
+        {"a rival comes to New Orleans", [](World& w) { w.site[kNewOrleans].rights[3] = 1; }},
+        {"New Orleans grows", [](World& w) { w.site[kNewOrleans].rating = 1; }},
+        {"fuel", [](World& w) { w.fuel_price = 14; }},
+        {"the year", [](World& w) { w.year = 1950; }},
+        {"in-flight services", [](World& w) { w.comfort[airline_index(kAirline)] = 16; }},
+        {"wages", [](World& w) { w.wages_level[airline_index(kAirline)] = -1; }},
+        {"advertising", [](World& w) { w.ad_level[airline_index(kAirline)] = 4; }},
+        {"reliability", [](World& w) { w.reliabilty[airline_index(kAirline)] = 2; }},
+        {"a fare", [](World& w) { w.route[0].price2[1] = 40; }},
+        {"the seat plan", [](World& w) { w.plane[kPlane].econ_class = 70; }},
+        {"another aircraft on the route", [](World& w) { w.plane[0].route = 1; }},  // airline 1's, not checked
+        {"the type's range", [](World& w) { w.planetable[0].range = 6000; }},
+        {"the type's release", [](World& w) { w.planetable[0].startyear = 1940; }},
+        {"the type's seats", [](World& w) { w.planetable[0].passengers = 30; }},
+    };
+    // Both draws 9: the route pays and stays, whatever the change.
+    const uint32_t seed = find_seed([](Random& r) { return r.mod(10) == 9 && r.mod(10) == 9; });
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        auto w = miami_new_orleans();
+        w->headless_runs = w->headless_run = 1;
+        w->rng.seed(seed);
+        computer_checkroute(*w);  // remembered
+        ASSERT_EQ(w->route[0].owner, kAirline);
+        auto unchanged = std::make_unique<World>(*w);
+        c.apply(*w);
+        auto afresh = std::make_unique<World>(*w);
+        afresh->headless_run = 0;  // nothing remembered counts
+        for (World* x : {w.get(), unchanged.get(), afresh.get()}) {
+            x->rng.seed(seed);
+            computer_checkroute(*x);
+        }
+        EXPECT_EQ(w->w_fullness, afresh->w_fullness);
+        EXPECT_EQ(w->w_income, afresh->w_income);
+        EXPECT_EQ(w->w_cost, afresh->w_cost);
+        EXPECT_EQ(w->site_rights, afresh->site_rights);
+        EXPECT_EQ(w->rng.state, afresh->rng.state);
+        EXPECT_TRUE(w->w_fullness != unchanged->w_fullness || w->w_income != unchanged->w_income ||
+                    w->w_cost != unchanged->w_cost);
+    }
+}
+
 TEST(ComputerCheckRoute, OneLegPerStopAroundTheLoop)
 {
     for (int stops : {1, 2, 3, 8}) {

@@ -81,36 +81,52 @@ TEST(HeadlessMonth, PlaysAsTheTicksOneByOne)
 }
 
 // A human airline runs out of money on an arrival and is shut down: its
-// other aircraft stops flying halfway through its leg.
+// other aircraft stops flying halfway through its leg, and the computer
+// airlines' routes to the sites it held face one competitor fewer at the
+// route checks later in the month.
 TEST(HeadlessMonth, AnAirlineShutDownInTheMiddleOfAMonth)
 {
-    const Game g{15, kTicksTurbo, {1, 1, 2, 2}, 3};  // another human keeps the game going
+    const Game g{15, kTicksTurbo, {1, 1, 2, 2}, 18};  // another human keeps the game going
     auto by_ticks = new_game(g);
     World& w = *by_ticks;
+    for (int m = 0; m < g.months; ++m) run_headless_month(w);  // the computer airlines fly routes by now
+    ASSERT_EQ(w.player_type[0], 1);
     const int route = kRouteSlots - 1;
+    w.route[route] = route_struc{};
     w.route[route].owner = 1;
     w.route[route].stop[0].xpos = w.site[0].xpos;  // Miami
     w.route[route].stop[0].ypos = w.site[0].ypos;
     w.route[route].stop[1].xpos = w.site[1].xpos;  // New Orleans
     w.route[route].stop[1].ypos = w.site[1].ypos;
     w.site[1].rights[0] = 1;
+    w.plane[0].owner = 1;
+    w.plane[0].type = 0;
+    w.plane[0].speed = 180;
+    w.plane[0].place = kPlaceIdle;
     w.plane[0].route = route + 1;
     w.plane[0].dest_code = 1;
-    w.plane[200] = w.plane[0];
-    w.plane[200].dest_code = 0;
-    w.plane[200].xpos = static_cast<int16_t>(w.site[0].xpos - 5);  // halfway to New Orleans when the bank calls
-    w.plane[200].ypos = static_cast<int16_t>(w.site[0].ypos - 5);
+    w.plane[0].xpos = w.site[0].xpos;
+    w.plane[0].ypos = w.site[0].ypos;
+    w.plane[kPlaneSlots - 1] = w.plane[0];
+    w.plane[kPlaneSlots - 1].dest_code = 0;
+    w.plane[kPlaneSlots - 1].xpos = static_cast<int16_t>(w.site[0].xpos - 5);  // halfway when the bank calls
+    w.plane[kPlaneSlots - 1].ypos = static_cast<int16_t>(w.site[0].ypos - 5);
     w.plane[0].flight_cost = 1000000;
     w.bank[0] = 0;
     w.debt[0] = 500000000;
     w.troubles[0] = 3;
+    // Computer routes through the sites airline 1 holds, to be checked after it is gone.
+    int computer_routes_at_miami = 0;
+    for (const route_struc& r : w.route)
+        if (r.owner >= 3 && r.stop[0].xpos == w.site[0].xpos && r.stop[0].ypos == w.site[0].ypos) ++computer_routes_at_miami;
+    ASSERT_GT(computer_routes_at_miami, 0);
     auto by_months = std::make_unique<World>(w);
 
-    play_both_ways(*by_ticks, *by_months, g.months);
+    play_both_ways(*by_ticks, *by_months, 2);
     EXPECT_EQ(by_months->game_finished, 0);
     EXPECT_EQ(by_months->player_type[0], 0);
-    EXPECT_EQ(by_months->plane[200].route, 0);
-    EXPECT_NE(by_months->plane[200].xpos, w.site[0].xpos);
+    EXPECT_EQ(by_months->plane[kPlaneSlots - 1].route, 0);
+    EXPECT_NE(by_months->plane[kPlaneSlots - 1].xpos, w.site[0].xpos);
 }
 
 // The same seed gives the same game: two years of four computer airlines
