@@ -288,7 +288,7 @@ struct World {
     int16_t start_plane = 0;
     int16_t xstart = 0, ystart = 0;
     int16_t cheat_mode = 0;
-    int16_t w_step = 0;
+    int16_t w_step = 10;  // fare step of the ticket-price dialog; kept by a new game
     int16_t count = 0;  // aircraft slot being processed, or the site found by get_site_name
     int16_t quantity_type = 0;  // texts of the number box: 0 share quantity, else annual spend
 
