@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
 #include "save/savegame.h"

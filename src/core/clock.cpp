@@ -4,7 +4,7 @@
 #include "core/computer.h"
 #include "core/events.h"
 #include "core/flight.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "finance/accounts.h"
 #include "finance/awards.h"
 #include "finance/loans.h"
@@ -96,22 +96,6 @@ void store_monthly_data(World& w)
         w.inc_firstm[a] = 0;
         w.inc_econm[a] = 0;
         w.inc_cargom[a] = 0;
-    }
-}
-
-void multi_site_prevent(World& w)
-{
-    for (site_struc& s : w.site) {
-        if (s.xpos == w.miami_x && s.ypos == w.miami_y) continue;
-        int holders = 0;
-        for (int a = 0; a < kAirlines; ++a)
-            if (s.rights[a] >= 1) ++holders;
-        for (int a = kAirlines - 1; a >= 0 && holders > 2; --a) {
-            if (s.rights[a] >= 1 && w.player_type[a] != 1) {
-                s.rights[a] = 0;
-                --holders;
-            }
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the computer airlines' routines.
 #include "core/routes.h"
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

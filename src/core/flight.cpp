@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/journey.h"
 #include "core/new_game.h"
 #include "core/route_users.h"
 #include "core/routes.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 #include "finance/loans.h"
 
 namespace vx {

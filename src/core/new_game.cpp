@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/frontend.h"
-#include "core/site_index.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/site_index.h"
+#include "world/tables.h"
 
 namespace vx {
 
@@ -30,7 +30,6 @@ void clear_ledgers(Ledgers& l) { l = Ledgers{}; }
 
 }  // namespace
 
-void reset_takeover(World& w) { w.takeover_message.fill(0); }
 
 void revert_plane(World& w)
 {

@@ -2,13 +2,30 @@
 
 #include <initializer_list>
 
-#include "core/clock.h"
-#include "core/frontend.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/tables.h"
 #include "finance/loans.h"
 #include "finance/shares.h"
 
 namespace vx {
+
+// Computer airlines lose their rights from airline 4 downwards; people keep theirs.
+void multi_site_prevent(World& w)
+{
+    for (site_struc& s : w.site) {
+        if (s.xpos == w.miami_x && s.ypos == w.miami_y) continue;
+        int holders = 0;
+        for (int a = 0; a < kAirlines; ++a)
+            if (s.rights[a] >= 1) ++holders;
+        for (int a = kAirlines - 1; a >= 0 && holders > 2; --a) {
+            if (s.rights[a] >= 1 && w.player_type[a] != 1) {
+                s.rights[a] = 0;
+                --holders;
+            }
+        }
+    }
+}
+
 
 namespace {
 

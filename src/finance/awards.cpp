@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "finance/accounts.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #include "finance/loans.h"
 
-#include "core/frontend.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/tables.h"
 
 namespace vx {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/money.h"
-#include "core/random.h"
+#include "world/money.h"
+#include "world/random.h"
 
 namespace vx {
 
@@ -21,6 +21,14 @@ constexpr int kRouteSlots = 400;
 constexpr int kRouteStops = 8;
 constexpr int kGraphYears = 40;
 constexpr int kSloganLength = 20;  // characters, without the NUL
+
+// Ticks per month of each game speed.
+constexpr uint32_t kTicksSlow = 20000;
+constexpr uint32_t kTicksNormal = 10000;
+constexpr uint32_t kTicksFast = 5000;
+constexpr uint32_t kTicksTurbo = 1000;
+
+constexpr int kLastYear = 1986;  // reaching January of this year ends the game
 
 template <typename T>
 using PerAirline = std::array<T, kAirlines>;
@@ -319,5 +327,8 @@ struct World {
 
 // Index conversion for the per-airline arrays.
 constexpr int airline_index(int airline) { return airline - 1; }
+
+// No takeover news is pending: a new game, and a game just loaded, start without it.
+inline void reset_takeover(World& w) { w.takeover_message.fill(0); }
 
 }  // namespace vx
