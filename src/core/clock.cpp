@@ -53,7 +53,7 @@ void count_down_negotiations(World& w, bool& redraw)
             int8_t& rights = w.site[s].rights[a];
             if (rights <= 1) continue;
             --rights;
-            if (rights == 1 && w.player_type[a] == 1) {
+            if (rights == 1 && w.player_type[a] == kHuman) {
                 frontend_of(w).show_new_site(w, s);
                 redraw = true;
             }
@@ -130,7 +130,7 @@ void year_end(World& w, bool& redraw)
         profit_loss(w, airline);
         w.yearend = 0;
         rollover_ledgers(w, airline);
-        if (w.player_type[airline_index(airline)] == 1) {
+        if (w.player_type[airline_index(airline)] == kHuman) {
             ui.view_routes(w, airline);
             yearend_messages(w, airline_index(airline));
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The computer airlines' rules. Each routine walks the airlines (or the slots)
-// itself and acts only for airlines whose `player_type` is 2.
+// itself and acts only for airlines whose `player_type` is kComputer.
 #include "world/world.h"
 
 namespace vx {

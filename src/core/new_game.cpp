@@ -71,7 +71,7 @@ void setup_game(World& w)
         w.ad_level[a] = 0;
         w.ad_annual[a] = 0;
     }
-    w.player_type = {1, 2, 2, 2};
+    w.player_type = {kHuman, kComputer, kComputer, kComputer};
     w.game_tick = 0;
     w.max_game_tick = 10000;
     w.speed_tick = 0;
@@ -167,7 +167,7 @@ void init_world(World& w)
         s.ypos = e.ypos;
         s.rating = e.rating;
     }
-    w.player_type.fill(0);
+    w.player_type.fill(kSwitchedOff);
     setup_game(w);
 }
 

@@ -9,8 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kHuman = 1;
-constexpr int kSwitchedOff = 0;
 
 constexpr int kSpeedJet = 1;
 constexpr int kSpeedSupersonic = 2;

@@ -53,7 +53,7 @@ void buy_shares(World& w, int buyer, int company)
 int computer_buyer(const World& w, int seller, int32_t proceeds)
 {
     for (int a = 0; a < kAirlines; ++a) {
-        if (a == seller || w.player_type[a] != 2) continue;
+        if (a == seller || w.player_type[a] != kComputer) continue;
         if (static_cast<i64>(w.bank[a]) - kBuyerReserve >= proceeds) return a;
     }
     return -1;
@@ -164,7 +164,7 @@ void takeover_test(World& w)
         if (2 * static_cast<i64>(w.shares_owned[c][c]) > share_count(w, c)) continue;
         ui.show_takeover(w, c + 1, kTakeoverHeadlines[c]);
         w.takeover_message[c] = 1;
-        if (w.player_type[c] == 1) {
+        if (w.player_type[c] == kHuman) {
             w.game_finished = 1;
             w.game_finished_reason = 3;
         }

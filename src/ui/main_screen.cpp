@@ -27,7 +27,7 @@ constexpr int32_t kCheatMoney = 10000000;
 bool valid_airline(int airline) { return airline >= 1 && airline <= kAirlines; }
 bool valid_slot(int slot) { return slot >= 0 && slot < kPlaneSlots; }
 
-bool player_is_human(const World& w) { return valid_airline(w.player) && w.player_type[airline_index(w.player)] == 1; }
+bool player_is_human(const World& w) { return valid_airline(w.player) && w.player_type[airline_index(w.player)] == kHuman; }
 
 // ---------------------------------------------------------------- clicks
 

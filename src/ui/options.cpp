@@ -188,7 +188,7 @@ void set_player_types(Shell& s)
         if (key >= '1' && key <= '4') {
             // Human -> Computer -> Off -> Human.
             int16_t& type = w.player_type[key - '1'];
-            type = type == 1 ? 2 : type == 2 ? 0 : 1;
+            type = type == kHuman ? kComputer : type == kComputer ? kSwitchedOff : kHuman;
         }
     }
 }

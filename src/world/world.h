@@ -30,6 +30,11 @@ constexpr uint32_t kTicksTurbo = 1000;
 
 constexpr int kLastYear = 1986;  // reaching January of this year ends the game
 
+// `player_type`: who runs an airline.
+constexpr int16_t kSwitchedOff = 0;
+constexpr int16_t kHuman = 1;
+constexpr int16_t kComputer = 2;
+
 template <typename T>
 using PerAirline = std::array<T, kAirlines>;
 
@@ -244,7 +249,7 @@ struct World {
     PerAirline<int32_t> inc_firstm{}, inc_econm{}, inc_cargom{};
 
     // ---- per-airline values --------------------------------------------------
-    PerAirline<int16_t> player_type{};  // 0 off, 1 human, 2 computer
+    PerAirline<int16_t> player_type{};  // kSwitchedOff, kHuman or kComputer
     PerAirline<int16_t> player_diff{};  // 0 Standard, 1 Hard, 2 Hardest
     PerAirline<int32_t> bank{};
     PerAirline<int32_t> debt{};
