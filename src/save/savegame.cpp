@@ -1,9 +1,12 @@
 #include "save/savegame.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,14 +15,19 @@ namespace vx {
 
 namespace {
 
+// A chain of symbolic links longer than this is a loop.
+constexpr int kMaxLinkHops = 40;
+// Temporary names tried before a save gives up at the open.
+constexpr int kTempNameAttempts = 100;
+
 DiskResult failure(DiskFault fault, std::string reason)
 {
     return {fault, kMsgDiskFailed, std::move(reason)};
 }
 
-std::string system_error(const std::string& what, const std::string& path)
+std::string system_error(const std::string& what, const std::string& path, int error = errno)
 {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + path + ": " + std::strerror(error);
 }
 
 bool write_all(int fd, const uint8_t* data, std::size_t size)
@@ -55,6 +63,12 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string base_name_of(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Makes the rename itself survive a crash; a directory that cannot be synced
 // does not undo a save that is already in place.
 void sync_directory(const std::string& path)
@@ -65,16 +79,81 @@ void sync_directory(const std::string& path)
     ::close(fd);
 }
 
+// The file a save really writes: a symbolic link is followed to the file it
+// names (which may not exist yet), so the link itself stays in place.
+bool follow_links(const std::string& path, std::string& target, std::string& reason)
+{
+    target = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st{};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) {
+            reason = system_error("cannot follow the link", target);
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : directory_of(target) + "/" + link;
+    }
+    reason = "cannot follow the link " + path + ": " + std::strerror(ELOOP);
+    return false;
+}
+
+// A name in the save's own directory that no other save, of this process or
+// another, is using at the same moment; the file is created exclusively, with
+// the mode the user's umask gives a new file.
+int create_temporary(const std::string& target, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string stem = directory_of(target) + "/." + base_name_of(target) + ".";
+    const auto clock = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, "%ld-%u-%llx.tmp", static_cast<long>(::getpid()),
+                      counter.fetch_add(1), clock % 0xFFFFFFu);
+        temp = stem + suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool read_only(const struct stat& st, const std::string& path)
+{
+    // The write bits decide for every user, root included; access() for the rest.
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
 {
-    const std::string temp = file_name + ".tmp";
-    ::unlink(temp.c_str());  // what an interrupted save may have left behind
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return failure(DiskFault::open, system_error("cannot create", temp));
+    std::string target;
+    std::string reason;
+    if (!follow_links(file_name, target, reason)) return failure(DiskFault::refused, reason);
 
-    if (!write_all(fd, image.data(), image.size()) || ::fsync(fd) != 0) {
+    // What stands at the path now: nothing, or a saved game that may be replaced.
+    bool replacing = false;
+    mode_t old_mode = 0;
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return failure(DiskFault::refused, file_name + " is not a regular file");
+        if (read_only(st, target)) return failure(DiskFault::refused, file_name + " is read-only");
+        replacing = true;
+        old_mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return failure(DiskFault::open, system_error("cannot look at", file_name));
+    }
+
+    std::string temp;
+    const int fd = create_temporary(target, temp);
+    if (fd < 0) return failure(DiskFault::open, system_error("cannot create a file beside", file_name));
+
+    // The new file keeps the old one's permissions.
+    if ((replacing && ::fchmod(fd, old_mode) != 0) || !write_all(fd, image.data(), image.size()) ||
+        ::fsync(fd) != 0) {
         DiskResult r = failure(DiskFault::write, system_error("cannot write", temp));
         ::close(fd);
         ::unlink(temp.c_str());
@@ -85,12 +164,12 @@ DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
         ::unlink(temp.c_str());
         return r;
     }
-    if (::rename(temp.c_str(), file_name.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         DiskResult r = failure(DiskFault::write, system_error("cannot replace", file_name));
         ::unlink(temp.c_str());
         return r;
     }
-    sync_directory(file_name);
+    sync_directory(target);
     return {DiskFault::none, kMsgSaveSuccessful, {}};
 }
 
@@ -103,9 +182,18 @@ DiskResult savegame(const World& w, const std::string& file_name)
 
 DiskResult loadgame(World& w, const std::string& file_name)
 {
-    // Opened for reading only: a save on a write-protected disk loads too.
-    const int fd = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is a saved game; a device is not even opened.
+    struct stat st{};
+    if (::stat(file_name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return failure(DiskFault::open, file_name + " is not a regular file");
+    // Opened for reading only (a save on a write-protected disk loads too) and
+    // without waiting: a pipe put there in the meantime must not hold the game.
+    const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failure(DiskFault::open, system_error("cannot open", file_name));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure(DiskFault::open, file_name + " is not a regular file");
+    }
 
     auto bytes = std::make_unique<SaveImage>();
     const long long got = read_up_to(fd, bytes->data(), bytes->size());

@@ -2,7 +2,9 @@
 // half-overwrites the running game.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "core/clock.h"
 #include "fixture.h"
@@ -123,7 +128,7 @@ TEST(SaveFile, LoadsThatFailChangeNothing)
         DiskFault fault;
     } cases[] = {
         {"MISSING.VLX", DiskFault::open},
-        {"ADIR.VLX", DiskFault::read},
+        {"ADIR.VLX", DiskFault::open},  // no regular file: refused before any read
         {"SHORT.VLX", DiskFault::refused},
         {"EMPTY.VLX", DiskFault::refused},
         {"BAD.VLX", DiskFault::refused},
@@ -162,12 +167,16 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFileWhole)
     const std::vector<uint8_t> old_bytes = read_file(name);
     auto w = running_world();
 
-    // The temporary file cannot be created.
-    fs::create_directory(name + ".tmp");
+    // The directory takes no new file: the temporary file cannot be created.
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit none = files;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
     DiskResult r = savegame(*w, name);
+    setrlimit(RLIMIT_NOFILE, &files);
     EXPECT_EQ(r.fault, DiskFault::open);
     EXPECT_EQ(read_file(name), old_bytes);
-    fs::remove(name + ".tmp");
 
     // The disk fills up half-way through the write: the file size limit
     // stops every process, root included.
@@ -190,29 +199,173 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(read_file(name), image_bytes(*w));
 }
 
+// Files in the save's directory other than the save itself.
+std::vector<std::string> others_in(const TempDir& dir, const std::string& keep)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(dir.file(keep)).parent_path()))
+        if (e.path().filename() != keep) names.push_back(e.path().filename().string());
+    return names;
+}
+
 TEST(SaveFile, ALeftoverTemporaryFileDoesNotStopASave)
 {
     TempDir dir;
     const std::string name = dir.file("GAMEA.VLX");
-    write_file(name + ".tmp", std::vector<uint8_t>(100, 0x77));  // from a save cut off half-way
+    // What a save cut off half-way (or one still running elsewhere) may leave: never ours to remove.
+    write_file(name + ".tmp", std::vector<uint8_t>(100, 0x77));
     auto w = running_world();
     ASSERT_TRUE(savegame(*w, name).ok());
     EXPECT_EQ(read_file(name), image_bytes(*w));
-    EXPECT_FALSE(fs::exists(name + ".tmp"));
+    EXPECT_EQ(others_in(dir, "GAMEA.VLX"), (std::vector<std::string>{"GAMEA.VLX.tmp"}));
 }
 
-TEST(SaveFile, ASaveOntoADirectoryFailsAndCleansUp)
+// Two saves of different games to the same slot at the same moment, many
+// times over: the slot always holds one whole game, each save reports success,
+// and no temporary file is left.
+TEST(SaveFile, SavesAtTheSameMomentLeaveOneWholeGame)
 {
     TempDir dir;
-    const std::string name = dir.file("GAMEA.VLX");
-    fs::create_directory(name);
-    write_file(name + "/inside", {9});
+    const std::string name = dir.file("GAMEB.VLX");
+    auto first = test::fixture_world();
+    auto second = running_world();
+    const std::vector<uint8_t> a = image_bytes(*first);
+    const std::vector<uint8_t> b = image_bytes(*second);
+    ASSERT_NE(a, b);
+    std::atomic<int> failures{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad_reads{0};
+    auto saver = [&](const World& w) {
+        for (int i = 0; i < 60; ++i)
+            if (!savegame(w, name).ok()) ++failures;
+    };
+    // A reader looking at the slot all the while never sees a part of a game.
+    std::thread reader([&] {
+        while (!stop) {
+            const std::vector<uint8_t> now = read_file(name);
+            if (!now.empty() && now != a && now != b) ++bad_reads;
+        }
+    });
+    std::thread t1(saver, std::cref(*first));
+    std::thread t2(saver, std::cref(*second));
+    t1.join();
+    t2.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(bad_reads, 0);
+    const std::vector<uint8_t> now = read_file(name);
+    EXPECT_TRUE(now == a || now == b);
+    EXPECT_TRUE(others_in(dir, "GAMEB.VLX").empty());
+}
+
+// A path that is not a regular file, or a read-only file: the save is refused
+// with the game's failure message and the thing at the path stays as it was.
+TEST(SaveFile, WhatIsNoWritableRegularFileIsRefusedAndLeftAlone)
+{
+    TempDir dir;
     auto w = running_world();
-    const DiskResult r = savegame(*w, name);
-    EXPECT_EQ(r.fault, DiskFault::write);
-    EXPECT_TRUE(fs::is_directory(name));
-    EXPECT_EQ(read_file(name + "/inside"), (std::vector<uint8_t>{9}));
-    EXPECT_FALSE(fs::exists(name + ".tmp"));
+
+    const std::string folder = dir.file("GAMEA.VLX");
+    fs::create_directory(folder);
+    write_file(folder + "/inside", {9});
+    DiskResult r = savegame(*w, folder);
+    EXPECT_EQ(r.fault, DiskFault::refused);
+    EXPECT_STREQ(r.message, "Disk Operation Failed");
+    EXPECT_NE(r.reason.find("not a regular file"), std::string::npos) << r.reason;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(read_file(folder + "/inside"), (std::vector<uint8_t>{9}));
+
+    const std::string fifo = dir.file("GAMEB.VLX");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    r = savegame(*w, fifo);
+    EXPECT_EQ(r.fault, DiskFault::refused);
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+
+    // A device node: /dev/null stands for any (nothing may be written over it).
+    const std::string device = dir.file("GAMEC.VLX");
+    fs::create_symlink("/dev/null", device);
+    r = savegame(*w, device);
+    EXPECT_EQ(r.fault, DiskFault::refused);
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+
+    const std::string locked = dir.file("LOCKED.VLX");
+    write_file(locked, {1, 2, 3});
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    r = savegame(*w, locked);
+    EXPECT_EQ(r.fault, DiskFault::refused);
+    EXPECT_NE(r.reason.find("read-only"), std::string::npos) << r.reason;
+    EXPECT_EQ(read_file(locked), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+    const std::string loop = dir.file("LOOP.VLX");
+    fs::create_symlink("LOOP.VLX", loop);
+    EXPECT_EQ(savegame(*w, loop).fault, DiskFault::refused);
+    EXPECT_TRUE(fs::is_symlink(loop));
+
+    // Nothing was left behind by any of them.
+    std::vector<std::string> names = others_in(dir, "");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"GAMEA.VLX", "GAMEB.VLX", "GAMEC.VLX", "LOCKED.VLX", "LOOP.VLX"}));
+}
+
+// A saved game reached through a symbolic link (say, into a synced folder):
+// the link stays a link and the file it names gets the new game, with its
+// permissions. A new file gets the permissions the umask gives.
+TEST(SaveFile, ALinkIsFollowedAndPermissionsAreKept)
+{
+    TempDir dir;
+    auto old_game = test::fixture_world();
+    auto w = running_world();
+    fs::create_directory(dir.file("elsewhere"));
+    const std::string real = dir.file("elsewhere/real.vlx");
+    ASSERT_TRUE(savegame(*old_game, real).ok());
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string link = dir.file("GAMEA.VLX");
+    fs::create_symlink("elsewhere/real.vlx", link);
+
+    ASSERT_TRUE(savegame(*w, link).ok());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "elsewhere/real.vlx");
+    EXPECT_EQ(read_file(real), image_bytes(*w));
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A link to a file not there yet creates that file.
+    const std::string dangling = dir.file("GAMEB.VLX");
+    fs::create_symlink("elsewhere/new.vlx", dangling);
+    ASSERT_TRUE(savegame(*w, dangling).ok());
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(read_file(dir.file("elsewhere/new.vlx")), image_bytes(*w));
+
+    const mode_t mask = ::umask(022);
+    const std::string fresh = dir.file("GAMEC.VLX");
+    ASSERT_TRUE(savegame(*w, fresh).ok());
+    ::umask(mask);
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+}
+
+// A load reads only regular files and never waits: a pipe with no writer is
+// refused at once (it used to hold the game in its open for ever).
+TEST(SaveFile, ALoadRefusesAPipeAtOnceAndChangesNothing)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("GAMEA.VLX");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto w = running_world();
+    const std::vector<uint8_t> before = image_bytes(*w);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.file("")}) {
+        const DiskResult r = loadgame(*w, path);
+        EXPECT_FALSE(r.ok()) << path;
+        EXPECT_STREQ(r.message, "Disk Operation Failed");
+        EXPECT_EQ(image_bytes(*w), before) << path;
+    }
+    // A pipe opened between the look and the open does not block either.
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
 }
 
 // A game loaded into another running program plays on exactly like the
