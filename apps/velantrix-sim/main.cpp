@@ -1,11 +1,22 @@
 // velantrix-sim: plays the world without a screen. Every notice, picture and
-// tune is skipped; every rule and random draw runs as in the game.
+// tune is skipped; every rule and random draw runs as in the game. With
+// --seeds it plays many seeded games at once, one World per thread.
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/new_game.h"
+#include "finance/accounts.h"
 #include "world/world.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
@@ -30,19 +41,191 @@ int count_owned(const vx::World& w, int airline, bool routes)
     return n;
 }
 
-// The closed year's lines. After a normal year end the closed year sits in the
-// last-year ledgers; the final year end of the game rolls nothing over.
-void print_year(const vx::World& w, int closed_year)
+char player_letter(int16_t type) { return type == vx::kHuman ? 'h' : type == vx::kComputer ? 'c' : 'o'; }
+
+// What one game printed and wrote.
+struct GameOutput {
+    std::string years;       // the year-end lines
+    std::string csv;         // the csv rows
+    std::string final_line;  // "end <month> <year> [reason R] checksum C", no newline
+};
+
+template <typename... Args>
+void append(std::string& out, const char* format, Args... args)
+{
+    char line[256];
+    const int n = std::snprintf(line, sizeof line, format, args...);
+    if (n > 0) out.append(line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1)));
+}
+
+// The closed year's lines and rows. After a normal year end the closed year
+// sits in the last-year ledgers; the final year end of the game rolls nothing over.
+void record_year(const vx::World& w, int closed_year, uint32_t seed, bool lines, bool rows, vx::World& scratch,
+                 GameOutput& out)
 {
     const bool rolled = !(w.game_finished && w.year >= vx::kLastYear);
+    if (rows) scratch = w;  // the worth is read from a report on a copy, so the game itself is untouched
     for (int airline = 1; airline <= vx::kAirlines; ++airline) {
         const int a = vx::airline_index(airline);
         const vx::Ledgers& l = rolled ? w.last : w.cur;
         const long long turnover = static_cast<long long>(l.inc_first[a]) + l.inc_econ[a] + l.inc_cargo[a];
-        std::printf("year %d airline %d bank %d debt %d fleet %d routes %d turnover %lld\n", closed_year,
-                    airline, w.bank[a], w.debt[a], count_owned(w, airline, false), count_owned(w, airline, true),
-                    turnover);
+        const int fleet = count_owned(w, airline, false);
+        const int routes = count_owned(w, airline, true);
+        if (lines)
+            append(out.years, "year %d airline %d bank %d debt %d fleet %d routes %d turnover %lld\n", closed_year,
+                   airline, w.bank[a], w.debt[a], fleet, routes, turnover);
+        if (rows) {
+            scratch.yearend = 0;
+            const int32_t worth = vx::profit_loss(scratch, airline).worth;
+            append(out.csv, "%u,%d,%d,%c,%d,%d,%d,%d,%lld,%d\n", seed, closed_year, airline,
+                   player_letter(w.player_type[a]), w.bank[a], w.debt[a], fleet, routes, turnover, worth);
+        }
     }
+}
+
+// Plays one game as the options say, seeded with `seed`. False with `error`
+// set when the saved game to start from cannot be loaded.
+bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& w, vx::World& scratch,
+          vx::SaveImage& image, GameOutput& out, std::string& error)
+{
+    w.rng.seed(seed);
+    vx::init_world(w);
+    for (int a = 0; a < vx::kAirlines; ++a) {
+        const char c = opt.players[static_cast<std::size_t>(a)];
+        w.player_type[a] = c == 'h' ? vx::kHuman : c == 'c' ? vx::kComputer : vx::kSwitchedOff;
+    }
+    w.max_game_tick = opt.max_game_tick;
+    if (!opt.load_file.empty()) {
+        const vx::DiskResult loaded = vx::loadgame(w, opt.load_file);
+        if (!loaded.ok()) {
+            error = "--load: " + loaded.reason;
+            return false;
+        }
+    }
+
+    const bool rows = !opt.csv_file.empty();
+    int months_done = 0;
+    while (!w.game_finished) {
+        if (!opt.until_end && months_done >= opt.months) break;
+        const int year_before = w.year;
+        const int month_before = w.month;
+        vx::run_headless_month(w);
+        if (w.month != month_before || w.year != year_before) ++months_done;
+        if (w.year != year_before && (year_lines || rows))
+            record_year(w, year_before, seed, year_lines, rows, scratch, out);
+    }
+
+    vx::write_save_image(w, image);
+    append(out.final_line, "end %s %d", month_name(w.month), w.year);
+    if (w.game_finished) append(out.final_line, " reason %d", w.game_finished_reason);
+    append(out.final_line, " checksum %016llx", static_cast<unsigned long long>(vx::fnv1a64(image)));
+    return true;
+}
+
+constexpr const char* kCsvHeader = "seed,year,airline,player,bank,debt,fleet,routes,turnover,worth\n";
+
+std::FILE* open_csv(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) std::fprintf(stderr, "velantrix-sim: --csv: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return f;
+}
+
+int play_one(const vx::SimOptions& opt)
+{
+    auto w = std::make_unique<vx::World>();
+    auto scratch = std::make_unique<vx::World>();
+    auto image = std::make_unique<vx::SaveImage>();
+    std::FILE* csv = opt.csv_file.empty() ? nullptr : open_csv(opt.csv_file);
+    if (!opt.csv_file.empty() && !csv) return 2;
+    GameOutput out;
+    std::string error;
+    if (!play(opt, opt.seed, !opt.quiet, *w, *scratch, *image, out, error)) {
+        std::fprintf(stderr, "velantrix-sim: %s\n", error.c_str());
+        if (csv) std::fclose(csv);
+        return 2;
+    }
+    std::fputs(out.years.c_str(), stdout);
+    std::printf("%s\n", out.final_line.c_str());
+    if (csv) {
+        std::fputs(kCsvHeader, csv);
+        std::fputs(out.csv.c_str(), csv);
+        if (std::fclose(csv) != 0) {
+            std::fprintf(stderr, "velantrix-sim: --csv: cannot write %s\n", opt.csv_file.c_str());
+            return 2;
+        }
+    }
+    if (!opt.save_file.empty()) {
+        const vx::DiskResult saved = vx::write_save_file(*image, opt.save_file);
+        if (!saved.ok()) {
+            std::fprintf(stderr, "velantrix-sim: --save: %s\n", saved.reason.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// Every seed of the range on a pool of threads; each game's final line is
+// printed in seed order as soon as the games before it are done.
+int play_many(const vx::SimOptions& opt)
+{
+    std::FILE* csv = opt.csv_file.empty() ? nullptr : open_csv(opt.csv_file);
+    if (!opt.csv_file.empty() && !csv) return 2;
+    if (csv) std::fputs(kCsvHeader, csv);
+
+    const uint64_t games = uint64_t{opt.last_seed} - opt.first_seed + 1;
+    unsigned jobs = opt.jobs ? opt.jobs : std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(std::min<uint64_t>(jobs, games));
+
+    std::atomic<uint64_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex lock;
+    std::map<uint64_t, GameOutput> done;  // finished games not printed yet
+    uint64_t printed = 0;
+    std::string first_error;
+
+    auto worker = [&] {
+        auto w = std::make_unique<vx::World>();
+        auto scratch = std::make_unique<vx::World>();
+        auto image = std::make_unique<vx::SaveImage>();
+        for (;;) {
+            const uint64_t i = next.fetch_add(1);
+            if (i >= games || failed) return;
+            const uint32_t seed = static_cast<uint32_t>(opt.first_seed + i);
+            GameOutput out;
+            std::string error;
+            const bool ok = play(opt, seed, false, *w, *scratch, *image, out, error);
+            std::lock_guard<std::mutex> guard(lock);
+            if (!ok) {
+                if (!failed.exchange(true)) first_error = error;
+                return;
+            }
+            done.emplace(i, std::move(out));
+            for (auto it = done.find(printed); it != done.end(); it = done.find(printed)) {
+                std::printf("seed %u: %s\n", static_cast<uint32_t>(opt.first_seed + printed),
+                            it->second.final_line.c_str());
+                if (csv) std::fputs(it->second.csv.c_str(), csv);
+                done.erase(it);
+                ++printed;
+            }
+            std::fflush(stdout);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < jobs; ++t) pool.emplace_back(worker);
+    for (std::thread& t : pool) t.join();
+
+    bool csv_failed = false;
+    if (csv) csv_failed = std::fclose(csv) != 0;
+    if (failed) {
+        std::fprintf(stderr, "velantrix-sim: %s\n", first_error.c_str());
+        return 2;
+    }
+    if (csv_failed) {
+        std::fprintf(stderr, "velantrix-sim: --csv: cannot write %s\n", opt.csv_file.c_str());
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -57,44 +240,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const vx::SimOptions& opt = *parsed;
-
-    static vx::World w;  // large; kept off the stack
-    w.rng.seed(opt.seed);
-    vx::init_world(w);
-    for (int a = 0; a < vx::kAirlines; ++a) {
-        const char c = opt.players[a];
-        w.player_type[a] = c == 'h' ? vx::kHuman : c == 'c' ? vx::kComputer : vx::kSwitchedOff;
-    }
-    w.max_game_tick = opt.max_game_tick;
-    if (!opt.load_file.empty()) {
-        const vx::DiskResult loaded = vx::loadgame(w, opt.load_file);
-        if (!loaded.ok()) {
-            std::fprintf(stderr, "velantrix-sim: --load: %s\n", loaded.reason.c_str());
-            return 2;
-        }
-    }
-
-    int months_done = 0;
-    while (!w.game_finished) {
-        if (!opt.until_end && months_done >= opt.months) break;
-        const int year_before = w.year;
-        const int month_before = w.month;
-        vx::run_headless_month(w);
-        if (w.month != month_before || w.year != year_before) ++months_done;
-        if (w.year != year_before && !opt.quiet) print_year(w, year_before);
-    }
-
-    static vx::SaveImage image;
-    vx::write_save_image(w, image);
-    std::printf("end %s %d", month_name(w.month), w.year);
-    if (w.game_finished) std::printf(" reason %d", w.game_finished_reason);
-    std::printf(" checksum %016llx\n", static_cast<unsigned long long>(vx::fnv1a64(image)));
+    // A save that cannot be made is known before the run, not after it.
     if (!opt.save_file.empty()) {
-        const vx::DiskResult saved = vx::write_save_file(image, opt.save_file);
-        if (!saved.ok()) {
-            std::fprintf(stderr, "velantrix-sim: --save: %s\n", saved.reason.c_str());
+        const vx::DiskResult usable = vx::check_save_path(opt.save_file);
+        if (!usable.ok()) {
+            std::fprintf(stderr, "velantrix-sim: --save: %s\n", usable.reason.c_str());
             return 2;
         }
     }
-    return 0;
+    return opt.many ? play_many(opt) : play_one(opt);
 }

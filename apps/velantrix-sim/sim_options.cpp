@@ -6,7 +6,8 @@ namespace vx {
 
 const char* const kSimUsage =
     "usage: velantrix-sim [--seed N] [--players XXXX] [--speed slow|normal|fast|turbo]\n"
-    "                     [--load FILE] [--months N | --until-end] [--save FILE] [--quiet]\n";
+    "                     [--load FILE] [--months N | --until-end] [--save FILE] [--quiet]\n"
+    "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n";
 
 namespace {
 
@@ -24,6 +25,8 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
 {
     SimOptions o;
     bool months_given = false;
+    bool seed_given = false;
+    bool jobs_given = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -41,6 +44,25 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
                 error = "--seed takes a number from 0 to 4294967295, not '" + v + "'";
                 return std::nullopt;
             }
+            seed_given = true;
+        } else if (arg == "--seeds") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t dash = v.find('-');
+            if (dash == std::string::npos || !parse_number(v.substr(0, dash), o.first_seed) ||
+                !parse_number(v.substr(dash + 1), o.last_seed) || o.first_seed > o.last_seed) {
+                error = "--seeds takes a range A-B of seeds with A not above B, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.many = true;
+        } else if (arg == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_number(v, o.jobs) || o.jobs == 0 || o.jobs > 1024) {
+                error = "--jobs takes a number of threads from 1 to 1024, not '" + v + "'";
+                return std::nullopt;
+            }
+            jobs_given = true;
+        } else if (arg == "--csv") {
+            if (!value(o.csv_file)) return std::nullopt;
         } else if (arg == "--players") {
             if (!value(v)) return std::nullopt;
             if (v.size() != 4 || v.find_first_not_of("hco") != std::string::npos) {
@@ -77,6 +99,18 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (o.many && seed_given) {
+        error = "--seed and --seeds cannot be combined";
+        return std::nullopt;
+    }
+    if (o.many && !o.save_file.empty()) {
+        error = "--save writes one game; it cannot be combined with --seeds";
+        return std::nullopt;
+    }
+    if (jobs_given && !o.many) {
+        error = "--jobs belongs to --seeds";
+        return std::nullopt;
     }
     if (months_given && o.until_end) {
         error = "--months and --until-end cannot be combined";

@@ -16,6 +16,13 @@ struct SimOptions {
     int months = 12;
     bool until_end = false;
     bool quiet = false;
+    // Many games: every seed from first_seed to last_seed (--seeds A-B) on `jobs` threads
+    // (0: one per processor), each game's final line prefixed with "seed S: ".
+    bool many = false;
+    uint32_t first_seed = 1;
+    uint32_t last_seed = 1;
+    unsigned jobs = 0;
+    std::string csv_file;  // --csv FILE: a row per airline and year end
 };
 
 // Parses the arguments (without the program name). Returns the options, or

@@ -126,26 +126,47 @@ bool read_only(const struct stat& st, const std::string& path)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// Where a save to `file_name` would go, and whether that may be replaced.
+struct SaveTarget {
+    std::string path;       // the file a link leads to, or the name itself
+    bool replacing = false;  // a saved game stands there now
+    mode_t mode = 0;         // its permissions
+};
+
+DiskResult examine_target(const std::string& file_name, SaveTarget& t)
+{
+    std::string reason;
+    if (!follow_links(file_name, t.path, reason)) return failure(DiskFault::refused, reason);
+    struct stat st{};
+    if (::stat(t.path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return failure(DiskFault::refused, file_name + " is not a regular file");
+        if (read_only(st, t.path)) return failure(DiskFault::refused, file_name + " is read-only");
+        t.replacing = true;
+        t.mode = st.st_mode & 07777;
+        return {};
+    }
+    if (errno != ENOENT) return failure(DiskFault::open, system_error("cannot look at", file_name));
+    struct stat dir{};
+    if (::stat(directory_of(t.path).c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+        return failure(DiskFault::open, "cannot save " + file_name + ": no directory " + directory_of(t.path));
+    return {};
+}
+
 }  // namespace
+
+DiskResult check_save_path(const std::string& file_name)
+{
+    SaveTarget t;
+    return examine_target(file_name, t);
+}
 
 DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
 {
-    std::string target;
-    std::string reason;
-    if (!follow_links(file_name, target, reason)) return failure(DiskFault::refused, reason);
-
-    // What stands at the path now: nothing, or a saved game that may be replaced.
-    bool replacing = false;
-    mode_t old_mode = 0;
-    struct stat st{};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return failure(DiskFault::refused, file_name + " is not a regular file");
-        if (read_only(st, target)) return failure(DiskFault::refused, file_name + " is read-only");
-        replacing = true;
-        old_mode = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return failure(DiskFault::open, system_error("cannot look at", file_name));
-    }
+    SaveTarget t;
+    if (DiskResult r = examine_target(file_name, t); !r.ok()) return r;
+    const std::string& target = t.path;
+    const bool replacing = t.replacing;
+    const mode_t old_mode = t.mode;
 
     std::string temp;
     const int fd = create_temporary(target, temp);

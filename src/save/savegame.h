@@ -50,6 +50,10 @@ DiskResult savegame(const World& w, const std::string& file_name);
 // the path is refused at once).
 DiskResult loadgame(World& w, const std::string& file_name);
 
+// Whether a save to `file_name` can be made: ok, or the failure a save would
+// meet before writing anything (a refused path, a directory that does not exist).
+DiskResult check_save_path(const std::string& file_name);
+
 // The file half of savegame: puts an image on disk the same safe way.
 DiskResult write_save_file(const SaveImage& image, const std::string& file_name);
 

@@ -37,12 +37,30 @@ TEST(SimOptions, EveryOption)
     EXPECT_TRUE(o->until_end);
 }
 
+TEST(SimOptions, ManySeeds)
+{
+    std::string error;
+    auto o = parse_sim_options({"--seeds", "10-4000000000", "--jobs", "3", "--csv", "out.csv", "--until-end"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->many);
+    EXPECT_EQ(o->first_seed, 10u);
+    EXPECT_EQ(o->last_seed, 4000000000u);
+    EXPECT_EQ(o->jobs, 3u);
+    EXPECT_EQ(o->csv_file, "out.csv");
+    o = parse_sim_options({"--seeds", "7-7"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->jobs, 0u) << "one thread per processor";
+    EXPECT_FALSE(parse_sim_options({}, error)->many);
+}
+
 TEST(SimOptions, BadArgumentsAreRefusedWithAMessage)
 {
     const std::vector<std::vector<std::string>> bad = {
         {"--seed"},           {"--seed", "x"},         {"--seed", "-1"},          {"--players", "hhh"},
         {"--players", "hhhx"}, {"--speed", "warp"},    {"--months", "-2"},        {"--months", "3x"},
-        {"--frobnicate"},     {"--months", "2", "--until-end"},
+        {"--frobnicate"},     {"--months", "2", "--until-end"}, {"--seeds", "5-4"},  {"--seeds", "-4"},
+        {"--seeds", "1-x"},   {"--jobs", "3"},           {"--seeds", "1-2", "--jobs", "0"},
+        {"--seeds", "1-2", "--seed", "1"},               {"--seeds", "1-2", "--save", "a.vlx"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -101,8 +101,76 @@ TEST_F(SimFiles, AnUnreadableOrUnsoundFileStopsTheSimulatorWithStatus2)
     EXPECT_EQ(short_file.status, 2);
     EXPECT_NE(short_file.out.find("55043"), std::string::npos) << short_file.out;
 
-    const SimRun unwritable = run_sim("--months 0 --save " + file("no/such/dir/GAMEA.VLX"));
-    EXPECT_EQ(unwritable.status, 2);
+    // A save that cannot be made is refused before the run: no game is played, nothing is left.
+    fs::create_directory(file("ADIR.VLX"));
+    {
+        std::ofstream(file("LOCKED.VLX"), std::ios::binary) << "kept";
+    }
+    fs::permissions(file("LOCKED.VLX"), fs::perms::owner_read);
+    for (const char* target : {"no/such/dir/GAMEA.VLX", "ADIR.VLX", "LOCKED.VLX"}) {
+        const SimRun refused = run_sim("--months 3 --save " + file(target));
+        EXPECT_EQ(refused.status, 2) << target;
+        EXPECT_NE(refused.out.find("--save"), std::string::npos) << refused.out;
+        EXPECT_EQ(refused.out.find("end "), std::string::npos) << "no run before the refusal: " << refused.out;
+    }
+    EXPECT_TRUE(fs::is_directory(file("ADIR.VLX")));
+    std::ifstream kept(file("LOCKED.VLX"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "kept");
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    return lines;
+}
+
+// Many games at once give each seed's game exactly as a single run gives it,
+// in seed order whatever the number of threads, and nothing else.
+TEST_F(SimFiles, ManySeedsPrintEachGamesFinalLineInSeedOrder)
+{
+    const SimRun many = run_sim("--seeds 3-8 --jobs 4 --months 14 --speed turbo --csv " + file("years.csv"));
+    ASSERT_EQ(many.status, 0) << many.out;
+    const std::vector<std::string> lines = lines_of(many.out);
+    ASSERT_EQ(lines.size(), 6u) << many.out;
+    for (int seed = 3; seed <= 8; ++seed) {
+        const SimRun one = run_sim("--seed " + std::to_string(seed) + " --months 14 --speed turbo --quiet");
+        ASSERT_EQ(one.status, 0);
+        EXPECT_EQ(lines[static_cast<std::size_t>(seed - 3)] + "\n", "seed " + std::to_string(seed) + ": " + one.out);
+    }
+    EXPECT_EQ(run_sim("--seeds 3-8 --jobs 1 --months 14 --speed turbo").out, many.out);
+
+    // One row per airline and year end (one year end in 14 months from October 1946), in seed order.
+    std::ifstream in(file("years.csv"));
+    const std::vector<std::string> rows =
+        lines_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    ASSERT_EQ(rows.size(), 1u + 6 * 4);
+    EXPECT_EQ(rows[0], "seed,year,airline,player,bank,debt,fleet,routes,turnover,worth");
+    EXPECT_EQ(rows[1].rfind("3,1946,1,c,", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[24].rfind("8,1946,4,c,", 0), 0u) << rows[24];
+
+    // The csv holds what the year-end lines of a single run say.
+    const SimRun single = run_sim("--seed 3 --months 14 --speed turbo");
+    const std::string year_line = lines_of(single.out)[0];  // "year 1946 airline 1 bank B debt D fleet F routes R turnover T"
+    int year = 0, airline = 0, bank = 0, debt = 0, fleet = 0, routes = 0;
+    long long turnover = 0;
+    ASSERT_EQ(std::sscanf(year_line.c_str(), "year %d airline %d bank %d debt %d fleet %d routes %d turnover %lld", &year,
+                          &airline, &bank, &debt, &fleet, &routes, &turnover), 7) << year_line;
+    char expect[160];
+    std::snprintf(expect, sizeof expect, "3,%d,%d,c,%d,%d,%d,%d,%lld,", year, airline, bank, debt, fleet, routes, turnover);
+    EXPECT_EQ(rows[1].rfind(expect, 0), 0u) << rows[1] << " against " << expect;
+}
+
+TEST_F(SimFiles, ManySeedsRefuseWhatDoesNotFitThem)
+{
+    for (const char* bad : {"--seeds 8-3", "--seeds 3", "--seeds 1-2 --seed 4", "--seeds 1-2 --save x.vlx",
+                            "--jobs 2", "--seeds 1-2 --jobs 0", "--seeds 1-2 --load /nonexistent/GAMEA.VLX"}) {
+        const SimRun r = run_sim(bad);
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.out.find("seed 1:"), std::string::npos) << bad;
+    }
 }
 
 }  // namespace
