@@ -1,28 +1,35 @@
 // velantrix: the game. In a window by default; with --headless it plays from
 // an input script and writes the frames the script asks for.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "core/new_game.h"
 #include "gfx/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_platform.h"
+#include "save/savegame.h"
+#include "ui/autosave.h"
 #include "ui/command_line.h"
 #include "ui/program.h"
 #include "ui/game_shell.h"
 
 namespace {
 
-// The search path: --assets alone, or the usual places and then this build's own asset files.
+// The search path: --assets alone, or the usual places (and, for the program where the build put
+// it, this build's own asset files).
 std::vector<std::string> asset_dirs(const vx::GameOptions& o)
 {
     if (o.assets) return {*o.assets};
     std::vector<std::string> dirs = vx::default_search_dirs();
-    dirs.emplace_back(VELANTRIX_BUILD_ASSETS);
+    std::error_code ec;
+    if (std::filesystem::equivalent("/proc/self/exe", VELANTRIX_BUILD_EXE, ec)) dirs.emplace_back(VELANTRIX_BUILD_ASSETS);
     return dirs;
 }
 
@@ -31,6 +38,9 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
     auto shell = vx::make_shell(&platform);
     shell->assets.search_dirs = asset_dirs(o);
     shell->seed = o.seed;
+    shell->save_dir = o.save_dir;
+    shell->load_file = o.load_file;
+    if (o.autosave) shell->year_closed = vx::write_autosave;
     return vx::game_main(*shell);
 }
 
@@ -48,6 +58,11 @@ int run_headless(const vx::GameOptions& o)
         std::fprintf(stderr, "velantrix: %s: %s\n", o.script.c_str(), parsed.error.c_str());
         return 2;
     }
+    std::string reason;
+    if (!vx::make_shot_dir(o.shots, reason)) {
+        std::fprintf(stderr, "velantrix: %s\n", reason.c_str());
+        return 2;
+    }
     vx::HeadlessPlatform platform;
     platform.set_script(std::move(parsed.lines), o.shots);
     const int status = run(platform, o);
@@ -56,6 +71,31 @@ int run_headless(const vx::GameOptions& o)
         return 1;
     }
     return status;
+}
+
+// The save directory exists (made when missing) and is a directory.
+bool prepare_save_dir(const std::string& dir)
+{
+    if (dir.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec)) std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    std::fprintf(stderr, "velantrix: --save-dir: %s is no directory%s%s\n", dir.c_str(), ec ? ": " : "",
+                 ec ? ec.message().c_str() : "");
+    return false;
+}
+
+// A saved game to start from is read once before anything opens, so that a
+// file that cannot be played is reported at once and nothing else happens.
+bool check_load_file(const std::string& file)
+{
+    if (file.empty()) return true;
+    auto scratch = std::make_unique<vx::World>();
+    vx::init_world(*scratch);
+    const vx::DiskResult r = vx::loadgame(*scratch, file);
+    if (r.ok()) return true;
+    std::fprintf(stderr, "velantrix: --load: %s\n", r.reason.c_str());
+    return false;
 }
 
 }  // namespace
@@ -69,9 +109,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velantrix: %s\n%s", error.c_str(), vx::kGameUsage);
         return 2;
     }
+    if (options->help) {
+        std::fputs(vx::kGameUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("velantrix %s\n", VELANTRIX_VERSION);
+        return 0;
+    }
+    if (!prepare_save_dir(options->save_dir) || !check_load_file(options->load_file)) return 2;
     if (options->headless) return run_headless(*options);
 
-    auto platform = vx::SdlPlatform::create(vx::SdlOptions{}, error);
+    vx::SdlOptions window;
+    window.fullscreen = options->fullscreen;
+    window.scale = options->scale;
+    window.aspect_4_3 = options->aspect;
+    auto platform = vx::SdlPlatform::create(window, error);
     if (!platform) {
         std::fprintf(stderr, "velantrix: cannot open a window: %s\n", error.c_str());
         return 1;

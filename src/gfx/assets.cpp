@@ -1,6 +1,7 @@
 #include "gfx/assets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,9 @@
 
 #ifndef VELANTRIX_DATA_DIR
 #define VELANTRIX_DATA_DIR "/usr/local/share/velantrix"
+#endif
+#ifndef VELANTRIX_DATA_FROM_BIN
+#define VELANTRIX_DATA_FROM_BIN "../share/velantrix"
 #endif
 
 namespace vx {
@@ -52,7 +56,12 @@ std::vector<std::string> default_search_dirs()
     std::vector<std::string> dirs{"."};
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.has_parent_path()) dirs.push_back(exe.parent_path().string());
+    if (!ec && exe.has_parent_path()) {
+        dirs.push_back(exe.parent_path().string());
+        // The data directory of an installation, wherever its prefix was put.
+        std::filesystem::path data = (exe.parent_path() / VELANTRIX_DATA_FROM_BIN).lexically_normal();
+        if (data != VELANTRIX_DATA_DIR) dirs.push_back(data.string());
+    }
     dirs.emplace_back(VELANTRIX_DATA_DIR);
     return dirs;
 }
@@ -67,17 +76,36 @@ std::string find_asset(const Assets& assets, std::string_view file_name)
     return {};
 }
 
+std::string missing_file_report(const Assets& assets, std::string_view file_name, const std::string& path, int error)
+{
+    std::string report;
+    if (path.empty()) {
+        report = "cannot find \"" + std::string(file_name) + "\"; looked in:";
+        for (std::size_t i = 0; i < assets.search_dirs.size(); ++i)
+            report += (i == 0 ? " " : ", ") + (assets.search_dirs[i].empty() ? std::string(".") : assets.search_dirs[i]);
+    } else {
+        report = "cannot read \"" + path + "\": " + std::strerror(error);
+    }
+    return report;
+}
+
 std::size_t loadfile(Gfx& g, std::string_view file_name, std::span<uint8_t> dest)
 {
     for (int attempt = 1; attempt <= 3; ++attempt) {
         const std::string path = find_asset(g.assets, file_name);
+        errno = 0;
         std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+        int error = errno;
         if (file) {
             std::size_t n = std::fread(dest.data(), 1, dest.size(), file);
             bool failed = std::ferror(file) != 0;
+            error = errno;
             std::fclose(file);
             if (!failed) return n;
         }
+        // Said once per file on standard error, where a player starting the game from a terminal sees it.
+        if (attempt == 1)
+            std::fprintf(stderr, "velantrix: %s\n", missing_file_report(g.assets, file_name, path, error).c_str());
         show_file_not_found(g, file_name);
     }
     return 0;

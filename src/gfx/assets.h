@@ -25,10 +25,13 @@ struct Gfx;
 constexpr std::size_t kGrassRawBytes = 36000;  // the shared picture buffer
 constexpr std::size_t kSquEnd = 35950;         // a compressed picture is placed to end here
 
-// The screen that a missing or unreadable file brings up, printed in the small white font.
+// The screen that a missing or unreadable file brings up, printed in the small white font,
+// with the name of the file on the line below (in the built-in font when the small font
+// itself is what is missing).
 inline constexpr const char* kFileNotFoundText = "File Not Found - Press ENTER to continue";
 constexpr int kFileNotFoundX = 60;
 constexpr int kFileNotFoundY = 90;
+constexpr int kFileNotFoundNameY = 100;
 
 // A resident sprite sheet: a fixed buffer, the bytes the file filled, and the frame height its users draw it with.
 template <std::size_t Capacity>
@@ -68,17 +71,23 @@ struct Assets {
 
     // ---- files ----
     std::vector<std::string> search_dirs{"."};
-    // Prints kFileNotFoundText at (kFileNotFoundX, kFileNotFoundY) on the logical page and waits for a
-    // key or click with the simulation stopped. Filled by the user interface; when empty, loadfile only
+    // Prints kFileNotFoundText at (kFileNotFoundX, kFileNotFoundY) and the file's name under it on the
+    // logical page and waits for a key or click with the simulation stopped. Filled by the user interface; when empty, loadfile only
     // waits for a key or click.
     std::function<void(Gfx&, const std::string& file_name)> file_not_found;
 };
 
-// The default search path: the current directory, the executable's directory, the data directory.
+// The default search path: the current directory, the executable's directory, the data directory
+// of the installation the executable belongs to, and the configured data directory.
 std::vector<std::string> default_search_dirs();
 
 // The path under which `file_name` is found in the search path; empty when it is nowhere.
 std::string find_asset(const Assets& assets, std::string_view file_name);
+
+// What standard error says of a file that could not be read: its name and every
+// place searched when it is nowhere (`path` empty), or its path and the system's
+// reason (`error`, an errno value) when it could not be read.
+std::string missing_file_report(const Assets& assets, std::string_view file_name, const std::string& path, int error);
 
 // Reads up to dest.size() bytes of the file into `dest`; a shorter file fills the start. A file that
 // cannot be opened or read brings up the "File Not Found" screen (both pages black, game palette, the

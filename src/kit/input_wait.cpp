@@ -46,7 +46,11 @@ void toggle_getkey(Shell& s, int16_t playgame)
     for (;;) {
         redraw_pointer(ed);
         for (;;) {
-            if (playgame == 1) run_game(w);
+            if (playgame == 1) {
+                const int16_t year = w.year;
+                run_game(w);
+                if (w.year != year && s.year_closed) s.year_closed(s);
+            }
             // The scene animations are not built yet: `animation` is only reset when the wait ends.
             if (w.redo_screen == 1 || w.game_finished == 1) {
                 grabmouseblock(ed);

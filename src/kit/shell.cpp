@@ -1,6 +1,7 @@
 #include "kit/shell.h"
 
 #include "core/new_game.h"
+#include "gfx/builtin_font.h"
 #include "kit/input_wait.h"
 #include "kit/toolkit.h"
 
@@ -10,13 +11,26 @@ Shell::Shell(Platform* platform)
     : gfx(make_gfx(platform)), ed(gfx->ed), assets(gfx->assets)
 {
     init_world(w);
-    // A missing file: its message on the black screen, until a key or click.
-    assets.file_not_found = [this](Gfx&, const std::string&) {
-        text_printer(*this, kFileNotFoundText, kFileNotFoundX, kFileNotFoundY, 0);
+    // A missing file: its message and its name on the black screen, until a key or click. Without
+    // the small font (the first file the game reads) the built-in copy of its glyphs prints them.
+    assets.file_not_found = [this](Gfx&, const std::string& file_name) {
+        if (assets.fontw8_ega.size == 0) {
+            print_builtin(ed, kFileNotFoundText, kFileNotFoundX, kFileNotFoundY, kBuiltinWhite);
+            print_builtin(ed, file_name, kFileNotFoundX, kFileNotFoundNameY, kBuiltinWhite);
+        } else {
+            text_printer(*this, kFileNotFoundText, kFileNotFoundX, kFileNotFoundY, 0);
+            text_printer(*this, file_name.c_str(), kFileNotFoundX, kFileNotFoundNameY, 0);
+        }
         toggle_getkey(*this, 0);
     };
 }
 
 Shell::~Shell() { assets.file_not_found = nullptr; }
+
+std::string save_path(const Shell& s, const char* file_name)
+{
+    if (s.save_dir.empty()) return file_name;
+    return s.save_dir.back() == '/' ? s.save_dir + file_name : s.save_dir + "/" + file_name;
+}
 
 }  // namespace vx

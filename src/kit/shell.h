@@ -5,8 +5,10 @@
 // shell (ui/game_shell.h) adds the frontend that shows the rules' notices.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "world/world.h"
 #include "gfx/gfx.h"
@@ -45,6 +47,16 @@ struct Shell {
 
     // The generator seed of the run; without one the time of day seeds it.
     std::optional<uint32_t> seed;
+
+    // ---- saved games ----
+    std::string save_dir;   // where the save slots and the autosave are; empty: the current directory
+    std::string load_file;  // a saved game the first game starts from (the title is then skipped)
+    // Called by the input wait right after a tick that closed a year, with the
+    // world in January of the new year; empty: nothing happens.
+    std::function<void(Shell&)> year_closed;
 };
+
+// The path of a saved game's file in the save directory.
+std::string save_path(const Shell& s, const char* file_name);
 
 }  // namespace vx

@@ -45,7 +45,7 @@ void save_game_dialog(Shell& s, int slot)
     const char* file_name = kSaveFileNames[slot];
     if (!confirm(s, kAskSave, file_name)) return;
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
-        const DiskResult result = savegame(s.w, file_name);
+        const DiskResult result = savegame(s.w, save_path(s, file_name));
         if (result.ok()) {
             timed_message(s, kMsgSaveSuccessful, kSuccessFrames);
             return;
@@ -60,7 +60,7 @@ void load_game_dialog(Shell& s, int slot)
     if (!valid_slot(slot)) return;
     const char* file_name = kSaveFileNames[slot];
     if (!confirm(s, kAskLoad, file_name)) return;
-    const DiskResult result = loadgame(s.w, file_name);
+    const DiskResult result = loadgame(s.w, save_path(s, file_name));
     if (!result.ok()) {
         disk_failed(s);
         return;

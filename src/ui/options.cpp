@@ -261,6 +261,22 @@ void toggle_sound(Shell& s)
 
 // ---------------------------------------------------------------- the title screen
 
+namespace {
+
+// What follows the title: the music, the version file, the pointer.
+void finish_setup(Shell& s)
+{
+    Ed& ed = s.ed;
+    // The music player is not built yet: with a sound card the music is only marked as wanted.
+    if (ed.sound_type == 1) s.music_on = 1;
+    loadfile(*s.gfx, "version.vlx", s.disk_type);
+    // The picture introduction comes later; the game begins straight after the title.
+    set_black_palette(ed);
+    if (ed.mouse_type == 0) ed.display_mouse = 1;
+}
+
+}  // namespace
+
 void setup_system(Shell& s)
 {
     Ed& ed = s.ed;
@@ -291,12 +307,13 @@ void setup_system(Shell& s)
         }
     }
 
-    // The music player is not built yet: with a sound card the music is only marked as wanted.
-    if (ed.sound_type == 1) s.music_on = 1;
-    loadfile(*s.gfx, "version.vlx", s.disk_type);
-    // The picture introduction comes later; the game begins straight after the title.
-    set_black_palette(ed);
-    if (ed.mouse_type == 0) ed.display_mouse = 1;
+    finish_setup(s);
 }
 
+void setup_system_without_title(Shell& s)
+{
+    s.ed.sound_type = 1;
+    s.ed.display_mouse = 0;
+    finish_setup(s);
+}
 }  // namespace vx

@@ -9,6 +9,9 @@ struct Shell;
 // The title screen (sound and mouse choices), the music start-up and the
 // reading of "version.vlx". Returns when the player starts.
 void setup_system(Shell& s);
+// The same start-up without the title screen, for a program started straight
+// into a saved game: sound and mouse stay as the title would offer them first.
+void setup_system_without_title(Shell& s);
 
 // "SELECT GAME SPEED": each speed puts the clock half-way through the month.
 void alter_game_speed(Shell& s);

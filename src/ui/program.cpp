@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "core/new_game.h"
@@ -7,6 +8,7 @@
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
 #include "kit/input_wait.h"
+#include "save/savegame.h"
 #include "ui/main_screen.h"
 #include "ui/options.h"
 #include "kit/shell.h"
@@ -42,10 +44,20 @@ int game_main(Shell& s)
     w.rng.seed(s.seed ? *s.seed : seconds_of_the_day());
     try {
         load_resident_sheets(*s.gfx);
-        setup_system(s);
+        // Started with a saved game: no title, and that game instead of the first new one.
+        bool from_file = !s.load_file.empty();
+        if (from_file)
+            setup_system_without_title(s);
+        else
+            setup_system(s);
         while (s.exit_to_dos == 0) {
             s.restart_vx = 0;
             setup_game(w);
+            if (from_file) {
+                from_file = false;
+                const DiskResult loaded = loadgame(w, s.load_file);
+                if (!loaded.ok()) std::fprintf(stderr, "velantrix: --load: %s\n", loaded.reason.c_str());
+            }
             w.game_finished = 0;
             mainscreen(s);
         }

@@ -242,6 +242,11 @@ int stamp_text(Canvas& dst, const Sheet& font, int first_code, const char* text,
     return x;
 }
 
+void draw_emblem(Canvas& c, int airline, bool colour, double x0, double y0, double s)
+{
+    emblem(c, airline, colour, x0, y0, s);
+}
+
 Canvas small_logo(int airline, bool colour)
 {
     const Livery l = livery(airline, colour);

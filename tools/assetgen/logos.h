@@ -9,6 +9,8 @@
 namespace vx::assetgen {
 
 Canvas small_logo(int airline, bool colour);  // 64 x 16
+// The airline's emblem alone, in a square of side s with its top-left at (x0, y0).
+void draw_emblem(Canvas& c, int airline, bool colour, double x0, double y0, double s);
 Canvas large_logo(int airline, bool colour);  // 128 x 32
 
 // Writes `text` with the ink of a font sheet's glyphs packed tightly (each

@@ -4,6 +4,7 @@
 
 #include "world/tables.h"
 #include "font.h"
+#include "icon.h"
 #include "picture.h"
 #include "preview.h"
 #include "sheet.h"
@@ -190,6 +191,21 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
         draw_frame(m, land[37], 196, 150);
         draw_frame(m, pane[0], 200, 95);
         out.png("screen_menu.png", m, game_palette, 3);
+    }
+    // The desktop icon at its four sizes, side by side on a dark and on a light ground.
+    {
+        int width = 8;
+        for (int size : kIconSizes) width += size + 8;
+        Canvas icons(width, 2 * (256 + 16), 0);
+        icons.rect(0, 256 + 16, width, 256 + 16, 15);
+        for (int row = 0; row < 2; ++row) {
+            int x = 8;
+            for (int size : kIconSizes) {
+                icons.blit(app_icon(size), x, row * (256 + 16) + 8 + 256 - size);
+                x += size + 8;
+            }
+        }
+        out.png("icon_velantrix.png", icons, game_palette, 1);
     }
     return out.written;
 }

@@ -1,9 +1,21 @@
 #include "platform/headless/headless_platform.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace vx {
+
+bool make_shot_dir(const std::string& dir, std::string& reason)
+{
+    std::error_code ec;
+    if (dir.empty() || std::filesystem::is_directory(dir, ec)) return true;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    reason = "cannot make the shots directory " + dir + ": " + (ec ? ec.message() : "it is no directory");
+    return false;
+}
 
 void HeadlessPlatform::set_script(std::vector<ScriptLine> lines, std::string shot_dir)
 {
@@ -58,8 +70,9 @@ void HeadlessPlatform::run_script()
         const ScriptLine& line = script_[next_line_++];
         if (line.op == ScriptLine::Op::shot) {
             std::string path = shot_dir_.empty() ? line.name + ".png" : shot_dir_ + "/" + line.name + ".png";
-            if (!write_frame_png(last_, path) && error_.empty())
-                error_ = "line " + std::to_string(line.line) + ": cannot write " + path;
+            std::string reason;
+            if (!write_frame_png(last_, path, &reason) && error_.empty())
+                error_ = "line " + std::to_string(line.line) + ": cannot write " + path + ": " + reason;
             continue;
         }
         line_ran_ = true;

@@ -65,7 +65,7 @@ public:
     void clear_history() { history_.clear(); }
     std::size_t keys_waiting() const { return keys_.size(); }
     std::size_t script_position() const { return next_line_; }
-    // The first failure of a "shot" line, empty when all were written.
+    // The first failure of a "shot" line ("line N: cannot write PATH: reason"), empty when all were written.
     const std::string& error() const { return error_; }
 
 private:
@@ -107,8 +107,13 @@ private:
     std::vector<int16_t> audio_scratch_;
 };
 
-// Writes a frame as a 320 x 200 RGB PNG (levels 0-63 scaled to 0-255). False if the file cannot be written.
-bool write_frame_png(const Frame& frame, const std::string& path);
+// Writes a frame as a 320 x 200 RGB PNG (levels 0-63 scaled to 0-255). False if the file cannot be
+// written, with the system's reason in `reason` when one is given.
+bool write_frame_png(const Frame& frame, const std::string& path, std::string* reason = nullptr);
+
+// Makes the shots directory (and the directories above it) when it is missing. False with the
+// reason when it cannot be made or is no directory.
+bool make_shot_dir(const std::string& dir, std::string& reason);
 
 // The 8-bit value of a 6-bit colour level.
 inline uint8_t level_to_8bit(uint8_t level)

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <string>
 #include <thread>
 
 #include "platform/frame_clock.h"
@@ -23,6 +24,16 @@ uint8_t to_8bit(uint8_t level)
 {
     level &= 0x3F;
     return static_cast<uint8_t>((level << 2) | (level >> 4));
+}
+
+// A video driver that shows a window: any but SDL's windowless ones, which count only when named
+// in SDL_VIDEODRIVER.
+bool usable_video_driver(const char* driver, const char* asked)
+{
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    return asked && name == asked;
 }
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -225,6 +236,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back on drivers that draw nowhere: a window nobody can see,
+    // running for ever. Only someone who asked for such a driver by name gets one.
+    if (!usable_video_driver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER")) ||
+        SDL_GetNumVideoDisplays() < 1) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error = std::string("no display to open a window on (SDL found only its \"") + (driver ? driver : "?") +
+                "\" video driver); start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY";
+        SDL_Quit();
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
