@@ -41,7 +41,14 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
     shell->save_dir = o.save_dir;
     shell->load_file = o.load_file;
     if (o.autosave) shell->year_closed = vx::write_autosave;
-    return vx::game_main(*shell);
+    const int status = vx::game_main(*shell);
+    // The game went on without them, as it does; the exit status still tells that it ran incomplete.
+    if (shell->assets.missing_files > 0) {
+        std::fprintf(stderr, "velantrix: the game ran without %d of its files (see above)\n",
+                     shell->assets.missing_files);
+        return 1;
+    }
+    return status;
 }
 
 int run_headless(const vx::GameOptions& o)

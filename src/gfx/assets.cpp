@@ -104,8 +104,10 @@ std::size_t loadfile(Gfx& g, std::string_view file_name, std::span<uint8_t> dest
             if (!failed) return n;
         }
         // Said once per file on standard error, where a player starting the game from a terminal sees it.
-        if (attempt == 1)
+        if (attempt == 1) {
+            ++g.assets.missing_files;
             std::fprintf(stderr, "velantrix: %s\n", missing_file_report(g.assets, file_name, path, error).c_str());
+        }
         show_file_not_found(g, file_name);
     }
     return 0;

@@ -71,6 +71,7 @@ struct Assets {
 
     // ---- files ----
     std::vector<std::string> search_dirs{"."};
+    int missing_files = 0;  // loads that found their file missing or unreadable (each counted once)
     // Prints kFileNotFoundText at (kFileNotFoundX, kFileNotFoundY) and the file's name under it on the
     // logical page and waits for a key or click with the simulation stopped. Filled by the user interface; when empty, loadfile only
     // waits for a key or click.

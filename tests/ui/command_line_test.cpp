@@ -13,6 +13,49 @@ TEST(CommandLine, WindowedByDefault)
     EXPECT_FALSE(o->headless);
     EXPECT_FALSE(o->seed);
     EXPECT_FALSE(o->assets);
+    // As before these options: the window at the size that fits, saves in the current directory.
+    EXPECT_FALSE(o->fullscreen);
+    EXPECT_EQ(o->scale, 0);
+    EXPECT_FALSE(o->aspect);
+    EXPECT_EQ(o->save_dir, "");
+    EXPECT_EQ(o->load_file, "");
+    EXPECT_TRUE(o->autosave);
+    EXPECT_FALSE(o->help);
+}
+
+TEST(CommandLine, WindowAndSavedGameOptions)
+{
+    std::string error;
+    auto o = parse_game_options({"--fullscreen", "--scale", "4", "--aspect", "--save-dir", "/tmp/saves", "--load",
+                                 "/tmp/saves/AUTOSAVE.VLX", "--no-autosave", "--seed", "9"},
+                                error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_EQ(o->scale, 4);
+    EXPECT_TRUE(o->aspect);
+    EXPECT_EQ(o->save_dir, "/tmp/saves");
+    EXPECT_EQ(o->load_file, "/tmp/saves/AUTOSAVE.VLX");
+    EXPECT_FALSE(o->autosave);
+    EXPECT_EQ(o->seed, 9u);
+    // Saved games belong to the headless game too.
+    o = parse_game_options({"--headless", "--script", "a", "--shots", "d", "--save-dir", "s", "--load", "f"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->save_dir, "s");
+    EXPECT_EQ(o->load_file, "f");
+}
+
+TEST(CommandLine, HelpAndVersionNeedNothingElse)
+{
+    std::string error;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}, {"--scale", "2", "--help"}}) {
+        auto o = parse_game_options(args, error);
+        ASSERT_TRUE(o) << args[0];
+        EXPECT_TRUE(o->help);
+    }
+    auto o = parse_game_options({"--version"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->version);
 }
 
 TEST(CommandLine, HeadlessWithScriptShotsSeedAndAssets)
@@ -43,6 +86,17 @@ TEST(CommandLine, BadArgumentsAreRefused)
         {"--seed", ""},
         {"--speed", "turbo"},
         {"--assets"},
+        {"--scale"},
+        {"--scale", "0"},
+        {"--scale", "17"},
+        {"--scale", "2x"},
+        {"--save-dir"},
+        {"--save-dir", ""},
+        {"--load"},
+        {"--headless", "--script", "a", "--shots", "d", "--fullscreen"},
+        {"--headless", "--script", "a", "--shots", "d", "--scale", "2"},
+        {"--headless", "--script", "a", "--shots", "d", "--aspect"},
+        {"--autosave"},
     };
     for (const auto& args : bad) {
         std::string error;
