@@ -3,7 +3,8 @@
 // value checks with one field damaged instead of stopping at the size).
 // A load either takes the image exactly (writing the world back gives the
 // same bytes, reserved bytes zeroed) and leaves a game the rules can play,
-// or changes nothing at all.
+// or changes nothing at all. The sound image is a December world one tick
+// before its year end, so that edited files reach the year end's rules.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,10 @@ const Base& base()
         made->world.rng.seed(3);
         init_world(made->world);
         made->world.max_game_tick = 1000;
+        // December 1946, one tick before the year end: the ticks after a load run the year end
+        // (the closing of the books, the judgement, the new year) on whatever the file held.
+        while (!(made->world.month == 12 && made->world.game_tick + 1 == made->world.max_game_tick))
+            run_game(made->world);
         made->world.takeover_message = {1, 1, 1, 1};
         write_save_image(made->world, made->image);
         return made;

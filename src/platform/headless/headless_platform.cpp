@@ -24,6 +24,10 @@ void HeadlessPlatform::set_script(std::vector<ScriptLine> lines, std::string sho
     scripted_ = true;
     next_line_ = 0;
     line_ran_ = false;
+    // A new script opens the window again, with no button held and no wait running.
+    quit_ = false;
+    click_held_ = false;
+    wait_until_ = script_clock_;
 }
 
 void HeadlessPlatform::present(const Frame& frame)
