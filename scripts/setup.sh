@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
 packages=(g++ clang cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev
-          libadplug-dev libstb-dev xplanet-images libclang-rt-14-dev)
+          libadplug-dev libstb-dev xplanet-images libclang-rt-14-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

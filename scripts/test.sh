@@ -6,5 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan
+# The leak checker ignores the platform libraries' own allocations (SDL, X11, D-Bus, the GL driver).
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 ctest --preset asan
 bash scripts/fuzz.sh
