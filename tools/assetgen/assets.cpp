@@ -1,4 +1,5 @@
 #include "assets.h"
+#include "tunes.h"
 
 #include "font.h"
 #include "picture.h"
@@ -21,6 +22,7 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"worldma2.squ", squ_encode(to_planar(world_map(options)))});
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
+    for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));
     return files;
 }
 
