@@ -121,22 +121,29 @@ TEST(Tunes, FilesKeepTheRulesThePlayerNeeds)
         int64_t first_note = -1;
         std::map<int64_t, int> per_tick;
         for (const ParsedEvent& e : all) {
-            if (e.status == 0xFF && e.data[0] == 0x51) EXPECT_EQ(e.tick, 0) << "a tempo change";
+            if (e.status == 0xFF && e.data[0] == 0x51) {
+                EXPECT_EQ(e.tick, 0) << "a tempo change";
+            }
             if (e.status == 0xFF && e.data[0] == 0x7F && e.data.size() >= 7 && e.data[5] == 1) {
                 EXPECT_EQ(e.tick, 0);
                 timbred[e.data[6]] = true;
             }
-            if (e.status == 0xFF && e.data[0] == 0x7F) EXPECT_EQ(e.tick, 0);
-            if (e.status < 0xF0) EXPECT_NE(e.status & 0xF0, 0xB0);  // no controllers
+            if (e.status == 0xFF && e.data[0] == 0x7F) {
+                EXPECT_EQ(e.tick, 0);
+            }
+            if (e.status < 0xF0) {
+                EXPECT_NE(e.status & 0xF0, 0xB0);  // no controllers
+            }
             const int ch = e.status & 0x0F;
             if ((e.status & 0xF0) == 0x90 && e.data[1] > 0) {
                 if (first_note < 0) first_note = e.tick;
                 EXPECT_FALSE(sounding[ch]) << "two notes at once on channel " << ch << " at tick " << e.tick;
                 sounding[ch] = true;
-                if (c.channels.empty())
+                if (c.channels.empty()) {
                     EXPECT_TRUE(timbred[ch]) << "channel " << ch << " plays without its timbre";
-                else
+                } else {
                     EXPECT_NE(std::find(c.channels.begin(), c.channels.end(), ch), c.channels.end()) << ch;
+                }
             } else if ((e.status & 0xF0) == 0x80 || (e.status & 0xF0) == 0x90) {
                 sounding[ch] = false;
             }
