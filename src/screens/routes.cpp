@@ -39,8 +39,8 @@ constexpr const char* kViewAllTitle = " VIEW ALL ROUTES";
 // The menu bar's click band.
 constexpr int16_t kBarTop = 10, kBarBottom = 18;
 
-// Where the route number and its users are printed, over the ocean at the lower left.
-constexpr int16_t kUsersX = 12, kUsersY = 166;
+// Where the route number and its users are printed: over the open sea south of Africa.
+constexpr int16_t kUsersX = 170, kUsersY = 166;
 constexpr int16_t kUsersSlotX = kUsersX + 4 * 6, kUsersCountX = kUsersX + 16 * 6;
 
 // The chooser's strip of the cursor site.
