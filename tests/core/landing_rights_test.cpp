@@ -9,7 +9,7 @@
 namespace vx::test {
 namespace {
 
-constexpr int kDallas = 1;  // a Medium site 16 pixels from the home base in the built-in table
+constexpr int kSecondSite = 1;  // New Orleans: a Medium site 10 pixels from the home base
 
 struct LandingRights : ::testing::Test {
     std::unique_ptr<World> world = computer_world({});
@@ -20,20 +20,20 @@ struct LandingRights : ::testing::Test {
 TEST_F(LandingRights, TheBuiltInSitesUsedHere)
 {
     ASSERT_EQ(w.site[0].xpos, w.miami_x);
-    ASSERT_EQ(w.site[kDallas].rating, kRatingMedium);
-    EXPECT_EQ(nearest_network_site(w, 1, kDallas).site, 0);
-    EXPECT_GT(nearest_network_site(w, 1, kDallas).pixels, 0);
+    ASSERT_EQ(w.site[kSecondSite].rating, kRatingMedium);
+    EXPECT_EQ(nearest_network_site(w, 1, kSecondSite).site, 0);
+    EXPECT_EQ(nearest_network_site(w, 1, kSecondSite).pixels, 10);
 }
 
 TEST_F(LandingRights, ANegotiationOpenedWithExactlyTheBank)
 {
     w.bank[0] = w.contract_med;
-    ASSERT_TRUE(may_start_acquisition(w, 1, kDallas));
-    ASSERT_TRUE(start_site_acquisition(w, 1, kDallas));
+    ASSERT_TRUE(may_start_acquisition(w, 1, kSecondSite));
+    ASSERT_TRUE(start_site_acquisition(w, 1, kSecondSite));
     EXPECT_EQ(w.bank[0], 0);
     EXPECT_EQ(w.cur.exp_sites[0], 7500);
     EXPECT_EQ(w.month_counter[0], 2);
-    EXPECT_EQ(w.site[kDallas].rights[0], 2);  // granted at the next month end
+    EXPECT_EQ(w.site[kSecondSite].rights[0], 2);  // granted at the next month end
     EXPECT_EQ(w.site_purchase[0], 1);
 }
 
@@ -41,9 +41,9 @@ TEST_F(LandingRights, ABankBelowTheCostOpensNothing)
 {
     w.bank[0] = w.contract_med - 1;
     const uint32_t rng = w.rng.state;
-    EXPECT_FALSE(start_site_acquisition(w, 1, kDallas));
+    EXPECT_FALSE(start_site_acquisition(w, 1, kSecondSite));
     EXPECT_EQ(w.bank[0], 7499);
-    EXPECT_EQ(w.site[kDallas].rights[0], 0);
+    EXPECT_EQ(w.site[kSecondSite].rights[0], 0);
     EXPECT_EQ(w.month_counter[0], 1);
     EXPECT_EQ(w.site_purchase[0], 0);
     EXPECT_EQ(w.rng.state, rng);
@@ -54,9 +54,9 @@ TEST_F(LandingRights, TheThirteenthAndFourteenthNegotiations)
     w.bank[0] = 10000000;
     // Twelve negotiations opened so far: the counter stands at 13.
     w.month_counter[0] = 13;
-    ASSERT_TRUE(start_site_acquisition(w, 1, kDallas));
+    ASSERT_TRUE(start_site_acquisition(w, 1, kSecondSite));
     EXPECT_EQ(w.month_counter[0], 14);
-    EXPECT_EQ(w.site[kDallas].rights[0], 14);  // 13 month ends to go
+    EXPECT_EQ(w.site[kSecondSite].rights[0], 14);  // 13 month ends to go
     w.site_purchase[0] = 0;
     ASSERT_TRUE(start_site_acquisition(w, 1, 2));
     EXPECT_EQ(w.month_counter[0], 14);
@@ -70,8 +70,8 @@ TEST_F(LandingRights, TheHardestDifficultyAddsADrawModuloEight)
     w.player_diff[0] = 2;
     Random r = w.rng;
     const int extra = r.mod(8);
-    ASSERT_TRUE(start_site_acquisition(w, 1, kDallas));
-    EXPECT_EQ(w.site[kDallas].rights[0], 14 + extra);
+    ASSERT_TRUE(start_site_acquisition(w, 1, kSecondSite));
+    EXPECT_EQ(w.site[kSecondSite].rights[0], 14 + extra);
     EXPECT_EQ(w.rng.state, r.state);
 
     w.player_diff[0] = 1;
@@ -85,21 +85,21 @@ TEST_F(LandingRights, RefusedWhereTheRightsOrTheNetworkSayNo)
 {
     w.bank[0] = 1000000;
     // Held or negotiated by two other airlines: unavailable.
-    w.site[kDallas].rights[1] = 1;
-    w.site[kDallas].rights[2] = 5;
-    EXPECT_FALSE(may_start_acquisition(w, 1, kDallas));
+    w.site[kSecondSite].rights[1] = 1;
+    w.site[kSecondSite].rights[2] = 5;
+    EXPECT_FALSE(may_start_acquisition(w, 1, kSecondSite));
     // Held by one other airline: still open.
-    w.site[kDallas].rights[2] = 0;
-    EXPECT_TRUE(may_start_acquisition(w, 1, kDallas));
+    w.site[kSecondSite].rights[2] = 0;
+    EXPECT_TRUE(may_start_acquisition(w, 1, kSecondSite));
     // The airline's own negotiation or rights: nothing more to open, and no distance shown.
-    w.site[kDallas].rights[0] = 3;
-    EXPECT_FALSE(may_start_acquisition(w, 1, kDallas));
-    EXPECT_EQ(negotiation_link(w, 1, kDallas).pixels, 0);
+    w.site[kSecondSite].rights[0] = 3;
+    EXPECT_FALSE(may_start_acquisition(w, 1, kSecondSite));
+    EXPECT_EQ(negotiation_link(w, 1, kSecondSite).pixels, 0);
     // No site of the network to link to.
-    w.site[kDallas].rights[0] = 0;
+    w.site[kSecondSite].rights[0] = 0;
     w.site[0].rights[0] = 0;
-    EXPECT_FALSE(may_start_acquisition(w, 1, kDallas));
-    EXPECT_FALSE(start_site_acquisition(w, 1, kDallas));
+    EXPECT_FALSE(may_start_acquisition(w, 1, kSecondSite));
+    EXPECT_FALSE(start_site_acquisition(w, 1, kSecondSite));
     EXPECT_EQ(w.bank[0], 1000000);
 }
 
