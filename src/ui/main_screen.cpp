@@ -14,7 +14,11 @@
 #include "kit/map_overlays.h"
 #include "kit/menus.h"
 #include "ui/options.h"
+#include "screens/fares.h"
+#include "screens/routes.h"
 #include "screens/save_load.h"
+#include "screens/sites.h"
+#include "screens/trade.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 
@@ -111,19 +115,38 @@ void game_menu_keys(Shell& s, char key)
     }
 }
 
-// The dialogs of these menus are not built yet, apart from the ones called here.
 void routes_menu_keys(Shell& s, char key)
 {
     World& w = s.w;
-    if (key == 'n' && valid_airline(w.player) && w.site_purchase[airline_index(w.player)] != 0)
-        message_bank(w, kMsgNegotiatorBusy);
+    if (!valid_airline(w.player)) return;
+    switch (key) {
+    case 'n':
+        // One new negotiation a month.
+        if (w.site_purchase[airline_index(w.player)] == 0)
+            acquire_new_site(s, w.player);
+        else
+            message_bank(w, kMsgNegotiatorBusy);
+        break;
+    case 'p': prt_progress(s, w.player); break;
+    case 'a': set_route(s, w.player); break;
+    case 't': set_ticket_price(s); break;
+    case 'v': view_routes(s, w.player); break;
+    case 's': site_trade(s, w.player); break;
+    default: break;
+    }
 }
 
+// The fleet desk's own dialogs (Buy, Sell, Maintain, Refit, Comfort, List) are not built yet.
 void planes_menu_keys(Shell& s, char key)
 {
+    World& w = s.w;
     switch (key) {
-    case 'n': step_plane_in_view(s.w, +1); break;
-    case 'p': step_plane_in_view(s.w, -1); break;
+    case 'a':
+        if (valid_airline(w.player)) set_route(s, w.player);
+        break;
+    case 't': set_ticket_price(s); break;
+    case 'n': step_plane_in_view(w, +1); break;
+    case 'p': step_plane_in_view(w, -1); break;
     default: break;
     }
 }
