@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "aircraft.h"
-#include "core/tables.h"
+#include "world/tables.h"
 #include "font.h"
 #include "picture.h"
 #include "preview.h"
