@@ -337,7 +337,7 @@ void draw_prop(Canvas& pic, double lx, double ly, double chord, double depth, bo
 void draw_fin(Canvas& pic, const Geometry& g, int livery, bool fin_pod)
 {
     const Shape& s = g.s;
-    const double base_lead = g.at(s.delta ? 0.8 : fin_pod ? 0.83 : 0.76), base_trail = g.at(0.985);
+    const double base_lead = g.at(s.delta ? 0.8 : fin_pod ? 0.83 : s.tail == Tail::round ? 0.8 : 0.76), base_trail = g.at(0.985);
     double base_y = std::min(g.top_at(base_lead), g.top_at(base_trail)) + 2;
     if (fin_pod) base_y = g.top_at(base_lead) - g.half * 0.9;
     const double height = s.delta ? g.length * 0.14 : std::clamp(g.half * 3.0, 20.0, 40.0) + (s.tail == Tail::t_tail ? 4 : 0);
@@ -347,7 +347,7 @@ void draw_fin(Canvas& pic, const Geometry& g, int livery, bool fin_pod)
     Part fin;
     if (s.tail == Tail::round) {
         // a rounded leading edge climbing to a rounded top, the rudder nearly upright
-        const double h = height * 0.85;
+        const double h = std::max(height, chord * 0.95);
         Pts p{{base_lead - 8, base_y + 1}};
         for (int k = 0; k <= 10; ++k) {
             const double a = 1.5708 * k / 10;
