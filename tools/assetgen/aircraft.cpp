@@ -85,6 +85,7 @@ constexpr int kStand = 121;   // where the wheels touch the apron
 constexpr int kSheetX = 180;  // the data sheet's calm corner
 constexpr int kSheetY = 143;
 constexpr int kFlatApron = 146;  // below this the apron is one tone
+constexpr double kSkew = 0.3;    // sideways shift per pixel of depth in the view
 
 const Ramp kBody{kWhite, kWhite, kGrey, kSteel};
 const Ramp kMetal{kWhite, kGrey, kSteel, kAsphalt};
@@ -266,7 +267,7 @@ Wing main_wing(const Geometry& g)
 // The wing half: dir = +1 the near one (down the screen), -1 the far one.
 void draw_wing(Canvas& pic, const Wing& w, double dir, bool far)
 {
-    const double reach = far ? 0.6 : 1.0;
+    const double reach = far ? 0.5 : 1.0;
     const double tip_x = w.root_x + reach * w.span * w.sweep, tip_y = w.root_y + dir * reach * w.span;
     const double tip_chord = w.chord * w.taper;
     Part p;
@@ -325,13 +326,19 @@ void draw_prop(Canvas& pic, double lx, double ly, double chord, double depth, bo
     // the disc: every other pixel of a tall thin ellipse, with two blades caught in motion
     const double disc = depth * (turbine ? 0.5 : 0.6);
     for (int y = static_cast<int>(cy - disc); y <= static_cast<int>(cy + disc); ++y)
-        for (int x = static_cast<int>(sx - 3); x <= static_cast<int>(sx + 1); ++x) {
-            const double dx = (x + 0.5 - (sx - 1)) / 2.2, dy = (y + 0.5 - cy) / disc;
-            if (dx * dx + dy * dy <= 1.0 && ((x + y) & 1)) pic.set(x, y, far ? kSteel : kGrey);
+        for (int x = static_cast<int>(sx - disc * 0.4 - 2); x <= static_cast<int>(sx + disc * 0.4); ++x) {
+            const double dx = (x + 0.5 - (sx - 1)) / (disc * 0.32), dy = (y + 0.5 - cy) / disc;
+            const double d = dx * dx + dy * dy;
+            if (d > 1.0) continue;
+            // the spinning disc catches the light at its rim
+            if (d > 0.55 && ((x + y) & 1)) pic.set(x, y, far ? kSteel : kWhite);
+            else if (bayer4(x, y) < 4) pic.set(x, y, far ? kSteel : kWhite);
         }
     const int bx = static_cast<int>(sx - 1);
-    pic.vline(bx, static_cast<int>(cy - disc * 0.9), static_cast<int>(cy - 2), far ? kAsphalt : kBlack);
-    pic.vline(bx - 1, static_cast<int>(cy + 2), static_cast<int>(cy + disc * (turbine ? 0.6 : 0.9)), far ? kAsphalt : kBlack);
+    const int blade = far ? kAsphalt : kBlack;
+    pic.vline(bx, static_cast<int>(cy - disc * 0.9), static_cast<int>(cy - 2), blade);
+    pic.vline(bx + 1, static_cast<int>(cy - disc * 0.6), static_cast<int>(cy - 2), blade);
+    pic.vline(bx - 1, static_cast<int>(cy + 2), static_cast<int>(cy + disc * (turbine ? 0.6 : 0.9)), blade);
 }
 
 void draw_fin(Canvas& pic, const Geometry& g, int livery, bool fin_pod)
@@ -375,8 +382,10 @@ void draw_fin(Canvas& pic, const Geometry& g, int livery, bool fin_pod)
     const double rx = high ? top_lead - 2 : g.at(0.84), ry = high ? base_y - height + 1 : g.cy - g.half * 0.1;
     const double span = std::clamp(g.length * 0.07, 11.0, 20.0), ch = high ? top_trail - top_lead + 3 : g.length * 0.1;
     for (double dir : {-1.0, 1.0}) {
+        const double reach = dir < 0 ? 0.5 : 1.0, lean = dir < 0 ? 0.7 + kSkew : 0.7 - kSkew;
         Part tp;
-        tp.poly({{rx, ry}, {rx + span * 0.7, ry + dir * span}, {rx + span * 0.7 + ch * 0.45, ry + dir * span}, {rx + ch, ry}});
+        tp.poly({{rx, ry}, {rx + span * reach * lean, ry + dir * span * reach},
+                 {rx + span * reach * lean + ch * 0.45, ry + dir * span * reach}, {rx + ch, ry}});
         tp.paint(pic, [&](int x, int y) { return (dir < 0 ? kFarMetal : kMetal).at(x, y, 0.2 + (x - rx) / (ch + span) * 0.8); });
     }
 }
@@ -482,6 +491,9 @@ Canvas aircraft_picture(int type)
 
     const Geometry g(s);
     const Wing w = main_wing(g);
+    // the view from the front left: what lies towards the viewer shifts left, what lies beyond shifts right
+    Wing near_wing = w;
+    near_wing.sweep -= kSkew;
     draw_shadow(pic, g);
 
     // far side first: wing, its engines, the far rear pod
@@ -490,12 +502,13 @@ Canvas aircraft_picture(int type)
     if (s.wing_engines == 2) fractions = {0.3, 0.64};
     if (s.power == Power::piston && s.wing_engines == 1) fractions = {0.24};
     Wing far_wing = w;
+    far_wing.sweep += kSkew;
     if (!s.high_wing) far_wing.root_y = g.cy;  // the far root hides behind the fuselage
     draw_wing(pic, far_wing, -1, true);
     auto engines_of = [&](double dir, bool far) {
-        const double reach = far ? 0.6 : 1.0;
+        const double reach = far ? 0.5 : 1.0;
         for (double f : fractions) {
-            const Wing& on = far ? far_wing : w;
+            const Wing& on = far ? far_wing : near_wing;
             const auto [lx, ly] = std::pair{on.root_x + f * reach * on.span * on.sweep, on.root_y + dir * f * reach * on.span};
             if (s.delta) {
                 // two engines side by side in one box under the wing's rear
@@ -541,7 +554,7 @@ Canvas aircraft_picture(int type)
         pic.stroke(px, py, px + 8, py + 2, 2.5, kSteel);
         draw_pod(pic, px, py, g.length * 0.14, g.half * 0.95, false);
     }
-    draw_wing(pic, w, 1, false);
+    draw_wing(pic, near_wing, 1, false);
     engines_of(1, false);
     if (s.taildragger) draw_gear(pic, g, w);  // its legs come down from the engines, in front of the wing
 
