@@ -187,11 +187,8 @@ bool maintenance_key(World& w, int airline, char key)
 
 const char* maintenance_rating(int level)
 {
-    switch (level / kRatingBand) {
-    case 0: return "Low";
-    case 1: return "Medium";
-    default: return "High";
-    }
+    const int band = level / kRatingBand;
+    return band <= 0 ? "Low" : band == 1 ? "Medium" : "High";
 }
 
 }  // namespace vx
