@@ -7,8 +7,8 @@ namespace vx {
 const char* const kGameUsage =
     "usage: velantrix [--fullscreen] [--scale N] [--aspect] [--save-dir DIR] [--load FILE]\n"
     "                 [--no-autosave] [--seed N] [--assets DIR]\n"
-    "       velantrix --headless --script FILE --shots DIR [--save-dir DIR] [--load FILE]\n"
-    "                 [--no-autosave] [--seed N] [--assets DIR]\n"
+    "       velantrix --headless --script FILE --shots DIR [--audio FILE] [--save-dir DIR]\n"
+    "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR]\n"
     "       velantrix --help | --version\n"
     "\n"
     "  --fullscreen     start in fullscreen (Alt+Enter or F11 switch it in the game)\n"
@@ -20,7 +20,8 @@ const char* const kGameUsage =
     "  --no-autosave    do not write AUTOSAVE.VLX at every year end\n"
     "  --seed N         seed the random generator with N instead of the time of day\n"
     "  --assets DIR     read the game's pictures and fonts from DIR only\n"
-    "  --headless       play without a window, input from the script FILE, frames into DIR\n";
+    "  --headless       play without a window, input from the script FILE, frames into DIR\n"
+    "  --audio FILE     (headless) write everything the run plays as a WAV file\n";
 
 namespace {
 
@@ -58,6 +59,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--shots") {
             if (!value(o.shots)) return std::nullopt;
+        } else if (a == "--audio") {
+            if (!value(o.audio)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;
             o.assets = v;
@@ -98,8 +101,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
         error = "--headless needs --script FILE and --shots DIR";
         return std::nullopt;
     }
-    if (!o.headless && (!o.script.empty() || !o.shots.empty())) {
-        error = "--script and --shots belong to --headless";
+    if (!o.headless && (!o.script.empty() || !o.shots.empty() || !o.audio.empty())) {
+        error = "--script, --shots and --audio belong to --headless";
         return std::nullopt;
     }
     if (o.headless && window_option) {

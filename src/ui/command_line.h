@@ -26,6 +26,7 @@ struct GameOptions {
     std::string save_dir;                // --save-dir DIR; empty: the current directory
     std::string load_file;               // --load FILE: start straight into this saved game
     bool autosave = true;                // --no-autosave turns the year-end autosave off
+    std::string audio;                   // --audio FILE (headless): what the run plays, as a WAV file
 };
 
 // The largest window scale --scale takes.

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
 #include "kit/toolkit.h"
 
 namespace vx {
@@ -263,15 +264,21 @@ void toggle_sound(Shell& s)
 
 namespace {
 
-// What follows the title: the music, the version file, the pointer.
-void finish_setup(Shell& s)
+// What follows the title: the music, the version file, the introduction (its tune; a game
+// started from a saved one has none), the pointer.
+void finish_setup(Shell& s, bool introduction)
 {
     Ed& ed = s.ed;
-    // The music player is not built yet: with a sound card the music is only marked as wanted.
-    if (ed.sound_type == 1) s.music_on = 1;
+    if (ed.sound_type == 1) {
+        load_music(s);
+        init_adlibcard(*s.music);  // without a card the tunes are silent; nothing else changes
+        s.music_on = 1;
+    }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
+    if (introduction) music_starts(s, 1);  // through the introduction
     // The picture introduction comes later; the game begins straight after the title.
     set_black_palette(ed);
+    if (introduction) music_ends(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
 
@@ -307,13 +314,14 @@ void setup_system(Shell& s)
         }
     }
 
-    finish_setup(s);
+    finish_setup(s, true);
 }
 
 void setup_system_without_title(Shell& s)
 {
     s.ed.sound_type = 1;
     s.ed.display_mouse = 0;
-    finish_setup(s);
+    finish_setup(s, false);
 }
+
 }  // namespace vx
