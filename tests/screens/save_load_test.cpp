@@ -105,6 +105,44 @@ TEST_F(SaveScreens, LoadOfAMissingFileShowsTheFailureOnceAndChangesNothing)
         }
 }
 
+// A slot that is a read-only file or a directory: one "Disk Operation Failed" (no retries, as
+// trying again cannot help), and the thing at the slot stays as it was.
+TEST_F(SaveScreens, SaveOntoAReadOnlyFileOrADirectoryFailsOnceAndLeavesItAlone)
+{
+    {
+        std::ofstream out("GAMEA.VLX", std::ios::binary);
+        out << "a kept game";
+    }
+    std::filesystem::permissions("GAMEA.VLX", std::filesystem::perms::owner_read);
+    std::filesystem::create_directory("GAMEB.VLX");
+    for (int slot : {0, 1}) {
+        // "y", then one key for the failure screen; a second failure screen would wait for the "wait".
+        ASSERT_TRUE(h.run("key y\nkey q\nwait 5\n", [&] { save_game_dialog(h.s, slot); })) << slot;
+        Harness reference;
+        reference.prepare();
+        cls(reference.ed);
+        text_printer(reference.s, "Disk Operation Failed", 100, 96, 0);
+        for (int y = 30; y < 200; ++y)
+            for (int x = 30; x < 320; ++x) ASSERT_EQ(h.shown(x, y), reference.logical(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(file_bytes("GAMEA.VLX"), std::vector<char>({'a', ' ', 'k', 'e', 'p', 't', ' ', 'g', 'a', 'm', 'e'}));
+    EXPECT_TRUE(std::filesystem::is_directory("GAMEB.VLX"));
+    EXPECT_TRUE(std::filesystem::is_empty("GAMEB.VLX"));
+}
+
+// The slots are in the save directory when one is given.
+TEST_F(SaveScreens, SlotsAreInTheSaveDirectory)
+{
+    std::filesystem::create_directory("saves");
+    h.s.save_dir = "saves";
+    ASSERT_TRUE(h.run("key y\nwait 130\n", [&] { save_game_dialog(h.s, 2); }));
+    EXPECT_EQ(file_bytes("saves/GAMEC.VLX").size(), 55043u);
+    EXPECT_FALSE(std::filesystem::exists("GAMEC.VLX"));
+    h.w.bank[0] = 4242;
+    ASSERT_TRUE(h.run("key y\nwait 130\n", [&] { load_game_dialog(h.s, 2); }));
+    EXPECT_NE(h.w.bank[0], 4242);
+}
+
 TEST_F(SaveScreens, WholeGameSavesAndLoadsFromTheMenu)
 {
     // Airline 2 in view is saved to B, the view changes, and loading B brings it back.
