@@ -2,7 +2,9 @@
 # The long checks, not part of CI (about 45 minutes on a 16-thread machine):
 #   1. every fuzzer for FUZZ_MINUTES minutes (default 10), FUZZ_PARALLEL at a time (default 4);
 #   2. GAMES seeded whole games (default 100) under AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. the processor time the windowed game takes while it waits for the player (needs xvfb-run);
+#   3. the processor time the windowed release game takes while it waits for the player on its title
+#      screen (needs xvfb-run; the sanitizer build's leak check of the windowed game is a test of
+#      the test command, tests/ui/windowed_run.sh);
 #   4. saves killed at random moments: the slot always holds a whole, loadable game.
 # It prints one line of figures per check and a summary, and exits 1 when any check failed.
 # The logs are kept in build/long-checks/.
@@ -50,7 +52,7 @@ done
 # ---- 2. whole games under the sanitizers
 echo "== ${games} seeded whole games under the sanitizers"
 start=$(date +%s.%N)
-build/asan/apps/velantrix-sim/velantrix-sim --seeds 1-"$games" --until-end --players hccc \
+build/asan/apps/velantrix-sim/velantrix-sim --seeds 1-"$games" --until-end \
   --csv "$out/games.csv" >"$out/games.txt" 2>"$out/games.err"
 status=$?
 end=$(date +%s.%N)
@@ -62,7 +64,7 @@ echo "games: end reasons $(sed -n 's/.* reason \([0-9]\).*/\1/p' "$out/games.txt
 [ "$status" = 0 ] && [ "$ended" = "$games" ] && [ "$reports" = 0 ] || failed=1
 # The same games in the release build: the simulator's speed for balance studies.
 start=$(date +%s.%N)
-build/release/apps/velantrix-sim/velantrix-sim --seeds 1-"$games" --until-end --players hccc >"$out/games-release.txt"
+build/release/apps/velantrix-sim/velantrix-sim --seeds 1-"$games" --until-end >"$out/games-release.txt"
 end=$(date +%s.%N)
 seconds=$(echo "$end - $start" | bc)
 echo "games (release, $(nproc) threads): ${games} whole games in ${seconds} s = $(echo "scale=1; $games / $seconds" | bc) games/s"
@@ -71,7 +73,7 @@ cmp -s <(cut -d' ' -f1- "$out/games.txt") "$out/games-release.txt" || { echo "ga
 # ---- 3. the windowed game waiting for the player
 echo "== idle processor time of the windowed game"
 if command -v xvfb-run >/dev/null; then
-  for build in release asan; do
+  for build in release; do
     rm -f "$out/idle.pid"
     xvfb-run -a sh -c "echo \$\$ > '$out/idle.pid'; exec build/$build/apps/velantrix/velantrix --save-dir '$out/idle-saves'" \
       >"$out/idle-$build.log" 2>&1 &
