@@ -131,6 +131,8 @@ struct SaveTarget {
     std::string path;       // the file a link leads to, or the name itself
     bool replacing = false;  // a saved game stands there now
     mode_t mode = 0;         // its permissions
+    uid_t owner = 0;         // and its owner and group
+    gid_t group = 0;
 };
 
 DiskResult examine_target(const std::string& file_name, SaveTarget& t)
@@ -143,6 +145,8 @@ DiskResult examine_target(const std::string& file_name, SaveTarget& t)
         if (read_only(st, t.path)) return failure(DiskFault::refused, file_name + " is read-only");
         t.replacing = true;
         t.mode = st.st_mode & 07777;
+        t.owner = st.st_uid;
+        t.group = st.st_gid;
         return {};
     }
     if (errno != ENOENT) return failure(DiskFault::open, system_error("cannot look at", file_name));
@@ -172,7 +176,11 @@ DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
     const int fd = create_temporary(target, temp);
     if (fd < 0) return failure(DiskFault::open, system_error("cannot create a file beside", file_name));
 
-    // The new file keeps the old one's permissions.
+    // The new file keeps the old one's owner where this user may give it (root saving a player's
+    // game), and always its permissions.
+    if (replacing && (t.owner != ::geteuid() || t.group != ::getegid())) {
+        [[maybe_unused]] const int kept = ::fchown(fd, t.owner, t.group);
+    }
     if ((replacing && ::fchmod(fd, old_mode) != 0) || !write_all(fd, image.data(), image.size()) ||
         ::fsync(fd) != 0) {
         DiskResult r = failure(DiskFault::write, system_error("cannot write", temp));

@@ -347,6 +347,23 @@ TEST(SaveFile, ALinkIsFollowedAndPermissionsAreKept)
                                                    fs::perms::group_read | fs::perms::others_read);
 }
 
+// Root saving over a player's game (say, from a service) leaves the file the player's.
+TEST(SaveFile, AReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempDir dir;
+    const std::string name = dir.file("GAMEA.VLX");
+    write_file(name, {1});
+    ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+    auto w = running_world();
+    ASSERT_TRUE(savegame(*w, name).ok());
+    struct stat st{};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(read_file(name), image_bytes(*w));
+}
+
 // A load reads only regular files and never waits: a pipe with no writer is
 // refused at once (it used to hold the game in its open for ever).
 TEST(SaveFile, ALoadRefusesAPipeAtOnceAndChangesNothing)
