@@ -7,11 +7,17 @@
 
 namespace vx::assetgen {
 
+namespace {
+constexpr int kIconRim = 15;  // white in the game palette
+}  // namespace
+
 Canvas app_icon(int size)
 {
     Canvas c(size, size);
-    // A pixel of margin keeps the ring's outline whole at every size.
-    draw_emblem(c, 1, true, 0.5, 0.5, size - 1.0);
+    // A white rim around the black ring keeps the badge's edge visible on a dark desktop too.
+    const double rim = size / 32.0 < 1.0 ? 1.0 : size / 32.0;
+    c.disc(size / 2.0, size / 2.0, size / 2.0 - 0.25, kIconRim);
+    draw_emblem(c, 1, true, rim, rim, size - 2 * rim);
     return c;
 }
 
