@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -257,6 +258,36 @@ TEST(SaveFile, SavesAtTheSameMomentLeaveOneWholeGame)
     const std::vector<uint8_t> now = read_file(name);
     EXPECT_TRUE(now == a || now == b);
     EXPECT_TRUE(others_in(dir, "GAMEB.VLX").empty());
+}
+
+// The same with two processes (two copies of the game started in the same directory).
+TEST(SaveFile, SavesOfTwoProcessesAtTheSameMomentLeaveOneWholeGame)
+{
+    TempDir dir;
+    const std::string name = dir.file("GAMEC.VLX");
+    auto first = test::fixture_world();
+    auto second = running_world();
+    const std::vector<uint8_t> a = image_bytes(*first);
+    const std::vector<uint8_t> b = image_bytes(*second);
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        const World& w = k == 0 ? *first : *second;
+        children[k] = ::fork();
+        ASSERT_GE(children[k], 0);
+        if (children[k] == 0) {
+            int failed = 0;
+            for (int i = 0; i < 60; ++i) failed += !savegame(w, name).ok();
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save reported a failure";
+    }
+    const std::vector<uint8_t> now = read_file(name);
+    EXPECT_TRUE(now == a || now == b);
+    EXPECT_TRUE(others_in(dir, "GAMEC.VLX").empty());
 }
 
 // A path that is not a regular file, or a read-only file: the save is refused
