@@ -1,5 +1,6 @@
 #include "assets.h"
 
+#include "art.h"
 #include "font.h"
 #include "picture.h"
 
@@ -21,6 +22,9 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"worldma2.squ", squ_encode(to_planar(world_map(options)))});
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
+    // The illustrated pictures and the scene sheets.
+    ArtSet art = build_art();
+    for (auto& f : art.files) files.push_back(std::move(f));
     return files;
 }
 
