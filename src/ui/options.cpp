@@ -11,6 +11,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "screens/intro.h"
 
 namespace vx {
 
@@ -294,8 +295,7 @@ void setup_system(Shell& s)
     // The music player is not built yet: with a sound card the music is only marked as wanted.
     if (ed.sound_type == 1) s.music_on = 1;
     loadfile(*s.gfx, "version.vlx", s.disk_type);
-    // The picture introduction comes later; the game begins straight after the title.
-    set_black_palette(ed);
+    run_intro(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
 

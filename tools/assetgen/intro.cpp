@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "font.h"
 #include "frontpage.h"
 #include "logos.h"
@@ -85,7 +86,7 @@ void bird(Canvas& c, double x, double y, double s, double wing, int colour)
 }
 
 // ---- page 1: man dreams of flight ----
-constexpr int kBirdsX = 112, kBirdsY = 40;  // two rows of eleven tiles from here
+constexpr int kBirdsX = scene::kBirdsX, kBirdsY = scene::kBirdsY;  // two rows of eleven tiles from here
 
 struct Gull { double x, y, s; int phase; };
 
@@ -132,7 +133,7 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
 }
 
 // ---- page 2: the hot-air balloon ----
-constexpr int kFlameX = 144, kFlameY = 104;  // a row of four tiles
+constexpr int kFlameX = scene::kFlameX, kFlameY = scene::kFlameY;  // a row of four tiles
 
 void balloon(Canvas& c, int flame)  // flame 0 none, 1 small, 2 medium, 3 large, 4 roaring
 {
@@ -198,7 +199,7 @@ Canvas intro2_page(int flame)
 }
 
 // ---- page 3: the first powered aircraft ----
-constexpr int kPropAx = 118, kPropBx = 214, kPropY = 84;  // the two propellers' tiles
+constexpr int kPropAx = scene::kPropAX, kPropBx = scene::kPropBX, kPropY = scene::kPropY;  // the two propellers' tiles
 
 void flyer(Canvas& c, bool spinning)
 {
@@ -262,7 +263,7 @@ Canvas intro3_page(bool spinning)
 }
 
 // ---- page 4: the airliner of the thirties ----
-constexpr int kLinerX = 80, kLinerY = 72;  // three rows of twelve tiles, 32 apart
+constexpr int kLinerX = scene::kLinerX, kLinerY = scene::kLinerY;  // three rows of twelve tiles, 32 apart
 
 Canvas liner(bool spinning)
 {
@@ -305,7 +306,7 @@ Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, pr
 }
 
 // ---- page 5: the jet, climbing straight up ----
-constexpr int kPlumeX = 152, kPlumeY = 100;  // a 2 x 2 block: (x, y) and (x, y + 32)
+constexpr int kPlumeX = scene::kPlumeX, kPlumeY = scene::kPlumeY;  // a 2 x 2 block: (x, y) and (x, y + 32)
 
 Canvas transposed_up(const Canvas& c)
 {
@@ -366,7 +367,7 @@ Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene
 }
 
 // ---- page 6: the jumbo, seen from the terminal window ----
-constexpr int kJumboY = 72;  // the fuselage row; the fin row is 32 above, the engine row 32 below
+constexpr int kJumboY = scene::kJumboY;  // the fuselage row; the fin row is 32 above, the engine row 32 below
 
 Canvas jumbo()
 {
@@ -400,7 +401,7 @@ Canvas jumbo()
     return out;
 }
 
-constexpr int kPillarRows[3] = {40, 72, 104};
+constexpr int kPillarRows[3] = {scene::kPillarTopY, scene::kPillarTopY + 32, scene::kPillarTopY + 64};
 
 void pillars(Canvas& c)
 {
@@ -424,7 +425,7 @@ Canvas intro6_page(bool with_plane)
     hills(c, 132, 6, kSlateDark, kSlateInk, 7);
     // the runway's lights far off
     for (int x = 20; x < 300; x += 14) c.set(x, 138, kWhite);
-    if (with_plane) c.blit(jumbo(), 24 - 8, kJumboY - 48);
+    if (with_plane) c.blit(jumbo(), scene::kTitleX - 8, kJumboY - 48);
     // the terminal window the scene is seen through: pillars, sill and lintel
     pillars(c);
     c.rect(6, 6, 308, 18, kSlateInk);
@@ -661,8 +662,8 @@ void add_intro_art(ArtSet& set)
     cut_row(s6, 12, j, 80, 0, 3);
     const Canvas pil = intro6_page(false);
     for (int k = 0; k < 3; ++k) {
-        cut_row_at(s6, 15 + k, pil, 8, kPillarRows[k], 1);
-        cut_row_at(s6, 18 + k, pil, 312, kPillarRows[k], 1);
+        cut_row_at(s6, 15 + k, pil, scene::kPillarLeftX, kPillarRows[k], 1);
+        cut_row_at(s6, 18 + k, pil, scene::kPillarRightX, kPillarRows[k], 1);
     }
     set.picture("intro6.squ", intro6_page(false), pal_paper());
     set.picture("intro7.squ", intro7_page(), pal_paper());

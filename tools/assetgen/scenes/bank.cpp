@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 
 namespace vx::assetgen {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kBlack = 0, kBrass = 1, kDeepGreen = 2, kNavy0 = 3, kNavy1 = 4, kBlue = 5, kDarkBrown = 6, kSkin = 7;
 constexpr int kWood = 8, kWoodDark = 9, kSkinLight = 10, kMaroon = 11, kMarble = 12, kSlateDark = 13, kWhite = 15;
 
-constexpr int kManX = 136, kManY = 24;  // top row of his tiles; the second row is 32 lower
+constexpr int kManX = scene::kManagerX, kManY = scene::kManagerY;  // top row of his tiles; the second row is 32 lower
 
 void column(Canvas& c, int x, int w, int top, int bottom)
 {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 #include "sideview.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kBlack = 0, kNavy = 1, kBrown = 2, kYellow = 3, kLight = 4, kDarkBrown = 5, kShadow = 6, kSkin = 7;
 constexpr int kOrange = 8, kRed = 9, kDarkRed = 10, kTan = 11, kSlate = 12, kSlateDark = 13, kWhite = 15;
 
-constexpr int kClerkX = 147, kClerkY = 24;  // top row of tiles; the second row is 32 lower
+constexpr int kClerkX = scene::kClerkX, kClerkY = scene::kClerkY;  // top row of tiles; the second row is 32 lower
 // The first frame of each of the twelve poses (the second row is 8 frames on).
 constexpr int kPoseFrames[12] = {0, 4, 16, 20, 32, 36, 48, 52, 64, 68, 80, 84};
 

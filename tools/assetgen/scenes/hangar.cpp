@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 #include "sideview.h"
 
@@ -15,7 +16,7 @@ constexpr int kBlack = 0, kNight = 1, kCyan = 2, kDeep = 3, kTan = 4, kSilver = 
 constexpr int kBrown = 8, kDarkBrown = 9, kLightTan = 10, kOrange = 11, kSlate = 12, kSlateDark = 13;
 constexpr int kWhite = 15;
 
-constexpr int kMechX = 166, kMechY = 96;  // the two tiles' row
+constexpr int kMechX = scene::kMechanicX, kMechY = scene::kMechanicY;  // the two tiles' row
 constexpr int kPoses = 11;
 
 Canvas hangar()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 #include "sideview.h"
 
@@ -123,10 +124,10 @@ void add_jungle_art(ArtSet& set)
 
     // The palms on their own layer: the crown tiles are clear wherever the
     // sky or the hills show through.
-    cut_row_at(sheet, 0, crowns, 94, 40, 4);
-    cut_row_at(sheet, 4, crowns, 94, 72, 4);
-    cut_row_at(sheet, 8, crowns, 230, 40, 4);
-    cut_row_at(sheet, 12, crowns, 230, 72, 4);
+    cut_row_at(sheet, 0, crowns, scene::kPalmAX, scene::kPalmTopY, 4);
+    cut_row_at(sheet, 4, crowns, scene::kPalmAX, scene::kPalmTopY + 32, 4);
+    cut_row_at(sheet, 8, crowns, scene::kPalmBX, scene::kPalmTopY, 4);
+    cut_row_at(sheet, 12, crowns, scene::kPalmBX, scene::kPalmTopY + 32, 4);
 
     // The bush aircraft, 64 pixels long, propeller spinning.
     SideStyle s;

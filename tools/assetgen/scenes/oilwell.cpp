@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 
 namespace vx::assetgen {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kBlack = 0, kSage = 1, kCyan = 2, kYellow = 3, kMaroon = 4, kBurnt = 5, kShadow = 6, kBrown = 7;
 constexpr int kRust = 8, kOchre = 9, kTan = 10, kBrightCyan = 11, kSlate = 12, kSlateDark = 13, kWhite = 15;
 
-constexpr int kFlameX = 208, kFlameY = 24;  // top row of the flame's tiles; the second row is 32 lower
+constexpr int kFlameX = scene::kFlareX, kFlameY = scene::kFlareY;  // top row of the flame's tiles; the second row is 32 lower
 
 double hash01(int a, int b)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "font.h"
 #include "logos.h"
 #include "paint.h"
@@ -17,8 +18,8 @@ constexpr int kBlack = 0, kOlive = 1, kSky = 2, kPale = 3, kGreyBlue = 4, kDarkB
 constexpr int kOrange = 8, kRed = 9, kDarkRed = 10, kDarkOlive = 11, kSlate = 12, kSlateDark = 13, kInk = 14;
 constexpr int kWhite = 15;
 
-constexpr int kBoardX = 16, kBoardY = 24;    // the board's row of tiles
-constexpr int kCrowdX = 208, kCrowdY = 96;   // the travellers' row
+constexpr int kBoardX = scene::kBoardX, kBoardY = scene::kBoardY;  // the board's row of tiles
+constexpr int kCrowdX = scene::kTravellersX, kCrowdY = scene::kTravellersY;  // the travellers' row
 
 // A standing or walking person, feet at (x, y); `step` spreads the legs.
 void person(Canvas& c, int x, int y, int coat, int trousers, int step, bool facing_left, bool bag)

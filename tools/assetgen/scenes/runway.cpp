@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "gfx/scene_layout.h"
 #include "paint.h"
 #include "sideview.h"
 
@@ -134,13 +135,13 @@ void add_runway_art(ArtSet& set)
     Canvas bg = background();
     const Canvas post = fence_post();
     // the fence posts stand at the screen's edges in the picture as in the scene
-    bg.blit(post, 2 - 8, 60 - 16);
-    bg.blit(post, 312 - 8, 64 - 16);
+    bg.blit(post, scene::kFenceLeftX - 8, scene::kRunwayLeftY - 16);
+    bg.blit(post, scene::kFenceRightX - 8, scene::kRunwayRightY - 16);
 
     Sheet sheet(32, 18);
     cut_row(sheet, 0, airliner(true, kBrown), 0, 0, 4);
     cut_row(sheet, 8, airliner(false, kBlue), 0, 0, 4);
-    cut_row(sheet, 17, post, 0, 0, 1);
+    cut_row(sheet, scene::kFencePostFrame, post, 0, 0, 1);
 
     set.picture("runway.squ", bg, pal_runway());
     set.sheet("runway.ega", sheet, pal_runway());
