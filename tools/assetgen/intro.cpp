@@ -165,14 +165,17 @@ void balloon(Canvas& c, int flame)  // flame 0 none, 1 small, 2 medium, 3 large,
     ellipse(c, 174, 113, 2.5, 3, kG8);
     // the brazier's flame rising into the mouth
     if (flame > 0) {
-        const double height = 4 + flame * 4.5;
-        for (int y = static_cast<int>(110 - height); y < 112; ++y)
-            for (int x = 152; x < 184; ++x) {
-                const double h = (112 - y) / height;
-                const double w = (6 + flame) * (1 - h) * (1 + 0.25 * std::sin(y * 1.3 + flame));
+        const double height = 8 + flame * 4.5;
+        Canvas f(320, 200);
+        for (int y = static_cast<int>(114 - height); y < 114; ++y)
+            for (int x = 144; x < 192; ++x) {
+                const double h = (114 - y) / height;
+                const double w = (4 + 1.5 * flame) * (1 - h * 0.85) * (1 + 0.3 * std::sin(y * 1.3 + flame));
                 const double d = std::fabs(x + 0.5 - cx) / std::max(0.5, w);
-                if (d < 1) c.set(x, y, ramp_at(x, y, {kRed, kG8, kPale, kWhite}, 1.2 - d - 0.4 * h));
+                if (d < 1) f.set(x, y, d > 0.55 ? kRed : ramp_at(x, y, {kG8, kPale, kWhite}, 1.3 - d - 0.5 * h));
             }
+        outline(f, kInk);
+        c.blit(f, 0, 0);
     }
 }
 

@@ -116,9 +116,9 @@ Canvas hall()
     return c;
 }
 
-const char* const kBoards[3][3] = {{"LONDON 0930", "PARIS  0945", "ROME   1010"},
-                                   {"PARIS  0945", "ROME   1010", "CAIRO  1035"},
-                                   {"ROME   1010", "CAIRO  1035", "TOKYO  1100"}};
+const char* const kBoards[3][3] = {{"OSLO  0915", "PARIS 0945", "ROME  1010"},
+                                   {"PARIS 0945", "ROME  1010", "CAIRO 1035"},
+                                   {"ROME  1010", "CAIRO 1035", "TOKYO 1100"}};
 
 void board(Canvas& c, int pose, const Sheet& font)
 {
