@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Captures the introduction, the three landing-rights notices, the fuel price,
 # a new aircraft type, the yearly newspaper and both papers that end a game,
-# by playing the headless game from scripts. Writes PNG files into OUTDIR.
+# by playing the headless game from scripts. Writes PNG files into OUTDIR:
+#   intro_001 ... intro_200   the introduction, a shot every 25 frames
+#   site_1 ... site_3         rights granted at a medium, a small and a large site
+#   newspaper_1946            the paper that closes 1946 (row 0)
+#   year_end_N                what follows at that year end (the DC-6 is announced)
+#   end_of_1985_N             the fuel price notice, then the paper of the retiring chairman
+#   end_shut_down_N           the paper of the airline the bank shut down
 #   bash scripts/capture-announcements.sh [OUTDIR]   (default build/dev/captures)
 # Uses the dev build: cmake --preset dev && cmake --build --preset dev
 set -euo pipefail
@@ -60,24 +66,14 @@ PY
 } > "$work/months.txt"
 play "$work/months.txt"
 
-# ---- the fuel price: month ends, a shot of each, until its notice has come ----
-{
-  echo "key 3"; echo "enter"; echo "enter"; echo "enter"
-  echo "key space"; echo "key x"; echo "key z"
-  for n in $(seq -w 1 14); do
-    echo "key 8"; echo "wait 250"; echo "shot month_$n"; echo "key q"; echo "wait 100"
-  done
-  echo "quit"
-} > "$work/fuel.txt"
-play "$work/fuel.txt"
-
-# ---- the end of 1985: the chairman retires ----
+# ---- December 1985: with seed 1 the fuel price moves at this month end (the
+# first shots), then the year 1986 ends the game and the chairman retires ----
 {
   echo "key 3"; echo "enter"; echo "enter"; echo "enter"
   echo "key space"; echo "key x"; echo "key z"
   for n in $(seq 1 39); do echo "key y"; done
   echo "key t"; echo "key t"; echo "key 8"
-  for n in 1 2 3 4 5 6 7 8; do echo "wait 150"; echo "shot end_retired_$n"; done
+  for n in 1 2 3 4 5 6 7 8; do echo "wait 150"; echo "shot end_of_1985_$n"; done
   echo "quit"
 } > "$work/win.txt"
 play "$work/win.txt"

@@ -73,9 +73,11 @@ void show_and_wait(Shell& s, void (*palette)(Ed&), const char* sheet, int16_t sc
     toggle(s.ed);
     palette(s.ed);
     copy_page3_to_log(s.ed);
-    load_grass_sheet(*s.gfx, sheet);
-    s.animation = scene;
-    s.scene.animation_timer = timer;
+    // without its sheet the notice waits over the still picture
+    if (load_grass_sheet(*s.gfx, sheet) > 0) {
+        s.animation = scene;
+        s.scene.animation_timer = timer;
+    }
     s.timeout = frames;
     toggle_getkey(s, 0);
 }

@@ -54,8 +54,8 @@ void show_page(Shell& s, const IntroPage& p)
     toggle(s.ed);
     p.palette(s.ed);
     copy_page3_to_log(s.ed);
-    if (p.sheet != nullptr) {
-        load_grass_sheet(*s.gfx, p.sheet);
+    // a page whose sheet cannot be read waits over its still picture
+    if (p.sheet != nullptr && load_grass_sheet(*s.gfx, p.sheet) > 0) {
         s.animation = p.scene;
         s.scene.animation_timer = p.timer;
     }
