@@ -9,7 +9,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
-#include "kit/tunes.h"
+#include "kit/sound.h"
 #include "world/world.h"
 
 namespace vx {
@@ -89,7 +89,7 @@ void show_new_site(Shell& s, int siteno)
     if (siteno < 0 || siteno >= kSites) return;
     const site_struc& site = s.w.site[static_cast<size_t>(siteno)];
     const SiteNotice& n = notice_for(site.rating);
-    play_tune(s, n.tune);
+    music_starts(s, n.tune);
     begin(s, n.load);
     text_printer(s, kNewSiteText, kTextX, kTextY, 0);
     char name[15] = {};
@@ -107,7 +107,7 @@ void show_new_site(Shell& s, int siteno)
     }
     s.black_white = colour;
     show_and_wait(s, n.palette, n.sheet, n.scene, kNewSiteTimer, kNewSiteFrames);
-    end_tune(s);
+    music_ends(s);
 }
 
 void show_fuel_price(Shell& s, int old_price)

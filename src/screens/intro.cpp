@@ -7,7 +7,6 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
-#include "kit/tunes.h"
 #include "platform/keys.h"
 
 namespace vx {
@@ -40,7 +39,6 @@ const IntroPage kPages[10] = {
 };
 
 constexpr int16_t kCaptionX = 7, kCaptionY = 167;
-constexpr int kIntroTune = 1;
 
 // One page: after a fade to black its picture and caption, kept in page 3 as the
 // scene's background, shown in its palette; then its scene plays while it waits.
@@ -67,7 +65,6 @@ void show_page(Shell& s, const IntroPage& p)
 
 int run_intro(Shell& s)
 {
-    play_tune(s, kIntroTune);
     int shown = 0;
     for (int page = kLogo; page <= kLast; ++page) {
         show_page(s, kPages[page]);
@@ -76,7 +73,6 @@ int run_intro(Shell& s)
         if ((page == kTitle && enter) || (page == kFirstStory && (enter || s.mouse_clicked == 1))) page = kLast - 1;
     }
     set_black_palette(s.ed);
-    end_tune(s);
     return shown;
 }
 
