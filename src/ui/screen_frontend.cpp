@@ -5,6 +5,7 @@
 #include "gfx/palettes.h"
 #include "kit/main_view.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
 #include "screens/notices.h"
 #include "screens/routes.h"
 
@@ -32,6 +33,10 @@ void ScreenFrontend::restore_main_screen(World&)
 }
 
 void ScreenFrontend::turn_caps_off(World&) { vx::turn_caps_off(s_.ed); }
+
+void ScreenFrontend::play_tune(World&, int tune) { music_starts(s_, tune); }
+
+void ScreenFrontend::end_tune(World&) { music_ends(s_); }
 
 void ScreenFrontend::show_advert(World&, int airline) { vx::show_advert(s_, airline); }
 

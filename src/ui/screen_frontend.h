@@ -15,6 +15,8 @@ public:
     void set_main_gfx(World&) override;
     void restore_main_screen(World&) override;
     void turn_caps_off(World&) override;
+    void play_tune(World&, int tune) override;
+    void end_tune(World&) override;
 
     void show_advert(World&, int airline) override;
     void show_disruption(World&, int siteno, int kind) override;
