@@ -113,12 +113,16 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
         for (int y = static_cast<int>(h); y < kPlateBottom; ++y) c.set(x, y, dither(x, y, kSlateInk, kInk, (y - h) / 12));
     }
     Canvas man(320, 200);
-    man.stroke(52, 112, 88, 110, 5, kG3);   // body
-    man.stroke(88, 110, 104, 114, 3, kG4);  // legs, one knee raised
-    man.stroke(88, 110, 96, 102, 3, kG4);
-    man.stroke(96, 102, 106, 112, 3, kG4);
-    ellipse(man, 46, 109, 4.5, 4.5, kG8);   // head
-    man.stroke(44, 105, 54, 104, 2, kG3);   // arm behind the head
+    // lying on his back on the hilltop, one knee raised, hands behind his head
+    for (int x = 52; x <= 80; ++x) man.vline(x, 108, 112, x < 66 ? kG3 : kG4);  // coat and trousers
+    man.stroke(80, 110, 92, 101, 3, kG4);   // thigh of the raised knee
+    man.stroke(92, 101, 100, 111, 3, kG4);  // shin
+    man.stroke(80, 111, 100, 113, 3, kG4);  // the other leg, stretched out
+    man.rect(99, 110, 4, 3, kInk);          // shoes
+    man.rect(101, 112, 4, 2, kInk);
+    ellipse(man, 46, 108, 5, 5, kG8);       // head, face to the sky
+    man.hline(42, 50, 104, kG3);            // hair
+    man.stroke(50, 106, 58, 104, 2, kG3);   // the arm folded under the head
     outline(man, kInk);
     c.blit(man, 0, 0);
     // the gulls he watches
@@ -256,9 +260,16 @@ Canvas intro3_page(bool spinning)
     }
     // watchers on the sand
     for (int k = 0; k < 4; ++k) {
-        const int x = 40 + k * 10, y = 136;
-        c.stroke(x, y, x, y - 8, 2, kInk);
-        ellipse(c, x, y - 10, 1.8, 1.8, kInk);
+        const int x = 36 + k * 11, y = 140;
+        Canvas p(320, 200);
+        p.stroke(x - 1, y - 5, x - 2, y, 1.4, kG3);  // legs
+        p.stroke(x + 1, y - 5, x + 2, y, 1.4, kG3);
+        p.rect(x - 2, y - 12, 5, 7, k % 2 ? kG4 : kSlateDark);  // coat
+        ellipse(p, x + 0.5, y - 14.5, 2.2, 2.4, kG8);        // head
+        p.hline(x - 2, x + 3, y - 17, kG3);                  // cap brim
+        if (k == 1) p.stroke(x + 3, y - 11, x + 7, y - 17, 1.2, kG4);  // an arm pointing up
+        outline(p, kInk);
+        c.blit(p, 0, 0);
     }
     flyer(c, spinning);
     frame_plate(c);
