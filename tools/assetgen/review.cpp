@@ -191,7 +191,7 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
         draw_frame(m, pane[0], 200, 95);
         out.png("screen_menu.png", m, game_palette, 3);
     }
-    return out.written;
+    return out.written + write_money_review(dir, files);
 }
 
 }  // namespace vx::assetgen
