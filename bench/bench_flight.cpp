@@ -9,7 +9,7 @@
 #include "core/journey.h"
 #include "core/new_game.h"
 #include "core/route_users.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 
 namespace vx {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 
 namespace {
 

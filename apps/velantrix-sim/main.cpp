@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
 #include "save/savegame.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     vx::init_world(w);
     for (int a = 0; a < vx::kAirlines; ++a) {
         const char c = opt.players[a];
-        w.player_type[a] = c == 'h' ? 1 : c == 'c' ? 2 : 0;
+        w.player_type[a] = c == 'h' ? vx::kHuman : c == 'c' ? vx::kComputer : vx::kSwitchedOff;
     }
     w.max_game_tick = opt.max_game_tick;
     if (!opt.load_file.empty()) {

@@ -13,7 +13,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "ui/command_line.h"
 #include "ui/program.h"
-#include "ui/shell.h"
+#include "ui/game_shell.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Cargo that builds up at the sites.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 #include "core/computer.h"
 #include "core/events.h"
 #include "core/flight.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "finance/accounts.h"
 #include "finance/awards.h"
 #include "finance/loans.h"
@@ -53,7 +53,7 @@ void count_down_negotiations(World& w, bool& redraw)
             int8_t& rights = w.site[s].rights[a];
             if (rights <= 1) continue;
             --rights;
-            if (rights == 1 && w.player_type[a] == 1) {
+            if (rights == 1 && w.player_type[a] == kHuman) {
                 frontend_of(w).show_new_site(w, s);
                 redraw = true;
             }
@@ -99,22 +99,6 @@ void store_monthly_data(World& w)
     }
 }
 
-void multi_site_prevent(World& w)
-{
-    for (site_struc& s : w.site) {
-        if (s.xpos == w.miami_x && s.ypos == w.miami_y) continue;
-        int holders = 0;
-        for (int a = 0; a < kAirlines; ++a)
-            if (s.rights[a] >= 1) ++holders;
-        for (int a = kAirlines - 1; a >= 0 && holders > 2; --a) {
-            if (s.rights[a] >= 1 && w.player_type[a] != 1) {
-                s.rights[a] = 0;
-                --holders;
-            }
-        }
-    }
-}
-
 void year_end(World& w, bool& redraw)
 {
     Frontend& ui = frontend_of(w);
@@ -146,7 +130,7 @@ void year_end(World& w, bool& redraw)
         profit_loss(w, airline);
         w.yearend = 0;
         rollover_ledgers(w, airline);
-        if (w.player_type[airline_index(airline)] == 1) {
+        if (w.player_type[airline_index(airline)] == kHuman) {
             ui.view_routes(w, airline);
             yearend_messages(w, airline_index(airline));
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The game clock: one call of run_game is one tick; a full month of ticks ends
 // the month, and the December month end also ends the year.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 
@@ -14,19 +14,10 @@ void run_game(World& w);
 // of the fleet instead of looking at every aircraft slot again.
 void run_headless_month(World& w);
 void store_monthly_data(World& w);
-void multi_site_prevent(World& w);
 
 // The steps of the month and year end; run_game calls them when the month is full.
 void month_end(World& w);
 // Returns with the redraw flag raised when the year end showed anything.
 void year_end(World& w, bool& redraw);
-
-// Ticks per month of each game speed.
-constexpr uint32_t kTicksSlow = 20000;
-constexpr uint32_t kTicksNormal = 10000;
-constexpr uint32_t kTicksFast = 5000;
-constexpr uint32_t kTicksTurbo = 1000;
-
-constexpr int kLastYear = 1986;  // reaching January of this year ends the game
 
 }  // namespace vx

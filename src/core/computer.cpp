@@ -1,7 +1,7 @@
 #include "core/computer.h"
 
 #include "core/computer_common.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/route_users.h"
 
 namespace vx {

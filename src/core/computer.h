@@ -1,7 +1,7 @@
 #pragma once
 // The computer airlines' rules. Each routine walks the airlines (or the slots)
-// itself and acts only for airlines whose `player_type` is 2.
-#include "core/world.h"
+// itself and acts only for airlines whose `player_type` is kComputer.
+#include "world/world.h"
 
 namespace vx {
 

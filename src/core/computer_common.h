@@ -1,11 +1,10 @@
 #pragma once
 // Small helpers shared by the computer airlines' routines.
 #include "core/routes.h"
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 
-constexpr int16_t kComputer = 2;  // `player_type` of an airline run by the computer
 
 // Whether `airline` (an owner field, 0 for a free slot) is run by the computer.
 inline bool is_computer(const World& w, int airline)

@@ -1,6 +1,6 @@
 #include "core/events.h"
 
-#include "core/frontend.h"
+#include "world/frontend.h"
 
 namespace vx {
 

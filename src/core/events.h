@@ -1,6 +1,6 @@
 #pragma once
 // Random events of the month.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

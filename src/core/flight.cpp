@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/journey.h"
 #include "core/new_game.h"
 #include "core/route_users.h"
 #include "core/routes.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 #include "finance/loans.h"
 
 namespace vx {
@@ -35,7 +35,6 @@ constexpr int kHardBreakdownFrom = 990;
 constexpr int kHardMonths = 5;
 constexpr int kHardestMonths = 2;
 
-constexpr int kHuman = 1;
 constexpr int kDifficultyHard = 1;
 constexpr int kDifficultyHardest = 2;
 
@@ -168,7 +167,7 @@ int depart(World& w, int slot, const route_struc& r, int k)
         return bank_called;
     }
     // An airline the bank has just shut down flies no further.
-    if (w.player_type[a] == 0) return bank_called;
+    if (w.player_type[a] == kSwitchedOff) return bank_called;
     if (p.route < 1 || p.route > kRouteSlots) return bank_called;
 
     if (r.service == 0) {
@@ -206,7 +205,7 @@ struct Movement {
     {
         phase = w.speed_tick;
         for (int airline = 1; airline <= kAirlines; ++airline)
-            flying_owner[airline] = w.player_type[airline_index(airline)] != 0;
+            flying_owner[airline] = w.player_type[airline_index(airline)] != kSwitchedOff;
     }
 
     // Whether the aircraft can move, on the ticks whose speed phase its speed

@@ -1,6 +1,6 @@
 #pragma once
 // Flight movement and arrival.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

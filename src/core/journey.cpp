@@ -3,7 +3,7 @@
 #include "core/cargo.h"
 #include "core/flight.h"
 #include "core/route_users.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The value of a leg: load factor, cost and income of a departure.
 #include "core/flight.h"
-#include "core/site_index.h"
-#include "core/world.h"
+#include "world/site_index.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/frontend.h"
-#include "core/site_index.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/site_index.h"
+#include "world/tables.h"
 
 namespace vx {
 
@@ -30,7 +30,6 @@ void clear_ledgers(Ledgers& l) { l = Ledgers{}; }
 
 }  // namespace
 
-void reset_takeover(World& w) { w.takeover_message.fill(0); }
 
 void revert_plane(World& w)
 {
@@ -72,7 +71,7 @@ void setup_game(World& w)
         w.ad_level[a] = 0;
         w.ad_annual[a] = 0;
     }
-    w.player_type = {1, 2, 2, 2};
+    w.player_type = {kHuman, kComputer, kComputer, kComputer};
     w.game_tick = 0;
     w.max_game_tick = 10000;
     w.speed_tick = 0;
@@ -168,7 +167,7 @@ void init_world(World& w)
         s.ypos = e.ypos;
         s.rating = e.rating;
     }
-    w.player_type.fill(0);
+    w.player_type.fill(kSwitchedOff);
     setup_game(w);
 }
 

@@ -2,14 +2,13 @@
 // A new game, and the lookups of sites by map position.
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 
 void setup_game(World& w);
 void setup_game2(World& w);
 void revert_plane(World& w);
-void reset_takeover(World& w);
 
 // Scans the sites for one at (xpos, ypos): returns 1 and leaves its index in
 // `count` (and 1 in `near_`), or returns 0 with `count` = 128 and `near_` = 0.

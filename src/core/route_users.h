@@ -1,6 +1,6 @@
 #pragma once
 // How many aircraft share a route: the crowding term of a leg's load factor.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

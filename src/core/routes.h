@@ -1,6 +1,6 @@
 #pragma once
 // Route slots shared by the player's dialogs, the flights and the computer airlines.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -2,13 +2,30 @@
 
 #include <initializer_list>
 
-#include "core/clock.h"
-#include "core/frontend.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/tables.h"
 #include "finance/loans.h"
 #include "finance/shares.h"
 
 namespace vx {
+
+// Computer airlines lose their rights from airline 4 downwards; people keep theirs.
+void multi_site_prevent(World& w)
+{
+    for (site_struc& s : w.site) {
+        if (s.xpos == w.miami_x && s.ypos == w.miami_y) continue;
+        int holders = 0;
+        for (int a = 0; a < kAirlines; ++a)
+            if (s.rights[a] >= 1) ++holders;
+        for (int a = kAirlines - 1; a >= 0 && holders > 2; --a) {
+            if (s.rights[a] >= 1 && w.player_type[a] != kHuman) {
+                s.rights[a] = 0;
+                --holders;
+            }
+        }
+    }
+}
+
 
 namespace {
 
@@ -120,7 +137,7 @@ void set_wage_ceiling(World& w, int a, int32_t tax_bill)
     if (w.debt[a] > kHeavyDebt) limit = tax_bill / kWageStepTax + 4;
     if (limit > kWageLimitMax) limit = kWageLimitMax;
     w.wages_limit[a] = limit;
-    if (w.player_type[a] != 2) return;
+    if (w.player_type[a] != kComputer) return;
     w.wages_level[a] = w.wages_limit[a];
     w.comfort[a] = 0;
     if (w.bank[a] > kComfortWealth) w.comfort[a] = static_cast<uint8_t>(w.rng.mod(kComfortChoices));

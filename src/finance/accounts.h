@@ -2,7 +2,7 @@
 // Ledgers, the profit-and-loss statement and the year-end closing.
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 
@@ -29,6 +29,8 @@ void message_bank(World& w, int event);
 void inflate_plane_prices(World& w);
 void charge_site_rent(World& w);
 void inflate_running_costs(World& w);
+// The year end's limit of two airlines a site (the home base exempt).
+void multi_site_prevent(World& w);
 
 // message_bank events raised outside the year-end verdict.
 constexpr int kMsgNegotiatorBusy = 0;

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "finance/accounts.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kHuman = 1;
-constexpr int kSwitchedOff = 0;
 
 constexpr int kSpeedJet = 1;
 constexpr int kSpeedSupersonic = 2;

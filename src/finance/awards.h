@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "finance/loans.h"
 
-#include "core/frontend.h"
-#include "core/tables.h"
+#include "world/frontend.h"
+#include "world/tables.h"
 
 namespace vx {
 
@@ -43,13 +43,13 @@ void set_repayment(World& w, int a) { w.capital_repayment[a] = repayment_of(w.de
 void shut_down(World& w, int airline)
 {
     const int a = airline_index(airline);
-    w.player_type[a] = 0;
+    w.player_type[a] = kSwitchedOff;
     w.bank[a] = 0;
     for (plane_struc& p : w.plane)
         if (p.owner == airline) p.route = 0;
     for (site_struc& s : w.site) s.rights[a] = 0;
     for (int16_t type : w.player_type)
-        if (type == 1) return;
+        if (type == kHuman) return;
     w.game_finished = 1;
     w.game_finished_reason = 1;
 }
@@ -162,7 +162,7 @@ void yearly_loan_payments(World& w)
 void money_trouble(World& w, int airline)
 {
     const int a = airline_index(airline);
-    const bool computer = w.player_type[a] == 2;
+    const bool computer = w.player_type[a] == kComputer;
 
     int32_t max = wrap32(static_cast<i64>(fleet_value(w, airline)) + site_value(w, airline));
     const i64 net = static_cast<i64>(w.bank[a]) - w.debt[a];

@@ -2,7 +2,7 @@
 // Bank loans and the empty-account procedure.
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

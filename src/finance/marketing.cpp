@@ -6,9 +6,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kSwitchedOff = 0;
-constexpr int kHuman = 1;
-constexpr int kComputer = 2;
 
 // The advertising budget a computer airline keeps; one with little debt spends
 // a share of its turnover instead.

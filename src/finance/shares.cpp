@@ -1,6 +1,6 @@
 #include "finance/shares.h"
 
-#include "core/frontend.h"
+#include "world/frontend.h"
 
 namespace vx {
 
@@ -29,11 +29,6 @@ const char* const kTakeoverHeadlines[kAirlines] = {
     " GREAT TIMES TAKEN OVER",
 };
 
-// Stock dialog layout: the title captions and the table of 66 x 14 pixel cells.
-constexpr int kCaptionTop = 10, kCaptionBottom = 18;
-constexpr int kTableLeft = 50, kTableRight = 320, kTableTop = 145, kTableBottom = 194;
-constexpr int kCellWidth = 66, kCellHeight = 14;
-
 int clamp_cell(int v) { return v < 0 ? 0 : v > kAirlines - 1 ? kAirlines - 1 : v; }
 
 void buy_shares(World& w, int buyer, int company)
@@ -58,7 +53,7 @@ void buy_shares(World& w, int buyer, int company)
 int computer_buyer(const World& w, int seller, int32_t proceeds)
 {
     for (int a = 0; a < kAirlines; ++a) {
-        if (a == seller || w.player_type[a] != 2) continue;
+        if (a == seller || w.player_type[a] != kComputer) continue;
         if (static_cast<i64>(w.bank[a]) - kBuyerReserve >= proceeds) return a;
     }
     return -1;
@@ -161,25 +156,6 @@ bool stock_dialog_key(World& w, StockDialog& d, char key, uint8_t scancode)
     return true;
 }
 
-bool stock_dialog_click(World& w, StockDialog& d, int x, int y)
-{
-    if (y >= kCaptionTop && y <= kCaptionBottom) {
-        if (x >= 0 && x <= 55) return stock_dialog_key(w, d, 'b', 0);
-        if (x >= 56 && x <= 130) return stock_dialog_key(w, d, 's', 0);
-        if (x >= 236 && x <= 267) return stock_dialog_key(w, d, 'a', 0);
-        if (x >= 268 && x <= 320) return stock_dialog_key(w, d, 'e', 0);
-    }
-    if (x >= kTableLeft && x <= kTableRight && y >= kTableTop && y <= kTableBottom) {
-        const int column = (x - 49) / kCellWidth;
-        const int row = (y - 144) / kCellHeight;
-        if (column > kAirlines - 1 || row > kAirlines - 1) return true;
-        d.column = column;
-        d.row = row;
-        return stock_dialog_key(w, d, 'a', 0);
-    }
-    return true;
-}
-
 void takeover_test(World& w)
 {
     Frontend& ui = frontend_of(w);
@@ -188,7 +164,7 @@ void takeover_test(World& w)
         if (2 * static_cast<i64>(w.shares_owned[c][c]) > share_count(w, c)) continue;
         ui.show_takeover(w, c + 1, kTakeoverHeadlines[c]);
         w.takeover_message[c] = 1;
-        if (w.player_type[c] == 1) {
+        if (w.player_type[c] == kHuman) {
             w.game_finished = 1;
             w.game_finished_reason = 3;
         }

@@ -4,7 +4,7 @@
 // table); check_investor takes an airline number like the other finance calls.
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 
@@ -30,9 +30,6 @@ struct StockDialog {
 // One key: cursor keys by scan code, "b" buy, "s" sell, "a" act on the cell,
 // "e" or space leave. Returns false when the dialog is left, after the takeover test.
 bool stock_dialog_key(World& w, StockDialog& dialog, char key, uint8_t scancode);
-// A click at screen pixel (x, y): the title captions act as their keys, a cell
-// of the table is selected and acted on. Returns false when the dialog is left.
-bool stock_dialog_click(World& w, StockDialog& dialog, int x, int y);
 
 // One transaction of the current airline (w.player) at the price shown in
 // share_val: the quantity comes from the number box, then the confirmation.

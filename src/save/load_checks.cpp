@@ -89,7 +89,7 @@ std::string find_unsafe_value(const World& w)
     c.range("year", -1, w.year, kFirstYear, kLastSaveYear);
 
     for (int a = 0; a < kAirlines; ++a) {
-        c.range("player_type", a, w.player_type[a], 0, 2);  // "Off", "Human", "Computer"
+        c.range("player_type", a, w.player_type[a], kSwitchedOff, kComputer);
         c.range("player_diff", a, w.player_diff[a], 0, 2);  // "Standard", "Hard", "Hardest"
         c.range("maintain", a, w.maintain[a], 1, 100);      // level / 33 names its band
         // The monthly wage multiplies the month's turnover by the pay level; a

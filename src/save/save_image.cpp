@@ -5,8 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/new_game.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 
 namespace vx {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

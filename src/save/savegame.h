@@ -4,7 +4,7 @@
 // the screen shows.
 #include <string>
 
-#include "core/world.h"
+#include "world/world.h"
 #include "save/save_image.h"
 
 namespace vx {

@@ -8,9 +8,9 @@
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
 #include "platform/keys.h"
-#include "ui/input_wait.h"
-#include "ui/shell.h"
-#include "ui/toolkit.h"
+#include "kit/input_wait.h"
+#include "kit/shell.h"
+#include "kit/toolkit.h"
 
 namespace vx {
 
@@ -19,7 +19,6 @@ using namespace option_layout;
 namespace {
 
 constexpr int32_t kOptionMessageFrames = 180;
-constexpr int16_t kBusyPointerFrame = 87;
 
 // The pointer rows of a text line printed at `text_y` (the pointer's tip lies above its centre).
 constexpr int16_t row_top(int16_t text_y) { return static_cast<int16_t>(text_y + 3); }
@@ -135,23 +134,6 @@ void draw_title(Shell& s, int cursor)
 
 // ---------------------------------------------------------------- messages and the busy pointer
 
-void timed_message(Shell& s, const char* text, int32_t frames)
-{
-    copy_phy_to_log(s.ed);
-    draw_box(s, 90, 80, 190, 1, kMessageTiles);
-    text_printer(s, text, 110, 90, 0);
-    s.timeout = frames;
-    toggle_getkey(s, 0);
-}
-
-void show_think(Shell& s)
-{
-    if (s.ed.mouse_on != 1 || s.ed.display_mouse != 1) return;
-    copy_phy_to_log(s.ed);
-    panel_sprite(s, kBusyPointerFrame, s.ed.mouse_x, s.ed.mouse_y);
-    toggle(s.ed);
-}
-
 // ---------------------------------------------------------------- the option dialogs
 
 void alter_game_speed(Shell& s)
@@ -206,7 +188,7 @@ void set_player_types(Shell& s)
         if (key >= '1' && key <= '4') {
             // Human -> Computer -> Off -> Human.
             int16_t& type = w.player_type[key - '1'];
-            type = type == 1 ? 2 : type == 2 ? 0 : 1;
+            type = type == kHuman ? kComputer : type == kComputer ? kSwitchedOff : kHuman;
         }
     }
 }

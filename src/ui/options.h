@@ -18,11 +18,6 @@ void set_player_types(Shell& s);
 void set_difficulty(Shell& s);
 // "Have Sound On": music on only with a sound card.
 void toggle_sound(Shell& s);
-// The busy pointer at the mouse position, shown at once.
-void show_think(Shell& s);
-
-// A message box over the current screen for at most `frames` frames or until a key or click.
-void timed_message(Shell& s, const char* text, int32_t frames);
 
 // Where the option boxes put their lines (pointer positions of their click rows are derived from these).
 namespace option_layout {

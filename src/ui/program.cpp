@@ -6,10 +6,10 @@
 #include "gfx/assets.h"
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
-#include "ui/input_wait.h"
+#include "kit/input_wait.h"
 #include "ui/main_screen.h"
 #include "ui/options.h"
-#include "ui/shell.h"
+#include "kit/shell.h"
 
 namespace vx {
 

@@ -1,63 +1,13 @@
 #include "ui/screen_frontend.h"
 
-#include <cstring>
-
-#include "core/flight.h"
-#include "core/tables.h"
 #include "gfx/assets.h"
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
-#include "ui/input_wait.h"
-#include "ui/main_screen.h"
-#include "ui/shell.h"
-#include "ui/toolkit.h"
+#include "kit/main_view.h"
+#include "kit/shell.h"
+#include "screens/notices.h"
 
 namespace vx {
-
-namespace {
-
-constexpr int32_t kAdvertFrames = 80;
-constexpr int32_t kDisruptionFrames = 100;
-constexpr int32_t kCongratsFrames = 100;
-constexpr int32_t kBankMessageFrames = 120;
-constexpr int32_t kResearchPriceFrames = 180;
-
-struct DisruptionKind {
-    const char* text;
-    int16_t symbols[2];  // frames of the map-symbol sheet; -1 for none
-};
-constexpr DisruptionKind kDisruptions[4] = {
-    {"Air Traffic Control Strike/at", {2, -1}},
-    {"Heavy Bank of Fog/at", {36, 37}},
-    {"Bad Weather Moving In/at", {38, 39}},
-    {"Baggage Handler Strike/at", {35, -1}},
-};
-
-// A notice drawn over what is shown: the pointer is taken off first so it is not copied into the picture.
-void start_notice(Shell& s)
-{
-    replaceblock(s.ed);
-    copy_phy_to_log(s.ed);
-}
-
-// Waits for a key or click, or at most `frames` frames, with the pointer hidden.
-void wait_without_pointer(Shell& s, int32_t frames)
-{
-    const uint16_t shown = s.ed.display_mouse;
-    s.ed.display_mouse = 0;
-    s.timeout = frames;
-    toggle_getkey(s, 0);
-    s.ed.display_mouse = shown;
-}
-
-template <size_t N>
-void terminated_copy(const std::array<char, N>& field, char (&out)[N + 1])
-{
-    std::memcpy(out, field.data(), N);
-    out[N] = '\0';
-}
-
-}  // namespace
 
 void ScreenFrontend::refresh_info_panel(World&)
 {
@@ -82,90 +32,24 @@ void ScreenFrontend::restore_main_screen(World&)
 
 void ScreenFrontend::turn_caps_off(World&) { vx::turn_caps_off(s_.ed); }
 
-void ScreenFrontend::show_advert(World& w, int airline)
-{
-    if (airline < 1 || airline > kAirlines) return;
-    start_notice(s_);
-    draw_box(s_, 90, 72, 240, 1, kMessageTiles);
-    prt_logo(s_, static_cast<int16_t>(airline), 154, 82);
-    char slogan[kSloganLength + 2];
-    terminated_copy(w.slogan[airline_index(airline)], slogan);
-    text_printer(s_, slogan, 121, 100, 0);
-    s_.timeout = kAdvertFrames;
-    toggle_getkey(s_, 0);
-}
+void ScreenFrontend::show_advert(World&, int airline) { vx::show_advert(s_, airline); }
 
-void ScreenFrontend::show_disruption(World& w, int siteno, int kind)
-{
-    if (siteno < 0 || siteno >= kSites || kind < 0 || kind > 3) return;
-    const DisruptionKind& k = kDisruptions[kind];
-    start_notice(s_);
-    draw_box(s_, 90, 72, 240, 2, kMessageTiles);
-    text_printer(s_, k.text, 110, 82, 0);
-    char name[15];
-    terminated_copy(w.site[siteno].name, name);
-    text_printer(s_, name, 110, 100, 0);
-    for (int i = 0; i < 2; ++i) {
-        if (k.symbols[i] < 0) continue;
-        s_.ed.spr_var = k.symbols[i];
-        s_.ed.spr_var_x = static_cast<int16_t>(k.symbols[1] < 0 ? 250 : 242 + 16 * i);
-        s_.ed.spr_var_y = 92;
-        prt_sprite16(s_, s_.assets.landmark_ega.bytes());
-    }
-    wait_without_pointer(s_, kDisruptionFrames);
-}
+void ScreenFrontend::show_disruption(World&, int siteno, int kind) { vx::show_disruption(s_, siteno, kind); }
 
-void ScreenFrontend::show_congrats(World& w, int airline, const char* message)
+void ScreenFrontend::show_congrats(World&, int airline, const char* message)
 {
-    if (airline < 1 || airline > kAirlines || message == nullptr) return;
-    start_notice(s_);
-    draw_box(s_, 26, 80, 280, 1, kMessageTiles);
-    prt_logo(s_, static_cast<int16_t>(airline), 34, 96);
-    text_printer(s_, message, 104, 93, 0);
-    wait_without_pointer(s_, kCongratsFrames);
-    w.redo_screen = 1;
+    vx::show_congrats(s_, airline, message);
 }
 
 void ScreenFrontend::show_message_bank(World&, const char* line1, const char* line2, int logo_airline)
 {
-    start_notice(s_);
-    draw_box(s_, 34, 72, 270, 1, kMessageTiles);
-    prt_logo(s_, static_cast<int16_t>(logo_airline), 138, 82);
-    if (line1 != nullptr) text_printer(s_, line1, 46, 98, 0);
-    if (line2 != nullptr) text_printer(s_, line2, 46, 105, 0);
-    wait_without_pointer(s_, kBankMessageFrames);
+    vx::show_message_bank(s_, line1, line2, logo_airline);
 }
 
-void ScreenFrontend::show_research_price(World&, int32_t price)
-{
-    start_notice(s_);
-    draw_box(s_, 90, 80, 190, 1, kMessageTiles);
-    text_printer(s_, "YOU DO NOT/HAVE THE MONEY./THE PRICE IS/$:", 110, 90, 0);
-    num_printerl(s_, price, 122, 111);
-    wait_without_pointer(s_, kResearchPriceFrames);
-}
+void ScreenFrontend::show_research_price(World&, int32_t price) { vx::show_research_price(s_, price); }
 
-bool ScreenFrontend::ask_continue_game(World&) { return yes_no(s_, "Continue Game/ /   Yes or No...."); }
+bool ScreenFrontend::ask_continue_game(World&) { return vx::ask_continue_game(s_); }
 
-// An aircraft of a human airline cannot reach its next stop: over the redrawn
-// map, the flight (airline and slot), its type and the type's range; waits for a key.
-void ScreenFrontend::show_range_notice(World& w, int slot)
-{
-    if (slot < 0 || slot >= kPlaneSlots) return;
-    const plane_struc& p = w.plane[slot];
-    if (p.owner < 1 || p.owner > kAirlines || p.type < 0 || p.type >= kPlaneTypes) return;
-    constexpr int16_t kTextX = 110, kTextY = 82, kLineStep = 7;
-    draw_mainscreen(s_);
-    draw_box(s_, 90, 72, 240, 3, kMessageTiles);
-    text_printer(s_, kMsgNeedFreshRoute, kTextX, kTextY, 0);
-    text_printer(s_, kAirlineCodes[airline_index(p.owner)], kTextX + 7 * 6, kTextY + kLineStep, 0);
-    num_printer(s_, static_cast<int16_t>(slot), kTextX + 11 * 6, kTextY + kLineStep);
-    char type_name[11];
-    terminated_copy(w.planetable[p.type].name, type_name);
-    text_printer(s_, type_name, kTextX + 7 * 6, kTextY + 4 * kLineStep, 0);
-    num_printer(s_, w.planetable[p.type].range, kTextX + 7 * 6, kTextY + 5 * kLineStep);
-    s_.timeout = 0;
-    toggle_getkey(s_, 0);
-}
+void ScreenFrontend::show_range_notice(World&, int slot) { vx::show_range_notice(s_, slot); }
 
 }  // namespace vx

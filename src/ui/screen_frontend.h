@@ -1,6 +1,6 @@
 #pragma once
 // What the screens show when the rules tell them something happened.
-#include "core/frontend.h"
+#include "world/frontend.h"
 
 namespace vx {
 

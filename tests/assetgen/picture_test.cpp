@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "assets.h"
-#include "core/tables.h"
+#include "world/tables.h"
 #include "picture.h"
 
 namespace vx::assetgen {

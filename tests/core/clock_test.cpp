@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "finance/accounts.h"
 #include "core/events.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/new_game.h"
 
 namespace vx {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/new_game.h"
-#include "core/random.h"
-#include "core/world.h"
+#include "world/random.h"
+#include "world/world.h"
 
 namespace vx::test {
 

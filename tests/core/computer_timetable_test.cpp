@@ -4,7 +4,7 @@
 
 #include "computer_fixture.h"
 #include "core/computer.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 
 namespace vx {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx::testing {
 

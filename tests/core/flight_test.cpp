@@ -4,9 +4,9 @@
 
 #include "core/clock.h"
 #include "core/flight.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/routes.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 #include "flight_fixture.h"
 
 namespace vx {

@@ -2,7 +2,7 @@
 
 #include "core/journey.h"
 #include "core/route_users.h"
-#include "core/site_index.h"
+#include "world/site_index.h"
 #include "flight_fixture.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/new_game.h"
-#include "core/tables.h"
+#include "world/tables.h"
 
 namespace vx {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
-#include "core/tables.h"
+#include "world/tables.h"
 #include "finance/accounts.h"
 #include "finance/loans.h"
 

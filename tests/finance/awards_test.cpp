@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/new_game.h"
 #include "finance/awards.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frontend.h"
+#include "world/frontend.h"
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 #include "finance/accounts.h"
 
 namespace vx::books {

@@ -286,38 +286,6 @@ TEST_F(SharesTest, CursorKeysMoveWithinTheTable)
     EXPECT_TRUE(stock_dialog_key(*w, d, 'x', 0x2D));
 }
 
-TEST_F(SharesTest, ClicksOnCaptionsAndCells)
-{
-    StockDialog d;
-    EXPECT_TRUE(stock_dialog_click(*w, d, 20, 14));
-    EXPECT_EQ(d.mode, kShareBuy);
-    EXPECT_TRUE(stock_dialog_click(*w, d, 56, 10));
-    EXPECT_EQ(d.mode, kShareSell);
-    EXPECT_TRUE(stock_dialog_click(*w, d, 150, 14));  // between captions
-    EXPECT_TRUE(stock_dialog_click(*w, d, 20, 19));   // below the title line
-
-    // Column (182 - 49) / 66 = 2, row (159 - 144) / 14 = 1: selected and acted on.
-    w->shares_owned[1][2] = 5;
-    stock_dialog_click(*w, d, 182, 159);
-    EXPECT_EQ(d.column, 2);
-    EXPECT_EQ(d.row, 1);
-    EXPECT_TRUE(ui.quantity_maxima.empty());  // not the current airline's row
-
-    stock_dialog_click(*w, d, 50, 145);
-    EXPECT_EQ(d.column, 0);
-    EXPECT_EQ(d.row, 0);
-    EXPECT_EQ(ui.quantity_maxima, std::vector<int32_t>{100});
-
-    stock_dialog_click(*w, d, 313, 194);  // right of the fourth column
-    EXPECT_EQ(d.column, 0);
-    EXPECT_EQ(d.row, 0);
-    EXPECT_EQ(ui.quantity_maxima.size(), 1u);
-
-    w->shares_owned[0][2] = 100;  // company 3 is taken over on leaving
-    EXPECT_FALSE(stock_dialog_click(*w, d, 300, 12));
-    EXPECT_EQ(ui.takeovers.size(), 1u);
-}
-
 // ---- the number box -------------------------------------------------------
 
 TEST(QuantityEntry, DigitsBuildTheNumberUpToTheMaximum)

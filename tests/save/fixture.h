@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/new_game.h"
-#include "core/world.h"
+#include "world/world.h"
 #include "save/save_image.h"
 
 namespace vx::test {

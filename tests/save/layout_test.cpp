@@ -130,6 +130,16 @@ TEST(SaveLayout, ANewGameImageHoldsTheNewGameValues)
     EXPECT_EQ(get_signed(*img, 0 + 19, 2), 21);      // DC-3 seats
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(img->data() + 528)), "Miami");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(img->data() + 54927 + 21)), "  SERVICE ASSURED   ");
+    EXPECT_EQ(get_signed(*img, 21121, 2), 10);       // fare step of the ticket-price dialog
+}
+
+TEST(SaveLayout, ARestartKeepsTheFareStep)
+{
+    auto w = std::make_unique<World>();
+    init_world(*w);
+    w->w_step = 37;
+    setup_game(*w);
+    EXPECT_EQ(get_signed(*image_of(*w), 21121, 2), 37);
 }
 
 TEST(Checksum, Fnv1a64KnownValues)

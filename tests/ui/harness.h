@@ -17,9 +17,9 @@
 #include "gfx/palettes.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
-#include "ui/input_wait.h"
+#include "kit/input_wait.h"
 #include "ui/program.h"
-#include "ui/shell.h"
+#include "ui/game_shell.h"
 
 namespace vx::test {
 

@@ -5,8 +5,8 @@
 
 #include "harness.h"
 #include "ui/main_screen.h"
-#include "ui/menus.h"
-#include "ui/toolkit.h"
+#include "kit/menus.h"
+#include "kit/toolkit.h"
 
 namespace vx::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/menus.h"
+#include "kit/menus.h"
 
 namespace vx {
 namespace {

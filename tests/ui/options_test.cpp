@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/tables.h"
+#include "world/tables.h"
 #include "harness.h"
-#include "ui/menus.h"
+#include "kit/menus.h"
 #include "ui/options.h"
 
 namespace vx::test {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/tables.h"
+#include "world/tables.h"
 #include "font.h"
 #include "picture.h"
 #include "preview.h"

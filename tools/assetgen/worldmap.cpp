@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "assets.h"
-#include "core/tables.h"
+#include "world/tables.h"
 #include "picture.h"
 #include "site_geo.h"
 

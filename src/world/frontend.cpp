@@ -1,6 +1,6 @@
-#include "core/frontend.h"
+#include "world/frontend.h"
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

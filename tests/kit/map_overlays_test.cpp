@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
-#include "ui/map_overlays.h"
+#include "ui/harness.h"
+#include "kit/map_overlays.h"
 
 namespace vx::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus.h"
+#include "kit/menus.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/frontend.h"
-#include "harness.h"
+#include "world/frontend.h"
+#include "ui/harness.h"
 
 namespace vx::test {
 namespace {
@@ -116,11 +116,12 @@ struct RedrawAtTick : Frontend {
 TEST_F(InputWait, RedrawRequestDuringATickEndsTheWaitWithoutAKey)
 {
     RedrawAtTick notices(256);
+    Frontend* shown = h.w.frontend;
     h.w.frontend = &notices;
     h.ed.last_key = 'q';
     h.s.mouse_clicked = 1;
     toggle_getkey(h.s, 1);
-    h.w.frontend = &h.s.frontend;
+    h.w.frontend = shown;
     EXPECT_EQ(h.w.game_tick, 257u);
     EXPECT_EQ(h.ed.last_key, 0);
     EXPECT_EQ(h.s.mouse_clicked, 0);

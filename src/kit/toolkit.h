@@ -65,6 +65,11 @@ int mousehit(const Shell& s, int16_t mx, int16_t my, int16_t mxmax, int16_t myma
 // on its "Yes"; anything else is no. `xsize` is 190 or 240.
 bool yes_no(Shell& s, const char* text, int16_t xsize = 190);
 
+// A message box over the current screen for at most `frames` frames or until a key or click.
+void timed_message(Shell& s, const char* text, int32_t frames);
+// The busy pointer at the mouse position, shown at once.
+void show_think(Shell& s);
+
 // The click area of the prompt's "Yes".
 constexpr int16_t kYesX0 = 125, kYesY0 = 107, kYesX1 = 148, kYesY1 = 115;
 
@@ -73,5 +78,6 @@ constexpr int16_t kMessageTiles = 1;
 constexpr int16_t kMenuTiles = 10;
 constexpr int16_t kShortBarTiles = 31;
 constexpr int16_t kCommandBarTiles = 34;
+constexpr int16_t kBusyPointerFrame = 87;
 
 }  // namespace vx

@@ -1,8 +1,8 @@
-#include "ui/map_overlays.h"
+#include "kit/map_overlays.h"
 
 #include "gfx/lines.h"
-#include "ui/shell.h"
-#include "ui/toolkit.h"
+#include "kit/shell.h"
+#include "kit/toolkit.h"
 
 namespace vx {
 

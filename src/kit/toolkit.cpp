@@ -1,10 +1,10 @@
-#include "ui/toolkit.h"
+#include "kit/toolkit.h"
 
 #include <cstdio>
 
 #include "gfx/ed.h"
-#include "ui/input_wait.h"
-#include "ui/shell.h"
+#include "kit/input_wait.h"
+#include "kit/shell.h"
 
 namespace vx {
 
@@ -279,6 +279,25 @@ bool yes_no(Shell& s, const char* text, int16_t xsize)
     toggle_getkey(s, 0);
     if (s.ed.mouse_on == 1 && s.mouse_clicked == 1 && mousehit(s, kYesX0, kYesY0, kYesX1, kYesY1)) return true;
     return s.ed.last_key == 'y';
+}
+
+// ---------------------------------------------------------------- small messages
+
+void timed_message(Shell& s, const char* text, int32_t frames)
+{
+    copy_phy_to_log(s.ed);
+    draw_box(s, 90, 80, 190, 1, kMessageTiles);
+    text_printer(s, text, 110, 90, 0);
+    s.timeout = frames;
+    toggle_getkey(s, 0);
+}
+
+void show_think(Shell& s)
+{
+    if (s.ed.mouse_on != 1 || s.ed.display_mouse != 1) return;
+    copy_phy_to_log(s.ed);
+    panel_sprite(s, kBusyPointerFrame, s.ed.mouse_x, s.ed.mouse_y);
+    toggle(s.ed);
 }
 
 }  // namespace vx

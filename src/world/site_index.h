@@ -1,6 +1,6 @@
 #pragma once
 // Finding the site at a map position without scanning all 128 sites.
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "core/tables.h"
+#include "world/tables.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace vx {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "ui/harness.h"
 #include "save/save_image.h"
-#include "ui/save_screens.h"
-#include "ui/toolkit.h"
+#include "screens/save_load.h"
+#include "kit/toolkit.h"
 
 namespace vx::test {
 namespace {

@@ -1,11 +1,10 @@
-#include "ui/save_screens.h"
+#include "screens/save_load.h"
 
 #include "gfx/ed.h"
 #include "save/savegame.h"
-#include "ui/input_wait.h"
-#include "ui/options.h"
-#include "ui/shell.h"
-#include "ui/toolkit.h"
+#include "kit/input_wait.h"
+#include "kit/shell.h"
+#include "kit/toolkit.h"
 
 namespace vx {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/money.h"
-#include "core/random.h"
+#include "world/money.h"
+#include "world/random.h"
 
 namespace vx {
 
@@ -21,6 +21,19 @@ constexpr int kRouteSlots = 400;
 constexpr int kRouteStops = 8;
 constexpr int kGraphYears = 40;
 constexpr int kSloganLength = 20;  // characters, without the NUL
+
+// Ticks per month of each game speed.
+constexpr uint32_t kTicksSlow = 20000;
+constexpr uint32_t kTicksNormal = 10000;
+constexpr uint32_t kTicksFast = 5000;
+constexpr uint32_t kTicksTurbo = 1000;
+
+constexpr int kLastYear = 1986;  // reaching January of this year ends the game
+
+// `player_type`: who runs an airline.
+constexpr int16_t kSwitchedOff = 0;
+constexpr int16_t kHuman = 1;
+constexpr int16_t kComputer = 2;
 
 template <typename T>
 using PerAirline = std::array<T, kAirlines>;
@@ -236,7 +249,7 @@ struct World {
     PerAirline<int32_t> inc_firstm{}, inc_econm{}, inc_cargom{};
 
     // ---- per-airline values --------------------------------------------------
-    PerAirline<int16_t> player_type{};  // 0 off, 1 human, 2 computer
+    PerAirline<int16_t> player_type{};  // kSwitchedOff, kHuman or kComputer
     PerAirline<int16_t> player_diff{};  // 0 Standard, 1 Hard, 2 Hardest
     PerAirline<int32_t> bank{};
     PerAirline<int32_t> debt{};
@@ -288,7 +301,7 @@ struct World {
     int16_t start_plane = 0;
     int16_t xstart = 0, ystart = 0;
     int16_t cheat_mode = 0;
-    int16_t w_step = 0;
+    int16_t w_step = 10;  // fare step of the ticket-price dialog; kept by a new game
     int16_t count = 0;  // aircraft slot being processed, or the site found by get_site_name
     int16_t quantity_type = 0;  // texts of the number box: 0 share quantity, else annual spend
 
@@ -319,5 +332,8 @@ struct World {
 
 // Index conversion for the per-airline arrays.
 constexpr int airline_index(int airline) { return airline - 1; }
+
+// No takeover news is pending: a new game, and a game just loaded, start without it.
+inline void reset_takeover(World& w) { w.takeover_message.fill(0); }
 
 }  // namespace vx

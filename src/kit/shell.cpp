@@ -1,15 +1,14 @@
-#include "ui/shell.h"
+#include "kit/shell.h"
 
 #include "core/new_game.h"
-#include "ui/input_wait.h"
-#include "ui/toolkit.h"
+#include "kit/input_wait.h"
+#include "kit/toolkit.h"
 
 namespace vx {
 
 Shell::Shell(Platform* platform)
-    : gfx(make_gfx(platform)), ed(gfx->ed), assets(gfx->assets), frontend(*this)
+    : gfx(make_gfx(platform)), ed(gfx->ed), assets(gfx->assets)
 {
-    w.frontend = &frontend;
     init_world(w);
     // A missing file: its message on the black screen, until a key or click.
     assets.file_not_found = [this](Gfx&, const std::string&) {
@@ -18,12 +17,6 @@ Shell::Shell(Platform* platform)
     };
 }
 
-Shell::~Shell()
-{
-    w.frontend = nullptr;
-    assets.file_not_found = nullptr;
-}
-
-std::unique_ptr<Shell> make_shell(Platform* platform) { return std::make_unique<Shell>(platform); }
+Shell::~Shell() { assets.file_not_found = nullptr; }
 
 }  // namespace vx

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "harness.h"
-#include "ui/toolkit.h"
+#include "ui/harness.h"
+#include "kit/toolkit.h"
 
 namespace vx::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/site_index.h"
+#include "world/site_index.h"
 
 namespace vx {
 

@@ -5,10 +5,10 @@
 
 #include "finance/accounts.h"
 #include "finance/awards.h"
-#include "harness.h"
+#include "ui/harness.h"
 #include "ui/main_screen.h"
-#include "ui/menus.h"
-#include "ui/toolkit.h"
+#include "kit/menus.h"
+#include "kit/toolkit.h"
 
 namespace vx::test {
 namespace {
@@ -33,7 +33,7 @@ struct Notices : ::testing::Test {
 TEST_F(Notices, AdvertShowsTheSloganAndEndsByItself)
 {
     const uint64_t before = h.platform.frame_count();
-    h.s.frontend.show_advert(h.w, 2);
+    frontend_of(h.w).show_advert(h.w, 2);
     EXPECT_TRUE(printed("  SERVICE ASSURED   ", 121, 100));
     EXPECT_EQ(h.platform.frame_count() - before, 2u + 80u);
     EXPECT_EQ(h.ed.last_key, ' ');
@@ -43,7 +43,7 @@ TEST_F(Notices, DisruptionNamesTheSiteAndHidesThePointerWhileItWaits)
 {
     dot_sheet(h.s.assets.landmark_ega);
     const uint64_t before = h.platform.frame_count();
-    h.s.frontend.show_disruption(h.w, 9, 1);
+    frontend_of(h.w).show_disruption(h.w, 9, 1);
     char name[15] = {};
     std::memcpy(name, h.w.site[9].name.data(), 14);
     EXPECT_TRUE(printed("Heavy Bank of Fog", 110, 82));
@@ -58,7 +58,7 @@ TEST_F(Notices, DisruptionNamesTheSiteAndHidesThePointerWhileItWaits)
 TEST_F(Notices, CongratulationAsksForTheMapToBeRedrawn)
 {
     h.w.redo_screen = 0;
-    ASSERT_TRUE(h.run("key k\nwait 3\n", [&] { h.s.frontend.show_congrats(h.w, 3, "The World's Richest Airline."); }));
+    ASSERT_TRUE(h.run("key k\nwait 3\n", [&] { frontend_of(h.w).show_congrats(h.w, 3, "The World's Richest Airline."); }));
     EXPECT_TRUE(printed("The World's Richest Airline.", 104, 93));
     EXPECT_EQ(h.w.redo_screen, 1);
 }
@@ -139,7 +139,7 @@ TEST(RangeNotice, NamesTheFlightItsTypeAndRangeAndWaitsForAKey)
     };
     h.w.plane[5].owner = 3;
     h.w.plane[5].type = 1;  // DC-4, range 2500
-    ASSERT_TRUE(h.run("key k\nwait 3\n", [&] { h.s.frontend.show_range_notice(h.w, 5); }));
+    ASSERT_TRUE(h.run("key k\nwait 3\n", [&] { frontend_of(h.w).show_range_notice(h.w, 5); }));
     EXPECT_TRUE(printed("URGENT MESSAGE FROM", 110, 82));
     EXPECT_TRUE(printed("FLIGHT INT 5", 110, 89));
     EXPECT_TRUE(printed("Need fresh route.", 110, 103));

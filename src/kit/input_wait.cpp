@@ -1,8 +1,8 @@
-#include "ui/input_wait.h"
+#include "kit/input_wait.h"
 
 #include "core/clock.h"
 #include "gfx/ed.h"
-#include "ui/shell.h"
+#include "kit/shell.h"
 
 namespace vx {
 

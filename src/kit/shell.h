@@ -1,16 +1,15 @@
 #pragma once
 // Everything one run of the game program holds: the world, the display layer
 // with its loaded files, and the state of the screens (the input wait's
-// results and requests, the open menu, the option settings). Tests build one
-// with make_shell and look at it after the program has run.
+// results and requests, the open menu, the option settings). The program's
+// shell (ui/game_shell.h) adds the frontend that shows the rules' notices.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "core/world.h"
+#include "world/world.h"
 #include "gfx/gfx.h"
-#include "ui/screen_frontend.h"
 
 namespace vx {
 
@@ -18,7 +17,7 @@ struct Shell {
     explicit Shell(Platform* platform);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
-    ~Shell();
+    virtual ~Shell();
 
     World w;
     std::unique_ptr<Gfx> gfx;
@@ -46,11 +45,6 @@ struct Shell {
 
     // The generator seed of the run; without one the time of day seeds it.
     std::optional<uint32_t> seed;
-
-    ScreenFrontend frontend;
 };
-
-// A shell drawing to and reading from `platform` (null: no display, no input).
-std::unique_ptr<Shell> make_shell(Platform* platform);
 
 }  // namespace vx

@@ -1,0 +1,11 @@
+#include "ui/game_shell.h"
+
+namespace vx {
+
+GameShell::GameShell(Platform* platform) : Shell(platform), frontend(*this) { w.frontend = &frontend; }
+
+GameShell::~GameShell() { w.frontend = nullptr; }
+
+std::unique_ptr<GameShell> make_shell(Platform* platform) { return std::make_unique<GameShell>(platform); }
+
+}  // namespace vx
