@@ -14,7 +14,11 @@
 #include "kit/map_overlays.h"
 #include "kit/menus.h"
 #include "ui/options.h"
+#include "screens/bank.h"
+#include "screens/graphs.h"
+#include "screens/marketing.h"
 #include "screens/save_load.h"
+#include "screens/stocks.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 
@@ -122,6 +126,12 @@ void routes_menu_keys(Shell& s, char key)
 void planes_menu_keys(Shell& s, char key)
 {
     switch (key) {
+    case 'c':
+        if (player_is_human(s.w)) {
+            comfort_level(s, s.w.player);
+            set_main_gfx(s);
+        }
+        break;
     case 'n': step_plane_in_view(s.w, +1); break;
     case 'p': step_plane_in_view(s.w, -1); break;
     default: break;
@@ -135,7 +145,36 @@ void finances_menu_keys(Shell& s, char key)
     case 'b':
         if (valid_airline(w.player)) profit_loss(w, w.player);
         break;
+    case 'm': draw_graphmonth(s); set_main_gfx(s); break;
+    case 'y': draw_graphyear(s); set_main_gfx(s); break;
+    case 'v': draw_graphyearworth(s); set_main_gfx(s); break;
+    case 'f': draw_barfleet(s); set_main_gfx(s); break;
+    case 'w': wages(s); break;
+    case 'a': advertising(s); break;
     case 'r': research(w); break;
+    default: break;
+    }
+}
+
+// The bank's dialogs play the bank's tune while they are open.
+constexpr int kBankTune = 3;
+
+template <typename Dialog>
+void with_bank_tune(Shell& s, Dialog dialog)
+{
+    World& w = s.w;
+    const bool music = s.ed.sound_type == 1 && s.music_on == 1;
+    if (music) frontend_of(w).play_tune(w, kBankTune);
+    dialog();
+    if (music) frontend_of(w).end_tune(w);
+    set_main_gfx(s);
+}
+
+void bank_menu_keys(Shell& s, char key)
+{
+    switch (key) {
+    case 'l': with_bank_tune(s, [&] { obtain_loan(s); }); break;
+    case 's': with_bank_tune(s, [&] { obtain_stocks(s); }); break;
     default: break;
     }
 }
@@ -161,7 +200,8 @@ void menu_keys(Shell& s, char key, bool& check_menu)
     case kModeRoutes: routes_menu_keys(s, key); break;
     case kModePlanes: planes_menu_keys(s, key); break;
     case kModeFinances: finances_menu_keys(s, key); break;
-    default: break;  // Cargo and Bank: their dialogs are not built yet
+    case kModeBank: bank_menu_keys(s, key); break;
+    default: break;  // Cargo: its dialogs are not built yet
     }
 }
 
