@@ -15,7 +15,7 @@ namespace vx {
 namespace {
 
 constexpr int16_t kBoxX = 8, kBoxY = 144, kBoxXSize = 296, kBoxRows = 2;
-constexpr int16_t kTextX = 28, kTitleY = 154, kLabelsY = 166, kValuesX = 160;
+constexpr int16_t kTextX = 16, kTitleY = 154, kLabelsY = 166, kValuesX = 160;
 constexpr const char* kTitle = "SET AD BUDGET     Alter Ad Spend        Slogan  Ok";
 constexpr const char* kHotkeys = "                  A                     S       O";
 constexpr const char* kLabels = "Ad Spend To Date:/Turnover This Year:/ /Annual Spend:";

@@ -12,8 +12,7 @@ namespace vx {
 
 namespace {
 
-constexpr int16_t kBoxX = 8, kBoxY = 8, kBoxXSize = 296, kBoxRows = 0;
-constexpr int16_t kTitleX = 20, kTitleY = 12;
+constexpr int16_t kTitleX = 10, kTitleY = 7;
 constexpr int16_t kLogoX = 93, kLogoY = 72;
 // The slogan in the 16-pixel font, 9 pixels a character, centred on the board.
 constexpr int16_t kSloganX = 67, kSloganY = 114, kCursorY = 126, kCharStep = 9;
@@ -21,7 +20,7 @@ constexpr int16_t kSloganX = 67, kSloganY = 114, kCursorY = 126, kCharStep = 9;
 void draw_slogan(Shell& s, int airline, const Slogan& slogan, int cursor)
 {
     draw_grass_picture(s);
-    draw_box(s, kBoxX, kBoxY, kBoxXSize, kBoxRows, kMessageTiles);
+    draw_longbox(s, 8, 8, kCommandBarTiles);
     text_printer(s, "SET AD CAMPAIGN SLOGAN   Type or Press Enter to Exit", kTitleX, kTitleY, 0);
     s.black_white = 1;
     prt_logo32(s, static_cast<int16_t>(airline), kLogoX, kLogoY);

@@ -19,6 +19,8 @@ constexpr int kCellWidth = 66, kCellHeight = 14;
 constexpr int16_t kCellX = 62, kCellY = 151;
 constexpr int16_t kMarkX = 54;
 
+// The title starts at the screen's left edge, so its captions lie over their click areas.
+constexpr int16_t kTitleX = 8;
 constexpr const char* kStockTitle = "BUY AND SELL STOCK   Use Cursor Keys  Act  Exit";
 constexpr const char* kStockHotkeys = "B       S                             A    E";
 
@@ -35,8 +37,8 @@ void draw_stocks(Shell& s, const StockDialog& d)
     World& w = s.w;
     draw_grass_picture(s);
     draw_longbox(s, 8, 8, kCommandBarTiles);
-    text_printer(s, kStockTitle, 5, 7, 0);
-    text_printer(s, kStockHotkeys, 5, 7, 1);
+    text_printer(s, kStockTitle, kTitleX, 7, 0);
+    text_printer(s, kStockHotkeys, kTitleX, 7, 1);
 
     draw_box(s, kTableBoxX, kTableBoxY, kTableBoxXSize, kTableBoxRows, kMessageTiles);
     const bool buying = d.mode == kShareBuy;

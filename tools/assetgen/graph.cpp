@@ -25,15 +25,14 @@ constexpr int kTop = 24;
 Canvas graph_picture()
 {
     Canvas c(kScreenWidth, kScreenHeight, kPaper);
-    // the frame of the sheet: light on its top and left edges, shaded on the others
-    c.rect(0, 16, 320, 184, kSlate);
-    c.hline(0, 319, 16, kPaper);
-    c.vline(0, 16, 199, kPaper);
+    // the frame of the sheet, its top edge under the title bar: light on the
+    // left, shaded on the right and at the bottom
+    c.rect(0, 8, 320, 192, kSlate);
+    c.vline(0, 8, 199, kPaper);
     c.hline(1, 319, 199, kSlateDark);
-    c.vline(319, 17, 199, kSlateDark);
-    c.rect(4, 18, 312, 179, kPaper);
-    c.hline(4, 315, 18, kSlateDark);
-    c.vline(4, 18, 196, kSlateDark);
+    c.vline(319, 8, 199, kSlateDark);
+    c.rect(4, 8, 312, 189, kPaper);
+    c.vline(4, 8, 196, kSlateDark);
 
     // the plotting area's drop shadow and its grid
     c.rect(kLeftAxis + 3, kZeroRow + 4, kRight - kLeftAxis - 1, 2, kSlate);

@@ -129,10 +129,9 @@ Canvas wages_picture()
     Canvas c(kScreenWidth, kScreenHeight, kBlack);
 
     // The terminal wall, light falling in from the left.
-    ramp_rows(c, 0, 0, 320, 16, {kTan, kTan});
     for (int x = 0; x < 320; ++x) {
         const int level = std::clamp(16 - x * 16 / 300, 0, 16);
-        for (int y = 16; y < kFloor; ++y) c.set(x, y, tone_on(x, y, level) ? kGold : kOchre);
+        for (int y = 0; y < kFloor; ++y) c.set(x, y, tone_on(x, y, level) ? kGold : kOchre);
     }
     // a picture rail and a dado along the wall
     c.hline(0, 319, 92, kBrown);
