@@ -34,6 +34,9 @@ int32_t obtain_quantity(Shell& s, int32_t max_amount)
         if (s.w.game_finished == 1) break;  // an ending game takes every wait at once
         if (quantity_key(entry, static_cast<char>(s.ed.last_key), s.ed.last_keycode)) break;
     }
+    // The box goes again, so that what follows is drawn over the screen it was called from.
+    copy_page3_to_log(s.ed);
+    toggle(s.ed);
     return entry.value;
 }
 

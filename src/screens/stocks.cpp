@@ -19,8 +19,8 @@ constexpr int kCellWidth = 66, kCellHeight = 14;
 constexpr int16_t kCellX = 62, kCellY = 151;
 constexpr int16_t kMarkX = 54;
 
-// The title starts at the screen's left edge, so its captions lie over their click areas.
-constexpr int16_t kTitleX = 8;
+// From here each caption of the title lies over its click area.
+constexpr int16_t kTitleX = 10;
 constexpr const char* kStockTitle = "BUY AND SELL STOCK   Use Cursor Keys  Act  Exit";
 constexpr const char* kStockHotkeys = "B       S                             A    E";
 
@@ -128,6 +128,7 @@ bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, 
 {
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
+    copy_log_to_page3(s.ed);
     draw_box(s, kDealBoxX, kDealBoxY, kDealBoxXSize, kDealBoxRows, kMessageTiles);
     text_printer(s, "PROCEED WITH TRANSACTION   Yes No", kDealTextX, kDealTitleY, 0);
     text_printer(s, "                           Y   N", kDealTextX, kDealTitleY, 1);
@@ -138,6 +139,9 @@ bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, 
     if (warning != nullptr) text_printer(s, warning, kDealTextX, kDealWarningY, 0);
     s.timeout = 0;
     toggle_getkey(s, 0);
+    // The box goes again before the deal's outcome is shown over the table.
+    copy_page3_to_log(s.ed);
+    toggle(s.ed);
     if (warning != nullptr) return false;
     if (caption_clicked(s, kDealTextX, kDealTitleY, 27, 3)) return true;
     return !clicked(s) && s.ed.last_key == 'y';

@@ -90,10 +90,11 @@ TEST(MoneyPictures, ChartLeavesItsLabelAreasPlain)
 {
     const Canvas g = graph_picture();
     EXPECT_TRUE(plain(g, 5, 19, 315, 21, 15));    // "$:" and the maximum
-    EXPECT_TRUE(plain(g, 5, 19, 24, 172, 15));    // the vertical label
+    EXPECT_TRUE(plain(g, 5, 19, 21, 172, 15));    // the vertical label
     EXPECT_TRUE(plain(g, 5, 180, 315, 195, 15));  // time labels and legend
+    EXPECT_TRUE(plain(g, 24, 19, 315, 23, 15));   // the maximum stands over the top grid line
     // and the axes cross just under the zero line at row 174
-    EXPECT_EQ(g.at(28, 174), 14);
+    EXPECT_EQ(g.at(22, 174), 14);
     EXPECT_EQ(g.at(100, 176), 14);
     EXPECT_NE(g.at(100, 174), 14);
 }

@@ -214,7 +214,7 @@ TEST_F(MoneyScreens, StockTableInBothModes)
     w.debt[1] = 500000;
     w.player_lprofit[1] = 300000;  // TGI is worth 2,400,000
     ASSERT_TRUE(h.run("key e\n", [&] { obtain_stocks(h.s); }));
-    EXPECT_TRUE(printed("BUY AND SELL STOCK   Use Cursor Keys  Act  Exit", 8, 7));
+    EXPECT_TRUE(printed("BUY AND SELL STOCK   Use Cursor Keys  Act  Exit", 10, 7));
     EXPECT_TRUE(printed("SELL", 14, 116));
     EXPECT_TRUE(printed("Price", 14, 133));
     EXPECT_TRUE(number(100000 / 160, 62, 133));

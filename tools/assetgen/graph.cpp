@@ -16,7 +16,7 @@ constexpr int kInk = 14;
 constexpr int kSkyBlue = 2;
 
 constexpr int kZeroRow = 174;
-constexpr int kLeftAxis = 28;
+constexpr int kLeftAxis = 22;  // between the vertical label and the first year label, a pixel from each
 constexpr int kRight = 304;
 constexpr int kTop = 24;
 
@@ -45,14 +45,11 @@ Canvas graph_picture()
         const int x = 31 + 20 * p;
         for (int y = kTop + 1; y < kZeroRow; y += 2) c.set(x, y, kSlate);
     }
-    // the axes, two pixels thick, and the ticks of the fifteen-row steps
-    c.rect(kLeftAxis, kTop, 2, kZeroRow - kTop + 4, kInk);
+    // the axes, and ticks inside them at the fifteen-row steps
+    c.vline(kLeftAxis, kTop, kZeroRow + 3, kInk);
     c.rect(kLeftAxis, kZeroRow + 2, kRight - kLeftAxis + 1, 2, kInk);
-    for (int k = 0; k <= 10; ++k) c.hline(kLeftAxis - 3, kLeftAxis - 1, kZeroRow - 15 * k, kInk);
+    for (int k = 0; k <= 10; ++k) c.hline(kLeftAxis + 1, kLeftAxis + 3, kZeroRow - 15 * k, kInk);
     for (int p = 0; p < 12; ++p) c.vline(31 + 20 * p, kZeroRow + 4, kZeroRow + 5, kInk);
-    // an arrowhead at the top of the value axis
-    c.hline(kLeftAxis - 1, kLeftAxis + 2, kTop - 1, kInk);
-    c.hline(kLeftAxis, kLeftAxis + 1, kTop - 2, kInk);
     return c;
 }
 
