@@ -61,7 +61,19 @@ struct MoneyScreens : ::testing::Test {
     }
 
     static int glyph(char c) { return 1 + (c - 32) % 15; }
-    uint8_t pixel(int x, int y) const { return h.platform.last_frame().pixels[static_cast<size_t>(y * 320 + x)]; }
+    // The screen looked at: the last one shown, or the one before it for a box
+    // that takes itself away again when it is answered.
+    bool one_before_last = false;
+    const Frame& seen() const
+    {
+        return one_before_last ? h.platform.history().front() : h.platform.last_frame();
+    }
+    void look_one_before_last()
+    {
+        h.platform.set_history_limit(2);
+        one_before_last = true;
+    }
+    uint8_t pixel(int x, int y) const { return seen().pixels[static_cast<size_t>(y * 320 + x)]; }
     // Whether `text` stands on the shown screen from (x, y) in the small font (dot glyphs).
     ::testing::AssertionResult printed(const std::string& text, int x, int y) const
     {
@@ -265,6 +277,7 @@ TEST_F(MoneyScreens, SellingThenBuyingThroughTheNumberBoxAndTheConfirmation)
 TEST_F(MoneyScreens, ConfirmationNumbersAndItsWarning)
 {
     bool yes = true;
+    look_one_before_last();
     ASSERT_TRUE(h.run("key y\n", [&] { yes = confirm_share_deal(h.s, 5, 5500, 500, "YOU CANNOT AFFORD THEM"); }));
     EXPECT_FALSE(yes);
     EXPECT_TRUE(printed("PROCEED WITH TRANSACTION   Yes No", 66, 90));
@@ -283,6 +296,7 @@ TEST_F(MoneyScreens, ConfirmationNumbersAndItsWarning)
 TEST_F(MoneyScreens, NumberBoxCapsAtItsMaximumAndNamesWhatItAsks)
 {
     int32_t got = -1;
+    look_one_before_last();
     h.w.quantity_type = 0;
     ASSERT_TRUE(h.run("key 9\nkey 9\nkey x\nclick 5 5\nbackspace\nkey 9\nshot q\nenter\n",
                       [&] { got = obtain_quantity(h.s, 250); }));
