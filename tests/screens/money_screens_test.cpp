@@ -64,9 +64,24 @@ struct MoneyScreens : ::testing::Test {
     // The screen looked at: the last one shown, or the one before it for a box
     // that takes itself away again when it is answered.
     bool one_before_last = false;
+    const Frame* chosen = nullptr;
     const Frame& seen() const
     {
+        if (chosen != nullptr) return *chosen;
         return one_before_last ? h.platform.history().front() : h.platform.last_frame();
+    }
+    // For a dialog that redraws the map when it closes: the newest frame kept in the
+    // history (see keep_history) that shows `text` at (x, y).
+    void keep_history() { h.platform.set_history_limit(400); }
+    ::testing::AssertionResult look_back_for(const std::string& text, int x, int y)
+    {
+        const auto& frames = h.platform.history();
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+            chosen = &*it;
+            if (printed(text, x, y)) return ::testing::AssertionSuccess();
+        }
+        chosen = nullptr;
+        return ::testing::AssertionFailure() << "no frame shows '" << text << "'";
     }
     void look_one_before_last()
     {
@@ -341,6 +356,30 @@ TEST_F(MoneyScreens, TakeoverHeadlineOncePerGame)
     EXPECT_EQ(w.game_finished_reason, 3);
 }
 
+TEST_F(MoneyScreens, ShareSaleBoxesAndTheWiseInvestors)
+{
+    World& w = h.w;
+    w.bank[2] = 300000;  // INT keeps its reserve after paying: it buys
+    ASSERT_TRUE(h.run("key a\nkey 1\nkey 0\nenter\nkey y\nwait 250\nkey e\n", [&] { obtain_stocks(h.s); }));
+    EXPECT_EQ(w.shares_owned[2][0], 10);
+    EXPECT_EQ(w.bank[2], 290000);
+    EXPECT_EQ(w.bank[0], 110000);
+
+    ASSERT_TRUE(h.run("wait 250\n", [&] { show_share_sale(h.s, "SHARES BOUGHT BY", 3); }));
+    EXPECT_TRUE(printed("SHARES BOUGHT BY", 110, 90));
+    ASSERT_TRUE(h.run("wait 250\n", [&] { show_share_sale(h.s, "SHARES SOLD ON/STOCKMARKET!", 0); }));
+    EXPECT_TRUE(printed("SHARES SOLD ON", 110, 90));
+    EXPECT_TRUE(printed("STOCKMARKET!", 110, 97));
+
+    // VX holds no more than half of its 200 shares: the holders are greeted.
+    w.public_shares[0] = 90;
+    const uint64_t before = h.platform.frame_count();
+    ASSERT_TRUE(h.run("wait 150\n", [&] { EXPECT_TRUE(check_investor(w, 1)); }));
+    EXPECT_TRUE(printed("Congratulations, to the", 62, 82));
+    EXPECT_TRUE(printed("following wise investors:", 62, 89));
+    EXPECT_GE(h.platform.frame_count() - before, 100u);
+}
+
 // ---------------------------------------------------------------- awards and research
 
 TEST_F(MoneyScreens, AwardsRankTiesInAirlineOrder)
@@ -400,8 +439,16 @@ TEST_F(MoneyScreens, AdvertisingShowsTheYearsLevelOnOpeningAndTakesTheBudget)
     w.ad_spend[0] = 30000;
     w.cur.inc_first[0] = 1000000;
     w.bank[0] = 90000;
+    keep_history();
     ASSERT_TRUE(h.run("key o\n", [&] { advertising(h.s); }));
     EXPECT_EQ(w.ad_level[0], 12);
+    ASSERT_TRUE(look_back_for("SET AD BUDGET     Alter Ad Spend        Slogan  Ok", 16, 154));
+    EXPECT_TRUE(printed("Ad Spend To Date:", 16, 166));
+    EXPECT_TRUE(number(30000, 160, 166));
+    EXPECT_TRUE(number(1000000, 160, 173));
+    EXPECT_TRUE(printed("Annual Spend:", 16, 187));
+    EXPECT_TRUE(number(120000, 160, 187));
+    chosen = nullptr;
 
     ASSERT_TRUE(h.run("key a\nkey 9\nkey 9\nkey 9\nkey 9\nkey 9\nenter\nshot s\nkey o\n", [&] { advertising(h.s); }));
     EXPECT_EQ(w.ad_annual[0], 90000);  // the bank balance is the most
@@ -439,8 +486,21 @@ TEST_F(MoneyScreens, WagesKeysAndCaptions)
     EXPECT_EQ(w.wages_level[0], 13);
 
     w.wages_level[0] = 1;
-    ASSERT_TRUE(h.run("key d\nshot w\nclick 300 150\n", [&] { wages(h.s); }));
+    keep_history();
+    ASSERT_TRUE(h.run("key d\nclick 300 150\n", [&] { wages(h.s); }));
     EXPECT_EQ(w.wages_level[0], 1);
+    ASSERT_TRUE(look_back_for("SET STAFF WAGES   Increase  Decrease %    Ok", 28, 38));
+    EXPECT_TRUE(printed("% Pay Level:", 28, 66));
+    EXPECT_TRUE(number(6000, 166, 52));
+    EXPECT_TRUE(number(50000, 166, 59));
+    EXPECT_TRUE(number(1, 166, 66));
+    chosen = nullptr;
+
+    // A computer airline's pay is only shown: the first key closes the box.
+    w.player = 2;
+    w.wages_level[1] = 20;
+    ASSERT_TRUE(h.run("key i\nkey i\n", [&] { wages(h.s); }));
+    EXPECT_EQ(w.wages_level[1], 20);
 }
 
 TEST_F(MoneyScreens, ServicesOneTwoAndEightGive131)
