@@ -17,6 +17,7 @@ constexpr int32_t kFirstScale = 10;
 constexpr int32_t kPlotRows = 150;
 constexpr int32_t kBarRows = 140;
 constexpr int32_t kQuarterScale = 4;
+constexpr int kLastYear = 1986;  // the year that ends the game
 
 constexpr int16_t kLabelRow = 184;
 constexpr const char* kLegend = "=VX     =TGI     =INT     =GT";
@@ -76,8 +77,10 @@ void draw_year_chart(Shell& s, YearChart which)
 
     chart_frame(s, turnover ? " YEARLY FARES INCOME BY AIRLINE" : " ANNUAL COMPANY VALUATION BY AIRLINE");
     const LineScale scale = line_chart_scale(data);
-    // Only the closed years are joined: 1946 up to the year before this one.
-    const int closed = w.year - 1947;
+    // Only the closed years are joined: 1946 up to the year before this one. The
+    // year end that brings 1986 ends the game before it closes the books of 1985,
+    // so the closing charts stop at 1984 rather than fall to an empty last slot.
+    const int closed = w.year >= kLastYear ? kLastYear - 1948 : w.year - 1947;
     for (int a = 0; a < kAirlines; ++a)
         for (int p = 0; p + 1 < kGraphYears && p < closed; ++p)
             thick_segment(s, 31 + 6 * p, plot_row(data[a][p], scale), 37 + 6 * p, plot_row(data[a][p + 1], scale),

@@ -617,6 +617,12 @@ TEST_F(MoneyScreens, YearlyChartsJoinOnlyTheClosedYears)
     EXPECT_EQ(pixel(34, 24), 10);
     EXPECT_EQ(pixel(34, 25), 10);
     EXPECT_NE(pixel(40, 24), 10);
+    // At the end of the game in 1986 the line stops at 1984, the last year closed.
+    for (int k = 0; k < kGraphYears - 1; ++k) w.graph_year[1][static_cast<size_t>(k)] = 3000;
+    w.year = 1986;
+    ASSERT_TRUE(h.run("key k\n", [&] { draw_graphyear(h.s); }));
+    EXPECT_EQ(pixel(31 + 6 * 37 + 3, 24), 10);  // 1983 to 1984
+    EXPECT_NE(pixel(31 + 6 * 38 + 3, 99), 10);  // no fall from 1984 to the empty 1985
     ASSERT_TRUE(h.run("key k\n", [&] { draw_graphyearworth(h.s); }));
     EXPECT_TRUE(printed(" ANNUAL COMPANY VALUATION BY AIRLINE", 5, 7));
     EXPECT_EQ(pixel(23, 79), glyph('W'));
