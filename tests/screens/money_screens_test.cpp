@@ -229,6 +229,22 @@ TEST_F(MoneyScreens, EmptyAccountShowsTheVerdictThenTheBankSceneAndAKey)
     EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 95));
 }
 
+TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
+{
+    World& w = h.w;
+    w.bank[0] = -1;
+    w.troubles[0] = 3;
+    keep_history();
+    // One key for the verdict; the game is then over, so the bank's scene waits no more.
+    ASSERT_TRUE(h.run("key k\n", [&] { money_trouble(w, 1); }));
+    EXPECT_EQ(w.player_type[0], kSwitchedOff);
+    EXPECT_EQ(w.bank[0], 0);
+    EXPECT_EQ(w.game_finished, 1);
+    EXPECT_EQ(w.game_finished_reason, 1);
+    ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 66));
+    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 88));
+}
+
 // ---------------------------------------------------------------- the stock market
 
 TEST_F(MoneyScreens, StockTableInBothModes)
