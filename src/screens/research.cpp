@@ -17,7 +17,7 @@ void show_research(Shell& s, const ResearchReport& r)
     replaceblock(s.ed);
     draw_desk(s);
     draw_longbox(s, 8, 8, kCommandBarTiles);
-    text_printer(s, " MARKET RESEARCH REPORT", 5, 7, 0);
+    text_printer(s, "MARKET RESEARCH REPORT", 11, 7, 0);
 
     // Each heading with its verdict a line below; the comfort block has two verdicts.
     const struct {

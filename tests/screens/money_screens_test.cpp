@@ -432,7 +432,7 @@ TEST_F(MoneyScreens, ResearchWithExactlyThePrice)
     w.ad_level[0] = 3;
     ASSERT_TRUE(h.run("key k\n", [&] { EXPECT_TRUE(research(w)); }));
     EXPECT_EQ(w.bank[0], 0);
-    EXPECT_TRUE(printed(" MARKET RESEARCH REPORT", 5, 7));
+    EXPECT_TRUE(printed("MARKET RESEARCH REPORT", 11, 7));
     EXPECT_TRUE(printed("SITES OWNED", 24, 34));
     EXPECT_TRUE(printed("More exotic locations requested.", 36, 44));
     EXPECT_TRUE(printed("RELIABILITY", 24, 64));
