@@ -83,27 +83,28 @@ Canvas quality_staff()
 Canvas meals()
 {
     Canvas c(32, 32);
-    // the tray, seen from above at an angle
-    solid(c, {{1, 16}, {27, 12}, {31, 24}, {4, 29}}, kTan);
-    tone_over(c, 16, 12, 16, 18, kTan, kBrown, 6);
-    // the plate and its meal
-    c.disc(13, 20, 8, kOutline);
-    c.disc(13, 20, 7, kWhite);
-    c.disc(13, 20, 5, kSilver);
-    c.disc(13, 20, 4.5, kWhite);
-    ball(c, 11, 19, 2.5, kOrange, kBrown);
-    for (auto [x, y] : {std::pair{15, 22}, {16, 20}, {14, 23}}) c.set(x, y, kOlive);
-    c.set(17, 21, kOlive);
-    // the cup of coffee
-    c.rect(22, 13, 7, 8, kOutline);
-    c.rect(23, 14, 5, 6, kWhite);
-    c.hline(23, 27, 14, kDarkBrown);
-    c.vline(29, 15, 18, kOutline);
-    // knife and fork
-    c.line(4, 22, 2, 27, kSilver);
-    c.line(5, 22, 3, 27, kSilver);
-    // steam
-    for (int k = 0; k < 3; ++k) c.set(24 + (k & 1), 11 - 2 * k, kSilver);
+    // the tray, seen from above at a slant, its near rim in shade
+    solid(c, {{2, 12}, {29, 12}, {31, 27}, {0, 27}}, kTan);
+    c.hline(1, 30, 26, kBrown);
+    c.hline(1, 30, 25, kBrown);
+    // the plate and its meal: a roast and green peas
+    c.disc(12, 19, 7.5, kOutline);
+    c.disc(12, 19, 6.5, kWhite);
+    c.ring(12, 19, 4.5, 5.2, kSilver);
+    ball(c, 11, 18, 2.5, kOrange, kBrown);
+    for (auto [x, y] : {std::pair{14, 21}, {15, 19}, {13, 22}, {15, 21}}) c.set(x, y, kOlive);
+    // the cup of coffee on its saucer
+    c.disc(24, 21, 4.5, kOutline);
+    c.disc(24, 21, 3.5, kWhite);
+    c.disc(24, 20, 2.2, kOutline);
+    c.disc(24, 20, 1.6, kDarkBrown);
+    c.set(28, 19, kOutline);
+    c.set(29, 20, kOutline);
+    // knife and fork beside the plate
+    c.vline(3, 15, 23, kSilver);
+    c.vline(21, 14, 16, kSilver);
+    // steam over the cup
+    for (int k = 0; k < 3; ++k) c.set(23 + (k & 1), 14 - 2 * k, kSilver);
     return c;
 }
 
