@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
 #include "kit/toolkit.h"
 
 namespace vx {
@@ -291,11 +292,16 @@ void setup_system(Shell& s)
         }
     }
 
-    // The music player is not built yet: with a sound card the music is only marked as wanted.
-    if (ed.sound_type == 1) s.music_on = 1;
+    if (ed.sound_type == 1) {
+        load_music(s);
+        init_adlibcard(*s.music);  // without a card the tunes are silent; nothing else changes
+        s.music_on = 1;
+    }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
+    music_starts(s, 1);  // through the introduction
     // The picture introduction comes later; the game begins straight after the title.
     set_black_palette(ed);
+    music_ends(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
 

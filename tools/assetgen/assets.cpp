@@ -1,5 +1,7 @@
 #include "assets.h"
+#include "tunes.h"
 
+#include "aircraft.h"
 #include "font.h"
 #include "money_pictures.h"
 #include "picture.h"
@@ -20,6 +22,9 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"dots.ega", dots().encode()});
     files.push_back({"line.ega", line_dots().encode()});
     files.push_back({"worldma2.squ", squ_encode(to_planar(world_map(options)))});
+    for (int t = 0; t < kAircraftPictures; ++t)
+        files.push_back({aircraft_file(t), squ_encode(to_planar(aircraft_picture(t)))});
+    files.push_back({"refit.squ", squ_encode(to_planar(refit_picture()))});
     // the money screens
     files.push_back({"skyline.squ", squ_encode(to_planar(skyline_picture()))});
     files.push_back({"stockbw.squ", squ_encode(to_planar(stockbw_picture()))});
@@ -31,6 +36,7 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"comfort.ega", comfort_sheet().encode()});
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
+    for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));
     return files;
 }
 
