@@ -697,5 +697,21 @@ TEST(MoneyPlay, ANewPlayerRunsTheMoneyOfTheAirline)
     EXPECT_EQ(w.comfort[0] & 4, 4);
 }
 
+TEST(MoneyPlay, AComputerAirlinesServicesAndBankStayClosed)
+{
+    Harness h;
+    BankStandIns stand_ins{h};
+    // TGI in view: Planes -> Comfort does nothing and the Bank menu closes at the next key.
+    h.play("key 3\nkey space\nwait 5\nkey 2\nkey p\nkey c\nkey 1\nkey 2\nkey space\n"
+           "key b\nkey l\nkey a\nkey s\nkey a\nkey 5\nenter\nquit\n");
+    const World& w = h.w;
+    ASSERT_EQ(w.player, 2);
+    ASSERT_EQ(w.player_type[1], kComputer);
+    EXPECT_EQ(w.comfort[1], 0);
+    EXPECT_EQ(w.debt[1], 0);
+    EXPECT_EQ(w.shares_owned[1][1], 100);
+    EXPECT_EQ(w.public_shares[1], 0);
+}
+
 }  // namespace
 }  // namespace vx::test
