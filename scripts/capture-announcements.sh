@@ -8,6 +8,8 @@
 #   year_end_N                what follows at that year end (the DC-6 is announced)
 #   end_of_1985_N             the fuel price notice, then the paper of the retiring chairman
 #   end_shut_down_N           the paper of the airline the bank shut down
+#   cargo_office_a, _b        the cargo jobs with the clerk at work
+#   empty_account_N           the empty account and the bank manager's scene
 #   bash scripts/capture-announcements.sh [OUTDIR]   (default build/dev/captures)
 # Uses the dev build: cmake --preset dev && cmake --build --preset dev
 set -euo pipefail
@@ -99,4 +101,23 @@ PY
   echo "quit"
 } > "$work/fail.txt"
 play "$work/fail.txt"
+# ---- the cargo office and an empty bank account that the bank agrees to top up ----
+"$sim" --seed 1 --players hccc --months 1 --quiet --save "$work/GAMEA.VLX" > /dev/null
+python3 - "$work/GAMEA.VLX" <<'PY'
+import struct, sys
+path = sys.argv[1]
+data = bytearray(open(path, 'rb').read())
+struct.pack_into('<i', data, 20924, -20000)      # the bank balance of airline 1, just below nothing
+open(path, 'wb').write(data)
+PY
+{
+  echo "key 3"; echo "enter"; echo "enter"; echo "enter"
+  echo "key 1"; echo "key y"; echo "wait 200"
+  echo "key space"; echo "key c"; echo "key j"   # Cargo, Jobs
+  echo "wait 80"; echo "shot cargo_office_a"; echo "wait 9"; echo "shot cargo_office_b"; echo "key q"
+  echo "wait 20"; echo "key space"; echo "key x"; echo "key z"; echo "key 8"
+  for n in 1 2 3 4; do echo "wait 100"; echo "shot empty_account_$n"; echo "key q"; done
+  echo "quit"
+} > "$work/office.txt"
+play "$work/office.txt"
 echo "captures in $out"

@@ -223,10 +223,10 @@ TEST_F(MoneyScreens, EmptyAccountShowsTheVerdictThenTheBankSceneAndAKey)
         const char* lines[2] = {"The Bank has agreed to a loan. However they", "suggest you review finances immediately."};
         show_empty_account(h.s, 1, lines, 2, true);
     }));
-    EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 66));
-    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 79));
-    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 88));
-    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 95));
+    EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 98));
+    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 111));
+    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 120));
+    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 127));
 }
 
 TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
@@ -241,8 +241,8 @@ TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
     EXPECT_EQ(w.bank[0], 0);
     EXPECT_EQ(w.game_finished, 1);
     EXPECT_EQ(w.game_finished_reason, 1);
-    ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 66));
-    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 88));
+    ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 98));
+    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 120));
 }
 
 // ---------------------------------------------------------------- the stock market
