@@ -12,6 +12,7 @@
 #include "kit/shell.h"
 #include "kit/sound.h"
 #include "kit/toolkit.h"
+#include "screens/intro.h"
 
 namespace vx {
 
@@ -264,7 +265,7 @@ void toggle_sound(Shell& s)
 
 namespace {
 
-// What follows the title: the music, the version file, the introduction (its tune; a game
+// What follows the title: the music, the version file, the introduction with its tune (a game
 // started from a saved one has none), the pointer.
 void finish_setup(Shell& s, bool introduction)
 {
@@ -275,10 +276,13 @@ void finish_setup(Shell& s, bool introduction)
         s.music_on = 1;
     }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
-    if (introduction) music_starts(s, 1);  // through the introduction
-    // The picture introduction comes later; the game begins straight after the title.
-    set_black_palette(ed);
-    if (introduction) music_ends(s);
+    if (introduction) {
+        music_starts(s, 1);  // through the introduction
+        run_intro(s);
+        music_ends(s);
+    } else {
+        set_black_palette(ed);
+    }
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
 

@@ -3,10 +3,10 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(answers "")
-foreach(i RANGE 5)
+foreach(i RANGE 11)  # the newspaper, a report per airline, the messages
   string(APPEND answers "key space\nwait 20\n")
 endforeach()
-file(WRITE ${WORK}/year.txt "key 3\nkey g\nkey t\nkey space\nwait 3000\n${answers}shot january\n")
+file(WRITE ${WORK}/year.txt "key 3\nenter\nenter\nenter\nkey g\nkey t\nkey space\nwait 3000\n${answers}shot january\n")
 execute_process(COMMAND ${GAME} --headless --script year.txt --shots shots --seed 2 --assets ${ASSETS}
                         --save-dir saves/velantrix
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err)

@@ -33,11 +33,14 @@ std::vector<uint8_t> image_of(const World& w)
     return {img->begin(), img->end()};
 }
 
-// Turbo from the title, the game menu closed, the clock left to run past the year end, and its
+// Turbo from the title (past the introduction), the game menu closed, the clock left to run past the year end, and its
 // notices answered (a window closed during them ends the program before the year is over).
-constexpr const char* kPlayToJanuary =
-    "key 3\nkey g\nkey t\nkey space\nwait 3000\n"
-    "key space\nwait 20\nkey space\nwait 20\nkey space\nwait 20\nkey space\nwait 20\nkey space\nwait 20\n";
+const std::string kPlayToJanuary = [] {
+    std::string script = "key 3\nenter\nenter\nenter\nkey g\nkey t\nkey space\nwait 3000\n";
+    // The newspaper, the profit-and-loss report of each airline and the messages after them.
+    for (int answer = 0; answer < 12; ++answer) script += "key space\nwait 20\n";
+    return script;
+}();
 
 TEST(Autosave, TheYearEndWritesTheGameToTheSaveDirectory)
 {

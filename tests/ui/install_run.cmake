@@ -42,7 +42,7 @@ endif()
 
 # The installed game, started from a directory holding nothing, finds its pictures and fonts in
 # its own data directory: no file is reported missing and the map is drawn.
-file(WRITE ${WORK}/elsewhere/play.txt "shot title\nkey 3\nkey space\nwait 30\nshot map\n")
+file(WRITE ${WORK}/elsewhere/play.txt "shot title\nkey 3\nenter\nenter\nenter\nkey space\nwait 30\nshot map\n")
 execute_process(COMMAND ${P}/bin/velantrix --headless --script play.txt --shots shots --seed 5
                 WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")

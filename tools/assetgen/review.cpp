@@ -255,7 +255,7 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
         }
         out.png("icon_velantrix.png", icons, game_palette, 1);
     }
-    return out.written;
+    return out.written + write_money_review(dir, files);
 }
 
 }  // namespace vx::assetgen
