@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/computer.h"
+#include "core/circuit.h"
 #include "core/computer_common.h"
 #include "core/flight.h"
 #include "core/journey.h"
@@ -108,15 +109,6 @@ void shift_seats_to_economy(plane_struc& p)
     }
 }
 
-// The legs of a circuit of the route: from stop 0 along the stops in use
-// (up to the first empty one) and back to stop 0.
-int circuit_legs(const route_struc& r)
-{
-    int legs = 1;
-    while (legs < kRouteStops && !stop_empty(r, legs)) ++legs;
-    return legs;
-}
-
 // The values of the aircraft, its type and airline and of the world that the
 // quotes of its legs are worked out from, besides the route and the sites.
 PricingInputs pricing_inputs(World& w, const plane_struc& p)
@@ -211,7 +203,7 @@ void check_route(World& w, int plane_slot)
     }
     for (int k = 0; k < circuit; ++k) {
         w.old_dest_code = static_cast<uint8_t>(k);
-        const int target = k + 1 < circuit ? k + 1 : 0;
+        const int target = circuit_leg_target(circuit, k);
         if (!quoted) {
             memo.leg[k] = quote_leg(w, plane_slot, terms, from, r.stop[target].xpos, r.stop[target].ypos);
             from = memo.leg[k].to;

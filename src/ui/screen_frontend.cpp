@@ -7,6 +7,7 @@
 #include "kit/shell.h"
 #include "kit/sound.h"
 #include "screens/notices.h"
+#include "screens/routes.h"
 
 namespace vx {
 
@@ -56,5 +57,17 @@ void ScreenFrontend::show_research_price(World&, int32_t price) { vx::show_resea
 bool ScreenFrontend::ask_continue_game(World&) { return vx::ask_continue_game(s_); }
 
 void ScreenFrontend::show_range_notice(World&, int slot) { vx::show_range_notice(s_, slot); }
+
+// The year end shows it after the statements, whose picture and colours it replaces.
+void ScreenFrontend::view_routes(World&, int airline)
+{
+    if (airline < 1 || airline > kAirlines) return;
+    set_black_palette(s_.ed);
+    load_worldmap(*s_.gfx);
+    draw_view_routes(s_, static_cast<int16_t>(airline));
+    toggle(s_.ed);
+    set_game_palette(s_.ed);
+    vx::view_routes(s_, static_cast<int16_t>(airline));
+}
 
 }  // namespace vx

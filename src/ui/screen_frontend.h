@@ -25,6 +25,7 @@ public:
     void show_research_price(World&, int32_t price) override;
     bool ask_continue_game(World&) override;
     void show_range_notice(World&, int slot) override;
+    void view_routes(World&, int airline) override;
 
 private:
     Shell& s_;
