@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
 #include <vector>
 
+#include "fleet_fixture.h"
 #include "harness.h"
 #include "kit/sound.h"
 #include "music/music_state.h"
@@ -72,6 +78,50 @@ TEST(MusicCalls, TheRulesTunesPlayOnlyWithTheCardChosenAndMusicOn)
     music_starts(h.s, 3);
     h.platform.render_audio(4410, out);
     EXPECT_FALSE(tune_playing(*h.s.music));
+}
+
+
+// The run's sound, as the headless platform recorded it: the loudness of each half second.
+std::vector<double> loudness_of_run(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<uint8_t> wav{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    std::vector<double> out;
+    if (wav.size() < 44) return out;
+    const std::size_t half = 22050;
+    std::vector<int16_t> piece;
+    for (std::size_t i = 44; i + 3 < wav.size(); i += 4) {
+        piece.push_back(static_cast<int16_t>(wav[i] | wav[i + 1] << 8));
+        if (piece.size() == half) {
+            out.push_back(rms(piece));
+            piece.clear();
+        }
+    }
+    return out;
+}
+
+TEST(MusicCalls, MaintenancePlaysTuneFiveWhileItsDialogIsOpen)
+{
+    for (bool adlib : {true, false}) {
+        Harness h;
+        blank_picture_if_missing(h, "repair.squ");
+        const std::string path = (std::filesystem::temp_directory_path() / "velantrix-maintain.wav").string();
+        ASSERT_TRUE(h.platform.record_audio(path));
+        // Start (with or without the card), close the game menu, Planes -> Maintain for two seconds, leave.
+        h.play(std::string(adlib ? "" : "key 1\n") + "key 3\nkey space\nwait 2\nkey p\nkey m\nwait 140\nkey x\n"
+               "wait 210\n");
+        ASSERT_TRUE(h.platform.stop_recording());
+        const std::vector<double> level = loudness_of_run(path);
+        ASSERT_GE(level.size(), 8u);
+        const double loudest = *std::max_element(level.begin(), level.end());
+        if (adlib) {
+            EXPECT_GT(loudest, 300.0);
+            EXPECT_LT(level.back(), loudest / 50);  // ended with the dialog
+        } else {
+            EXPECT_LT(loudest, 1.0);
+        }
+    }
 }
 
 }  // namespace
