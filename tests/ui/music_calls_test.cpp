@@ -11,6 +11,7 @@
 
 #include "fleet_fixture.h"
 #include "harness.h"
+#include "kit/menus.h"
 #include "kit/sound.h"
 #include "music/music_state.h"
 #include "ui/options.h"
@@ -37,6 +38,17 @@ TEST(MusicCalls, AdLibOnTheTitleBringsTheCardUpAndTheEndTakesItDown)
     // Shut down: the tune stopped and the timer removed before the program returned.
     EXPECT_FALSE(tune_playing(*h.s.music));
     EXPECT_EQ(m.card.load()->player().clock_in, 0);
+}
+
+TEST(MusicCalls, WithoutASoundDeviceTheGameRunsSilently)
+{
+    Harness h;
+    h.platform.set_audio_rate(0);
+    h.play("key 3\nwait 5\n");
+    EXPECT_EQ(h.s.screenmode, kModeGame);  // the game began with its menu open: no message in the way
+    EXPECT_EQ(h.ed.sound_type, 1);
+    EXPECT_EQ(h.s.music->state().card.load(), nullptr);
+    EXPECT_FALSE(tune_playing(*h.s.music));
 }
 
 TEST(MusicCalls, NoneOnTheTitleLeavesTheSoundAlone)
