@@ -113,27 +113,36 @@ std::vector<double> loudness_of_run(const std::string& path)
     return out;
 }
 
-TEST(MusicCalls, MaintenancePlaysTuneFiveWhileItsDialogIsOpen)
+TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
 {
-    for (bool adlib : {true, false}) {
-        Harness h;
-        blank_picture_if_missing(h, "repair.squ");
-        const std::string path = (std::filesystem::temp_directory_path() / "velantrix-maintain.wav").string();
-        ASSERT_TRUE(h.platform.record_audio(path));
-        // Start (with or without the card), close the game menu, Planes -> Maintain for two seconds, leave.
-        h.play(std::string(adlib ? "" : "key 1\n") + "key 3\nkey space\nwait 2\nkey p\nkey m\nwait 140\nkey x\n"
-               "wait 210\n");
-        ASSERT_TRUE(h.platform.stop_recording());
-        const std::vector<double> level = loudness_of_run(path);
-        ASSERT_GE(level.size(), 8u);
-        const double loudest = *std::max_element(level.begin(), level.end());
-        if (adlib) {
-            EXPECT_GT(loudest, 300.0);
-            EXPECT_LT(level.back(), loudest / 50);  // ended with the dialog
-        } else {
-            EXPECT_LT(loudest, 1.0);
+    struct Case {
+        const char* picture;
+        const char* open;   // the menu and its entry
+        const char* close;  // the key that leaves the dialog
+    };
+    // Planes -> Maintain (tune 5), Bank -> Loan and Bank -> Stocks (tune 3).
+    for (Case c : {Case{"repair.squ", "key p\nkey m\n", "key x\n"}, Case{"bank.squ", "key b\nkey l\n", "key o\n"},
+                   Case{"stockbw.squ", "key b\nkey s\n", "key e\n"}})
+        for (bool adlib : {true, false}) {
+            SCOPED_TRACE(std::string(c.open) + (adlib ? " with the card" : " without"));
+            Harness h;
+            blank_picture_if_missing(h, c.picture);
+            const std::string path = (std::filesystem::temp_directory_path() / "velantrix-dialog-tune.wav").string();
+            ASSERT_TRUE(h.platform.record_audio(path));
+            // Start (with or without the card), close the game menu, two seconds in the dialog, leave.
+            h.play(std::string(adlib ? "" : "key 1\n") + "key 3\nkey space\nwait 2\n" + c.open + "wait 140\n" +
+                   c.close + "wait 210\n");
+            ASSERT_TRUE(h.platform.stop_recording());
+            const std::vector<double> level = loudness_of_run(path);
+            ASSERT_GE(level.size(), 8u);
+            const double loudest = *std::max_element(level.begin(), level.end());
+            if (adlib) {
+                EXPECT_GT(loudest, 300.0);
+                EXPECT_LT(level.back(), loudest / 50);  // ended with the dialog
+            } else {
+                EXPECT_LT(loudest, 1.0);
+            }
         }
-    }
 }
 
 }  // namespace
