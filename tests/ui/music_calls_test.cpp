@@ -20,6 +20,9 @@
 namespace vx::test {
 namespace {
 
+// From the title's START through the introduction (the first key jumps to its last page) to the map.
+const std::string kStartPastIntro = "key 3\nenter\nenter\nenter\n";
+
 double rms(const std::vector<int16_t>& s)
 {
     double e = 0;
@@ -30,7 +33,7 @@ double rms(const std::vector<int16_t>& s)
 TEST(MusicCalls, AdLibOnTheTitleBringsTheCardUpAndTheEndTakesItDown)
 {
     Harness h;
-    h.play("key 3\nkey space\nwait 5\n");
+    h.play(kStartPastIntro + "key space\nwait 5\n");
     const Music::State& m = h.s.music->state();
     ASSERT_NE(m.card.load(), nullptr);  // the files loaded and the card brought up after the title
     EXPECT_GT(m.tunes[0].size, 0u);
@@ -44,7 +47,7 @@ TEST(MusicCalls, WithoutASoundDeviceTheGameRunsSilently)
 {
     Harness h;
     h.platform.set_audio_rate(0);
-    h.play("key 3\nwait 5\n");
+    h.play(kStartPastIntro + "wait 5\n");
     EXPECT_EQ(h.s.screenmode, kModeGame);  // the game began with its menu open: no message in the way
     EXPECT_EQ(h.ed.sound_type, 1);
     EXPECT_EQ(h.s.music->state().card.load(), nullptr);
@@ -54,7 +57,7 @@ TEST(MusicCalls, WithoutASoundDeviceTheGameRunsSilently)
 TEST(MusicCalls, NoneOnTheTitleLeavesTheSoundAlone)
 {
     Harness h;
-    h.play("key 1\nkey 3\nkey space\n");
+    h.play("key 1\n" + kStartPastIntro + "key space\n");
     EXPECT_EQ(h.ed.sound_type, 0);
     EXPECT_EQ(h.s.music->state().card.load(), nullptr);
     EXPECT_EQ(h.s.music->state().tunes[0].size, 0u);
@@ -113,6 +116,24 @@ std::vector<double> loudness_of_run(const std::string& path)
     return out;
 }
 
+TEST(MusicCalls, AdLibOnTheTitlePlaysTuneOneThroughTheIntroduction)
+{
+    Harness h;
+    const std::string path = (std::filesystem::temp_directory_path() / "velantrix-intro.wav").string();
+    ASSERT_TRUE(h.platform.record_audio(path));
+    // No key after START: every page of the introduction runs to its time-out (about a minute),
+    // then the map with the game menu open.
+    h.play("key 3\nwait 4700\n");
+    ASSERT_TRUE(h.platform.stop_recording());
+    const std::vector<double> level = loudness_of_run(path);
+    ASSERT_GE(level.size(), 120u);
+    int heard = 0;
+    for (double l : level) heard += l > 300.0;
+    EXPECT_GE(heard, 100);  // fifty seconds and more of the introduction with the tune
+    EXPECT_GT(level[4], 300.0);
+    EXPECT_LT(level.back(), 10.0);  // stopped when the introduction ended
+}
+
 TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
 {
     struct Case {
@@ -130,7 +151,7 @@ TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
             const std::string path = (std::filesystem::temp_directory_path() / "velantrix-dialog-tune.wav").string();
             ASSERT_TRUE(h.platform.record_audio(path));
             // Start (with or without the card), close the game menu, two seconds in the dialog, leave.
-            h.play(std::string(adlib ? "" : "key 1\n") + "key 3\nkey space\nwait 2\n" + c.open + "wait 140\n" +
+            h.play(std::string(adlib ? "" : "key 1\n") + kStartPastIntro + "key space\nwait 2\n" + c.open + "wait 140\n" +
                    c.close + "wait 210\n");
             ASSERT_TRUE(h.platform.stop_recording());
             const std::vector<double> level = loudness_of_run(path);
