@@ -77,24 +77,24 @@ void report_cargo(Shell& s, int player)
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     set_black_palette(s.ed);
-    load_cargooff(*s.gfx);
-    prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
-    // The office picture without the box is kept: the animation draws over it and later pages reuse it.
-    copy_log_to_page3(s.ed);
-    load_grass_sheet(*s.gfx, kCargoOfficeSheet);
     int start = 0;
     bool first = true;
     for (;;) {
         const JobsPage page = jobs_page(w, player, start);
-        copy_page3_to_log(s.ed);
+        // The office with the page's box is the backdrop that the office animation
+        // restores at every step; its sheet then takes the picture buffer, so each
+        // page loads the picture afresh.
+        load_cargooff(*s.gfx);
+        prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
         draw_jobs(s, page);
+        copy_log_to_page3(s.ed);
         if (first) {
             toggle(s.ed);
             set_cargooff_palette(s.ed);
             copy_page3_to_log(s.ed);
-            draw_jobs(s, page);
             first = false;
         }
+        load_grass_sheet(*s.gfx, kCargoOfficeSheet);
         s.animation = kCargoOfficeScene;
         toggle_getkey(s, 0);
         const bool more = s.ed.mouse_on == 1 && s.mouse_clicked == 1 ? mousehit(s, 234, 134, 264, 140) != 0

@@ -93,6 +93,18 @@ TEST_F(CargoOffice, JobsInPagesOfSevenAtTheAirlinesSites)
     EXPECT_TRUE(text_at(h, name(65), 30, 151 + 6 * 7, false));
 }
 
+// The office animation restores the backdrop at every step: it must hold the
+// page's box and rows, or the first step would wipe the list off the screen.
+TEST_F(CargoOffice, EachPageIsTheBackdropTheAnimationRestores)
+{
+    ASSERT_FALSE(h.run("key m\n", [&] { report_cargo(h.s, 1); }));
+    int differ = 0;
+    for (int y = 120; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) differ += get_pixel(h.ed, kPage3Offset, x, y) != h.shown(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(text_at(h, name(75), 30, 151, false));
+}
+
 TEST_F(CargoOffice, MoreShowsTheNextSites)
 {
     ASSERT_FALSE(h.run("key m\n", [&] { report_cargo(h.s, 1); }));
