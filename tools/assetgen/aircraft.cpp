@@ -1,8 +1,8 @@
 // The 22 aircraft pictures of the purchase dialog. Each type is drawn from a
 // small table of its shape (length, depth, engines and where they hang, tail,
 // wing) in a three-quarter view from slightly above: the fuselage in profile,
-// the near wing reaching down towards the viewer, the far wing showing above
-// the fuselage. Light comes from the upper left. The aircraft stands on an
+// the near wing reaching down towards the viewer, the far wing a long low sliver
+// beyond the roof line. Light comes from the upper left. The aircraft stands on an
 // apron in front of a distant terminal; the apron's lower right stays one flat
 // dark tone for the data sheet.
 #include "aircraft.h"
