@@ -360,10 +360,13 @@ void draw_prop(Canvas& pic, double lx, double ly, double chord, double depth, bo
             const double dx = (x + 0.5 - sx) / rx, dy = (y + 0.5 - cy) / disc;
             const double d = dx * dx + dy * dy;
             if (d > 1.0) continue;
-            if (d > 0.62) {
-                if ((x + y) & 1) pic.set(x, y, far ? blur(x, y) : track(x, y));  // the tips' track
-            } else if (bayer4(x, y) < (far ? 3 : 5)) {
-                pic.set(x, y, far ? blur(x, y) : track(x, y));
+            // beyond the fuselage the disc is fainter: a thin haze on the tips' track
+            if (far) {
+                if (d > 0.62 && bayer4(x, y) < 4) pic.set(x, y, blur(x, y));
+            } else if (d > 0.62) {
+                if ((x + y) & 1) pic.set(x, y, track(x, y));  // the tips' track
+            } else if (bayer4(x, y) < 5) {
+                pic.set(x, y, track(x, y));
             }
         }
     const int blade = far ? kSteel : kAsphalt;
