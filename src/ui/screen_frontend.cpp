@@ -5,9 +5,18 @@
 #include "gfx/palettes.h"
 #include "kit/main_view.h"
 #include "kit/shell.h"
+#include "kit/quantity.h"
 #include "kit/sound.h"
+#include "screens/announcements.h"
+#include "screens/awards.h"
+#include "screens/bank.h"
+#include "screens/graphs.h"
+#include "screens/newspapers.h"
 #include "screens/notices.h"
+#include "screens/research.h"
 #include "screens/routes.h"
+#include "screens/statements.h"
+#include "screens/stocks.h"
 
 namespace vx {
 
@@ -54,7 +63,23 @@ void ScreenFrontend::show_message_bank(World&, const char* line1, const char* li
 
 void ScreenFrontend::show_research_price(World&, int32_t price) { vx::show_research_price(s_, price); }
 
-bool ScreenFrontend::ask_continue_game(World&) { return vx::ask_continue_game(s_); }
+// Asked over the takeover's newspaper, which is then put away.
+bool ScreenFrontend::ask_continue_game(World&)
+{
+    const bool yes = vx::ask_continue_game(s_);
+    finish_last_newspaper(s_);
+    return yes;
+}
+
+void ScreenFrontend::show_new_site(World&, int siteno) { vx::show_new_site(s_, siteno); }
+
+void ScreenFrontend::show_fuel_price(World&, int old_price) { vx::show_fuel_price(s_, old_price); }
+
+void ScreenFrontend::show_new_plane(World&, int num) { vx::show_new_plane(s_, num); }
+
+void ScreenFrontend::show_newspaper(World&) { vx::show_newspaper(s_); }
+
+void ScreenFrontend::last_newspaper(World&, int cause) { vx::last_newspaper(s_, cause); }
 
 void ScreenFrontend::show_range_notice(World&, int slot) { vx::show_range_notice(s_, slot); }
 
@@ -69,5 +94,45 @@ void ScreenFrontend::view_routes(World&, int airline)
     set_game_palette(s_.ed);
     vx::view_routes(s_, static_cast<int16_t>(airline));
 }
+
+
+void ScreenFrontend::show_profit_loss(World&, int airline, const ProfitLossFigures& f)
+{
+    show_statement(s_, airline, f);
+}
+
+void ScreenFrontend::show_empty_account(World&, int airline, const char* const* lines, int count, bool calls_in)
+{
+    vx::show_empty_account(s_, airline, lines, count, calls_in);
+}
+
+void ScreenFrontend::end_empty_account(World&, int) { vx::end_empty_account(s_); }
+
+int32_t ScreenFrontend::obtain_quantity(World&, int32_t max_amount) { return vx::obtain_quantity(s_, max_amount); }
+
+bool ScreenFrontend::confirm_share_deal(World&, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
+{
+    return vx::confirm_share_deal(s_, quantity, cost, bank, warning);
+}
+
+void ScreenFrontend::show_share_sale(World&, const char* text, int buyer_airline)
+{
+    vx::show_share_sale(s_, text, buyer_airline);
+}
+
+void ScreenFrontend::show_takeover(World&, int, const char* headline) { vx::show_takeover(s_, headline); }
+
+void ScreenFrontend::show_wise_investors(World&, int, const int* investors, int count)
+{
+    vx::show_wise_investors(s_, investors, count);
+}
+
+void ScreenFrontend::show_awards(World&) { vx::show_awards(s_); }
+
+void ScreenFrontend::show_research(World&, const ResearchReport& report) { vx::show_research(s_, report); }
+
+void ScreenFrontend::draw_graphyear(World&) { vx::draw_graphyear(s_); }
+
+void ScreenFrontend::draw_graphyearworth(World&) { vx::draw_graphyearworth(s_); }
 
 }  // namespace vx

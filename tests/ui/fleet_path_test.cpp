@@ -88,8 +88,10 @@ constexpr int16_t kFirstFare = 120, kEconFare = 80, kCargoFare = 40;
 TEST_F(FleetPath, SecondAircraftBoughtRoutedPricedListedReportedAndSold)
 {
     Path p;
-    p("key 3")                                   // the title: start
-        ("key g")("key t")("key space")          // the game menu: Game Speed, Turbo; closed
+    p("key 3");                                  // the title: start
+    for (size_t a = 0, b; (b = kPastIntro.find('\n', a)) != std::string::npos; a = b + 1)
+        p(kPastIntro.substr(a, b - a));          // past the introduction
+    p("key g")("key t")("key space")          // the game menu: Game Speed, Turbo; closed
         ("key r")("key n")                       // Routes, Negotiate New Site: the home base in view
         ("key n")("key a")("key y")              // the next site, Acquire, yes
         ("key space")("wait 700")                // the map runs until the rights are granted
