@@ -128,7 +128,8 @@ void report_cargo_demand(Shell& s)
     for (const site_struc& site : w.site)
         if (site.cargo_units != 0)
             dot(very_high_cargo_demand(w, site) ? kVeryHighDemandDot : kHighDemandDot, site.xpos, site.ypos);
-    text_printer(s, kDemandLegend, 20, 175, 0);
+    // in black: its second line lies on the white of the polar ice
+    text_printer(s, kDemandLegend, 20, 175, 1);
     dot(kHighDemandDot, 6, 173);
     dot(kVeryHighDemandDot, 6, 180);
     draw_info(s);

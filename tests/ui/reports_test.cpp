@@ -53,6 +53,9 @@ TEST_F(FleetGame, DemandMapMarksEverySiteWithCargoByItsDemand)
     EXPECT_EQ(h.shown(w.site[9].xpos, w.site[9].ypos), 5);
     EXPECT_EQ(h.shown(6, 173), 5);  // the legend's markers
     EXPECT_EQ(h.shown(6, 180), 1);
+    // the legend in black, readable on the sea and on the polar ice below it
+    EXPECT_TRUE(text_at(h, "= High Demand", 20, 175, true));
+    EXPECT_TRUE(text_at(h, "= Very High Demand", 20, 182, true));
 }
 
 struct CargoOffice : FleetGame {
