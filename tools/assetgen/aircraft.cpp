@@ -276,7 +276,8 @@ Wing main_wing(const Geometry& g)
 void draw_wing(Canvas& pic, const Wing& w, double dir, bool far, const Ramp& near_ramp)
 {
     const double reach = w.reach;
-    const auto [tip_x, tip_y] = w.le(1.0, dir);
+    const std::pair<double, double> tip = w.le(1.0, dir);
+    const double tip_x = tip.first, tip_y = tip.second;
     const double tip_chord = w.chord * w.taper;
     Part p;
     if (w.taper < 0.2) {
@@ -556,7 +557,8 @@ Canvas aircraft_picture(int type)
         const double reach = far ? far_wing.reach : 1.0;
         for (double f : fractions) {
             const Wing& on = far ? far_wing : near_wing;
-            const auto [lx, ly] = on.le(f, dir);
+            const std::pair<double, double> at = on.le(f, dir);
+            const double lx = at.first, ly = at.second;
             if (s.delta) {
                 // two engines side by side in one box under the wing's rear
                 const double bx = w.root_x + w.chord * 0.5, by = w.root_y + dir * reach * 6 + 3;
