@@ -87,6 +87,7 @@ constexpr int kSheetY = 143;
 constexpr int kFlatApron = 146;  // below this the apron is one tone
 constexpr double kSkew = 0.3;    // sideways shift per pixel of depth in the view
 constexpr double kFarSkew = 0.9; // the far wing's: it runs back along the roof line, low and long
+constexpr double kHighWingSkew = 0.8;  // a high wing's near half, lying across the fuselage
 
 const Ramp kBody{kWhite, kWhite, kGrey, kSteel};
 const Ramp kMetal{kWhite, kGrey, kSteel, kAsphalt};
@@ -533,7 +534,12 @@ Canvas aircraft_picture(int type)
     near_wing.sweep -= kSkew;
     // A high wing seen from above lies across the top of the fuselage: its near half is
     // foreshortened more, so that the cabin below it stays in view.
-    if (s.high_wing) near_wing.rise = w.span * 0.65;
+    // It also leans further forward, so that its engines stand apart along it
+    // instead of bunching at the root.
+    if (s.high_wing) {
+        near_wing.rise = w.span * 0.6;
+        near_wing.sweep = w.sweep - kHighWingSkew;
+    }
     draw_shadow(pic, g);
 
     // far side first: wing, its engines, the far rear pod
