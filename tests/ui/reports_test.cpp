@@ -108,6 +108,18 @@ TEST_F(CargoOffice, EachPageIsTheBackdropTheAnimationRestores)
     EXPECT_TRUE(text_at(h, name(75), 30, 151, false));
 }
 
+// The clerk's scene runs during the wait: 23 steps from its first pose, then
+// it stands (its pose counter has gone round the twelve poses to the last).
+TEST_F(CargoOffice, TheClerksSceneRunsItsTwentyThreeStepsAndStops)
+{
+    h.s.scene.ufo = 5;
+    h.s.scene.animation_timer = 0;
+    ASSERT_TRUE(h.run("wait 200\nkey o\nwait 5\n", [&] { report_cargo(h.s, 1); }));
+    EXPECT_EQ(h.s.scene.animation_timer, 0);
+    EXPECT_EQ(h.s.scene.ufo, 23 % 12);
+    EXPECT_EQ(h.s.animation, 0);
+}
+
 TEST_F(CargoOffice, MoreShowsTheNextSites)
 {
     ASSERT_FALSE(h.run("key m\n", [&] { report_cargo(h.s, 1); }));
