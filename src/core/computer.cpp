@@ -2,7 +2,7 @@
 
 #include "core/computer_common.h"
 #include "world/frontend.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -40,10 +40,11 @@ void reset_computer_routes(World& w)
 {
     for (int slot = 0; slot < kRouteSlots; ++slot)
         if (is_computer(w, w.route[slot].owner)) free_route(w, slot);
-    for (plane_struc& p : w.plane) {
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner)) continue;
-        move_route_user(w, p.route, 0);
         p.route = 0;
+        note_aircraft_changed(w, slot);
     }
 }
 

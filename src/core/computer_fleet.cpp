@@ -3,6 +3,7 @@
 
 #include "core/computer.h"
 #include "core/computer_common.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -66,6 +67,8 @@ void buy_plane(World& w, int airline, int slot, int t)
             set_seat_plan(p, 0, 90, 10);
     }
 
+    note_aircraft_changed(w, slot);
+
     sub_money(w.bank[a], type.price);
     add_money(w.cur.exp_planebuys[a], type.price);
 }
@@ -85,6 +88,7 @@ void computer_sellplane(World& w)
             add_money(w.bank[a], value);
             add_money(w.cur.inc_planesales[a], value);
             p.owner = 0;
+            note_aircraft_changed(w, slot);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/routes.h"
 
+#include "world/rules_cache.h"
+
 namespace vx {
 
 // The slot becomes free. Its service type stays, so a route made in it later
@@ -14,6 +16,7 @@ void delete_route(World& w)
     r.price1.fill(0);
     r.price2.fill(0);
     r.pricec.fill(0);
+    note_route_changed(w, w.start_route);
 }
 
 }  // namespace vx
