@@ -128,10 +128,7 @@ StopsAndFares stops_and_fares(const route_struc& r)
 
 bool same_stops_and_fares(const StopsAndFares& a, const route_struc& r)
 {
-    const StopsAndFares b = stops_and_fares(r);
-    uint64_t differ = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) differ |= a[i] ^ b[i];
-    return differ == 0;
+    return std::memcmp(a.data(), &r.stop, sizeof a) == 0;
 }
 
 // The circuit the check priced last time, while everything its legs were

@@ -121,13 +121,16 @@ FlightPlan fresh_plan(const World& w, const FlightPlans& fp, int slot, int xpos,
 void plan_leg(World& w, FlightPlans& fp, int slot, uint32_t since, uint16_t phase)
 {
     FlightPlan& f = fp.plan[slot];
+    const bool was_moving = f.kind != FlightPlan::kStanding;
+    const int16_t was_speed = f.speed;
     if (f.kind == FlightPlan::kPlanned) unlink(fp, slot);
     fp.moving.remove(slot);
     fp.stepped.remove(slot);
     make_plan(f, w, fp, slot, w.plane[slot].xpos, w.plane[slot].ypos, since, phase);
-    if (f.kind == FlightPlan::kStanding) return;
+    const bool moving = f.kind != FlightPlan::kStanding;
+    if (moving != was_moving || (moving && f.speed != was_speed)) fp.stairs_stale = true;
+    if (!moving) return;
     fp.moving.add(slot);
-    if (f.speed > fp.fastest) fp.fastest = f.speed;
     if (f.kind == FlightPlan::kStepped) fp.stepped.add(slot);
     else link(fp, slot);
 }
@@ -139,7 +142,7 @@ void plan_all(World& w, FlightPlans& fp, int moved_up_to)
     fp.wheel.fill(-1);
     fp.moving.clear();
     fp.stepped.clear();
-    fp.fastest = 0;
+    fp.stairs_stale = true;
     fp.period = w.max_speed_tick;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         fp.plan[slot].kind = FlightPlan::kStanding;
@@ -185,27 +188,39 @@ void place_before_last_move(World& w, const FlightPlan& f, int slot)
     w.plane[slot].ypos = static_cast<int16_t>(f.base_y + f.step_y * (moved < f.run_y ? moved : f.run_y));
 }
 
-// The shared distance results as the last aircraft to move this tick left
-// them, when it was a planned aircraft in mid-stretch: the distance before its move.
-void measure_last_mover(World& w, FlightPlans& fp, int after_slot, uint16_t phase)
+void build_stairs(FlightPlans& fp)
 {
-    if (phase > fp.fastest) return;
-    int fastest_seen = 0;
+    int n = 0;
+    int fastest = -1;
     for (int word = static_cast<int>(fp.moving.bits.size()) - 1; word >= 0; --word) {
         uint64_t b = fp.moving.bits[word];
         while (b != 0) {
             const int slot = word * 64 + 63 - __builtin_clzll(b);
             b &= ~(uint64_t{1} << (slot & 63));
-            if (slot <= after_slot) return;
-            const FlightPlan& f = fp.plan[slot];
-            if (f.speed > fastest_seen) fastest_seen = f.speed;
-            if (f.speed < phase) continue;
-            const FlightPlan g = moved_on(fp, f, fp.tick - 1, 0);
-            store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, g.base_x, g.base_y));
-            return;
+            if (fp.plan[slot].speed <= fastest) continue;
+            fastest = fp.plan[slot].speed;
+            fp.stair[n++] = static_cast<int16_t>(slot);
         }
     }
-    if (after_slot < 0) fp.fastest = static_cast<int16_t>(fastest_seen);
+    fp.stairs = static_cast<int16_t>(n);
+    fp.stairs_stale = false;
+}
+
+// The shared distance results as the last aircraft to move this tick left
+// them, when it was a planned aircraft in mid-stretch: the distance before its move.
+void measure_last_mover(World& w, FlightPlans& fp, int after_slot, uint16_t phase)
+{
+    if (fp.stairs_stale) build_stairs(fp);
+    for (int i = 0; i < fp.stairs; ++i) {
+        const int slot = fp.stair[i];
+        const FlightPlan& f = fp.plan[slot];
+        if (f.speed < phase) continue;
+        // Aircraft whose move was stepped measured for themselves.
+        if (slot <= after_slot) return;
+        const FlightPlan g = moved_on(fp, f, fp.tick - 1, 0);
+        store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, g.base_x, g.base_y));
+        return;
+    }
 }
 
 // Brings the plans up to date with what changed since the last movement tick.

@@ -126,7 +126,12 @@ struct FlightPlans {
     uint16_t phase = 0;         // speed_tick as the last movement tick left it
     uint16_t phase_before = 0;  // and as it was before that tick
     uint16_t period = 0;        // max_speed_tick the arrivals were worked out with
-    int16_t fastest = 0;        // no aircraft that is not standing is faster
+    // The aircraft that can be the last to move on a tick: from the highest
+    // slot down, each faster than every one in a higher slot. The last to move
+    // is the first of them whose speed reaches the tick's phase.
+    int16_t stairs = 0;
+    std::array<int16_t, kPlaneSlots> stair{};
+    bool stairs_stale = true;
     bool lagging = false;       // some record of a planned aircraft may be behind it
     int16_t in_tick = -1;       // during the movement loop: the slot whose move is stepped
     std::array<FlightPlan, kPlaneSlots> plan{};
