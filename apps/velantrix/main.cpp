@@ -50,7 +50,15 @@ int run_headless(const vx::GameOptions& o)
     }
     vx::HeadlessPlatform platform;
     platform.set_script(std::move(parsed.lines), o.shots);
+    if (!o.audio.empty() && !platform.record_audio(o.audio)) {
+        std::fprintf(stderr, "velantrix: cannot write the sound file \"%s\"\n", o.audio.c_str());
+        return 2;
+    }
     const int status = run(platform, o);
+    if (!o.audio.empty() && !platform.stop_recording()) {
+        std::fprintf(stderr, "velantrix: cannot write the sound file \"%s\"\n", o.audio.c_str());
+        return 1;
+    }
     if (!platform.error().empty()) {
         std::fprintf(stderr, "velantrix: %s\n", platform.error().c_str());
         return 1;

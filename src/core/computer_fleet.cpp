@@ -3,7 +3,7 @@
 
 #include "core/computer.h"
 #include "core/computer_common.h"
-#include "world/rules_cache.h"
+#include "core/fleet.h"
 
 namespace vx {
 
@@ -42,23 +42,11 @@ int choose_type(const World& w, int a, int planes, int sites)
     return sites > planes ? affordable : -1;
 }
 
+// The purchase rule every airline buys by, then the computer's own seat plan.
 void buy_plane(World& w, int airline, int slot, int t)
 {
-    const int a = airline_index(airline);
-    const planetable_struc& type = w.planetable[t];
+    place_new_plane(w, airline, slot, t, 0, 90, 10);
     plane_struc& p = w.plane[slot];
-    p.owner = static_cast<int8_t>(airline);
-    p.xpos = w.miami_x;
-    p.ypos = w.miami_y;
-    p.speed = type.act_speed;
-    p.worth = type.price;
-    p.year_made = w.year;
-    p.type = static_cast<int8_t>(t);
-    p.place = kPlaceIdle;
-    p.route = 0;
-    p.dest_code = 0;
-    set_seat_plan(p, 0, 90, 10);
-
     if (w.rng.mod(8) > 3 && t != 0) set_seat_plan(p, 10, 80, 10);
     if (t == 0) {
         if (w.rng.mod(8) > 5)
@@ -66,11 +54,6 @@ void buy_plane(World& w, int airline, int slot, int t)
         else
             set_seat_plan(p, 0, 90, 10);
     }
-
-    note_aircraft_changed(w, slot);
-
-    sub_money(w.bank[a], type.price);
-    add_money(w.cur.exp_planebuys[a], type.price);
 }
 
 }  // namespace
@@ -79,16 +62,10 @@ void computer_sellplane(World& w)
 {
     for (int airline = 1; airline <= kAirlines; ++airline) {
         if (!is_computer(w, airline)) continue;
-        const int a = airline_index(airline);
         for (int slot = kFirstSellableSlot; slot < kPlaneSlots; ++slot) {
-            plane_struc& p = w.plane[slot];
+            const plane_struc& p = w.plane[slot];
             if (p.owner != airline || p.year_made > w.year - kSellingAge) continue;
-            i64 value = static_cast<i64>(p.worth) - (static_cast<i64>(w.year) + 1 - p.year_made) * (p.worth / 25);
-            if (value < 0) value = 0;
-            add_money(w.bank[a], value);
-            add_money(w.cur.inc_planesales[a], value);
-            p.owner = 0;
-            note_aircraft_changed(w, slot);
+            sell_plane_slot(w, airline, slot);
         }
     }
 }
@@ -106,9 +83,8 @@ void computer_buyplane(World& w)
 
         const int t = choose_type(w, a, planes, sites);
         if (t < 0) continue;
-        int slot = 0;
-        while (slot < kPlaneSlots && w.plane[slot].owner != 0) ++slot;
-        if (slot == kPlaneSlots) continue;
+        const int slot = first_free_plane_slot(w);
+        if (slot < 0) continue;
         buy_plane(w, airline, slot, t);
     }
 }

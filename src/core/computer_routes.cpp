@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/circuit.h"
 #include "core/computer.h"
 #include "core/computer_common.h"
 #include "core/flight.h"
@@ -112,7 +113,7 @@ void shift_seats_to_economy(plane_struc& p)
 
 // 6.2: the leg that leaves stop k leads to stop k + 1, or back to stop 0
 // after the last stop (stop 7, or one followed by an empty stop).
-int circuit_target(const route_struc& r, int k) { return k == kRouteStops - 1 || stop_empty(r, k + 1) ? 0 : k + 1; }
+int circuit_target(const route_struc& r, int k) { return circuit_leg_target(circuit_legs(r), k); }
 
 // The route's stops and fares, which lie together in its record.
 using StopsAndFares = decltype(CircuitMemo::stops_and_fares);

@@ -5,6 +5,7 @@
 
 #include "core/computer.h"
 #include "core/computer_common.h"
+#include "core/sites.h"
 
 namespace vx {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int32_t kCashToBuySite = 50000;
 constexpr int32_t kDebtLimit = 1000000;
 constexpr int32_t kSiteReserve = 25000;  // cash kept back beyond the site's price
-constexpr int16_t kLongestNegotiation = 14;  // rights value 14: 13 month ends to go
 constexpr int kMapWidth = 320;
 
 constexpr int8_t kLarge = 1;
@@ -57,10 +57,7 @@ int choose_candidate(const World& w, int a, int hub)
     for (int s = 0; s < kSites; ++s) {
         if (s == hub) continue;
         const site_struc& site = w.site[s];
-        if (site.rights[a] != 0) continue;
-        int holders = 0;
-        for (int other = 0; other < kAirlines; ++other) holders += site.rights[other] >= 1;
-        if (holders > 1) continue;
+        if (!site_open_to(w, a + 1, s)) continue;
         if (!size_wanted(w.month, site.rating)) continue;
         const int d = map_distance(w.site[hub], site);
         if (best < 0 || d < best_distance) {
@@ -69,13 +66,6 @@ int choose_candidate(const World& w, int a, int hub)
         }
     }
     return best;
-}
-
-int32_t contract_price(const World& w, int rating)
-{
-    if (rating == kLarge) return w.contract_lar;
-    if (rating == kMedium) return w.contract_med;
-    return w.contract_sma;
 }
 
 }  // namespace
@@ -90,19 +80,10 @@ void computer_buysite(World& w)
         if (hub < 0) continue;
         const int candidate = choose_candidate(w, a, hub);
         if (candidate < 0) continue;
-        site_struc& site = w.site[candidate];
-        const int32_t price = contract_price(w, site.rating);
+        const int32_t price = contract_price(w, w.site[candidate].rating);
         if (w.bank[a] < static_cast<i64>(price) + kSiteReserve) continue;
-
-        sub_money(w.bank[a], price);
-        // Every purchase negotiates a month longer than the one before, up to the longest.
-        int16_t& counter = w.month_counter[a];
-        if (counter < kLongestNegotiation) ++counter;
-        i64 rights = counter;
-        if (w.player_diff[a] == 1) rights += w.rng.mod(4);
-        if (w.player_diff[a] == 2) rights += w.rng.mod(8);
-        site.rights[a] = wrap8(rights);
-        add_money(w.cur.exp_sites[a], price);
+        // The same negotiation as the player's, without the negotiator's monthly limit.
+        open_negotiation(w, airline, candidate, price);
     }
 }
 

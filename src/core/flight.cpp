@@ -47,12 +47,6 @@ bool stop_is_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && 
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }
 
-void leave_route(World& w, int slot)
-{
-    w.plane[slot].route = 0;
-    note_aircraft_changed(w, slot);
-}
-
 // 5.3: the leg just flown goes into the airline's accounts. Returns true when
 // the bank was called in.
 bool book_leg(World& w, plane_struc& p, int airline)

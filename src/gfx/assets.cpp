@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "gfx/gfx.h"
@@ -162,6 +163,16 @@ void load_graph(Gfx& g) { load_squ(g, "graph.squ"); }
 void load_cargooff(Gfx& g) { load_squ(g, "cargoff2.squ"); }
 void load_oilwell(Gfx& g) { load_squ(g, "oilwell.squ"); }
 void load_refit(Gfx& g) { load_squ(g, "refit.squ"); }
+void load_plane(Gfx& g, int num)
+{
+    static constexpr const char* kPlanePictures[] = {
+        "dc3.squ",     "dc4.squ",     "dc6&7.squ",    "viscount.squ", "707.squ",  "electra.squ", "dc8.squ",
+        "720.squ",     "727.squ",     "trident.squ",  "ba1el.squ",    "dc9.squ",  "hercules.squ", "737.squ",
+        "747.squ",     "dc10.squ",    "tristar.squ",  "concorde.squ", "md80.squ", "767.squ",     "757.squ",
+        "ba146.squ"};
+    constexpr int kLast = static_cast<int>(std::size(kPlanePictures)) - 1;
+    load_squ(g, kPlanePictures[num >= 1 && num <= kLast ? num : 0]);
+}
 void load_himap(Gfx&) {}
 
 }  // namespace vx

@@ -129,6 +129,8 @@ void load_graph(Gfx& g);       // "graph.squ" (game, already on)
 void load_cargooff(Gfx& g);    // "cargoff2.squ" (cargooff)
 void load_oilwell(Gfx& g);     // "oilwell.squ" (oilwell)
 void load_refit(Gfx& g);       // "refit.squ" (game)
+// The picture of aircraft type `num` (plane palette); a number outside 1-21 loads "dc3.squ".
+void load_plane(Gfx& g, int num);
 // Called by the game clock; the high-resolution map it once loaded does not exist, so it does nothing.
 void load_himap(Gfx& g);
 

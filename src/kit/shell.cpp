@@ -7,7 +7,7 @@
 namespace vx {
 
 Shell::Shell(Platform* platform)
-    : gfx(make_gfx(platform)), ed(gfx->ed), assets(gfx->assets)
+    : gfx(make_gfx(platform)), ed(gfx->ed), assets(gfx->assets), music(std::make_unique<Music>(platform))
 {
     init_world(w);
     // A missing file: its message on the black screen, until a key or click.

@@ -10,6 +10,7 @@
 
 #include "world/world.h"
 #include "gfx/gfx.h"
+#include "music/music.h"
 
 namespace vx {
 
@@ -23,6 +24,7 @@ struct Shell {
     std::unique_ptr<Gfx> gfx;
     Ed& ed;
     Assets& assets;
+    std::unique_ptr<Music> music;  // the tunes and the sound card
 
     // ---- the program and the input wait ----
     int16_t exit_to_dos = 0;    // 1 once "Exit to DOS" was confirmed

@@ -6,7 +6,7 @@ namespace vx {
 
 const char* const kGameUsage =
     "usage: velantrix [--seed N] [--assets DIR]\n"
-    "       velantrix --headless --script FILE --shots DIR [--seed N] [--assets DIR]\n";
+    "       velantrix --headless --script FILE --shots DIR [--seed N] [--assets DIR] [--audio FILE]\n";
 
 std::optional<GameOptions> parse_game_options(const std::vector<std::string>& args, std::string& error)
 {
@@ -28,6 +28,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--shots") {
             if (!value(o.shots)) return std::nullopt;
+        } else if (a == "--audio") {
+            if (!value(o.audio)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;
             o.assets = v;
@@ -49,8 +51,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
         error = "--headless needs --script FILE and --shots DIR";
         return std::nullopt;
     }
-    if (!o.headless && (!o.script.empty() || !o.shots.empty())) {
-        error = "--script and --shots belong to --headless";
+    if (!o.headless && (!o.script.empty() || !o.shots.empty() || !o.audio.empty())) {
+        error = "--script, --shots and --audio belong to --headless";
         return std::nullopt;
     }
     return o;

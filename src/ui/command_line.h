@@ -15,6 +15,7 @@ struct GameOptions {
     std::string shots;                   // --shots DIR
     std::optional<uint32_t> seed;        // --seed N; the time of day otherwise
     std::optional<std::string> assets;   // --assets DIR; the default search path otherwise
+    std::string audio;                   // --audio FILE (headless): what the run plays, as a WAV file
 };
 
 // Parses the arguments (without the program name). Returns the options, or

@@ -14,7 +14,18 @@
 #include "kit/map_overlays.h"
 #include "kit/menus.h"
 #include "ui/options.h"
+#include "screens/buy_plane.h"
+#include "screens/cargo_reports.h"
+#include "screens/fares.h"
+#include "screens/fleet_list.h"
+#include "screens/income_reports.h"
+#include "screens/maintenance.h"
+#include "screens/refit.h"
+#include "screens/routes.h"
 #include "screens/save_load.h"
+#include "screens/sell_plane.h"
+#include "screens/sites.h"
+#include "screens/trade.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 
@@ -111,19 +122,75 @@ void game_menu_keys(Shell& s, char key)
     }
 }
 
-// The dialogs of these menus are not built yet, apart from the ones called here.
 void routes_menu_keys(Shell& s, char key)
 {
     World& w = s.w;
-    if (key == 'n' && valid_airline(w.player) && w.site_purchase[airline_index(w.player)] != 0)
-        message_bank(w, kMsgNegotiatorBusy);
+    if (!valid_airline(w.player)) return;
+    switch (key) {
+    case 'n':
+        // One new negotiation a month.
+        if (w.site_purchase[airline_index(w.player)] == 0)
+            acquire_new_site(s, w.player);
+        else
+            message_bank(w, kMsgNegotiatorBusy);
+        break;
+    case 'p': prt_progress(s, w.player); break;
+    case 'a': set_route(s, w.player); break;
+    case 't': set_ticket_price(s); break;
+    case 'v': view_routes(s, w.player); break;
+    case 's': site_trade(s, w.player); break;
+    default: break;
+    }
 }
 
+// Comfort, the last entry without its dialog, does nothing yet.
 void planes_menu_keys(Shell& s, char key)
 {
+    World& w = s.w;
+    const bool human = player_is_human(w);
     switch (key) {
+    case 'a':
+        if (valid_airline(w.player)) set_route(s, w.player);
+        break;
+    case 't': set_ticket_price(s); break;
+    case 'b':
+        if (human) buy_plane(s, w.player);
+        break;
+    case 's':
+        if (human) sell_plane(s, w.player);
+        break;
+    case 'm':
+        if (human) {
+            set_maintenance_level(s, w.player);
+            set_main_gfx(s);
+        }
+        break;
+    case 'r':
+        if (human) {
+            refit_from_main_screen(s, w.player);
+            set_main_gfx(s);
+        }
+        break;
+    case 'l':
+        if (valid_airline(w.player)) list_planes(s, w.player);
+        break;
     case 'n': step_plane_in_view(s.w, +1); break;
     case 'p': step_plane_in_view(s.w, -1); break;
+    default: break;
+    }
+}
+
+void cargo_menu_keys(Shell& s, char key)
+{
+    World& w = s.w;
+    switch (key) {
+    case 'j':
+        if (valid_airline(w.player)) {
+            report_cargo(s, w.player);
+            set_main_gfx(s);
+        }
+        break;
+    case 'd': report_cargo_demand(s); break;
     default: break;
     }
 }
@@ -132,6 +199,15 @@ void finances_menu_keys(Shell& s, char key)
 {
     World& w = s.w;
     switch (key) {
+    case 'p':
+        if (valid_airline(w.player)) show_plane_income(s, w.player, 0);
+        break;
+    case 'c':
+        if (valid_airline(w.player)) show_cargo_income(s, w.player);
+        break;
+    case 's':
+        if (valid_airline(w.player)) show_plane_income(s, w.player, 1);
+        break;
     case 'b':
         if (valid_airline(w.player)) profit_loss(w, w.player);
         break;
@@ -160,8 +236,9 @@ void menu_keys(Shell& s, char key, bool& check_menu)
     case kModeGame: game_menu_keys(s, key); break;
     case kModeRoutes: routes_menu_keys(s, key); break;
     case kModePlanes: planes_menu_keys(s, key); break;
+    case kModeCargo: cargo_menu_keys(s, key); break;
     case kModeFinances: finances_menu_keys(s, key); break;
-    default: break;  // Cargo and Bank: their dialogs are not built yet
+    default: break;  // Bank: its dialogs are not built yet
     }
 }
 

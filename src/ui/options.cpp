@@ -10,6 +10,8 @@
 #include "platform/keys.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
+#include "world/rules_cache.h"
 #include "kit/toolkit.h"
 
 namespace vx {
@@ -187,8 +189,12 @@ void set_player_types(Shell& s)
         if (key == ' ') return;
         if (key >= '1' && key <= '4') {
             // Human -> Computer -> Off -> Human.
-            int16_t& type = w.player_type[key - '1'];
+            const int airline = key - '0';
+            int16_t& type = w.player_type[airline_index(airline)];
             type = type == kHuman ? kComputer : type == kComputer ? kSwitchedOff : kHuman;
+            // An airline switched off or on stops or starts its aircraft.
+            for (int slot = 0; slot < kPlaneSlots; ++slot)
+                if (w.plane[slot].owner == airline) note_aircraft_changed(w, slot);
         }
     }
 }
@@ -291,11 +297,16 @@ void setup_system(Shell& s)
         }
     }
 
-    // The music player is not built yet: with a sound card the music is only marked as wanted.
-    if (ed.sound_type == 1) s.music_on = 1;
+    if (ed.sound_type == 1) {
+        load_music(s);
+        init_adlibcard(*s.music);  // without a card the tunes are silent; nothing else changes
+        s.music_on = 1;
+    }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
+    music_starts(s, 1);  // through the introduction
     // The picture introduction comes later; the game begins straight after the title.
     set_black_palette(ed);
+    music_ends(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
 #include "kit/input_wait.h"
+#include "kit/sound.h"
 #include "ui/main_screen.h"
 #include "ui/options.h"
 #include "kit/shell.h"
@@ -52,7 +53,11 @@ int game_main(Shell& s)
     } catch (const QuitRequest&) {
         // The window was closed: every dialog has unwound, the program ends as after "Exit to DOS".
     }
-    // The music player is not built yet, so there is no tune to stop and no card to close.
+    // The sound stops before anything else is taken down.
+    if (ed.sound_type == 1) {
+        end_tune(*s.music);
+        close_adlibcard(*s.music);
+    }
     cls(ed);
     toggle(ed);
     init_screentext(ed);

@@ -5,7 +5,9 @@
 #include "gfx/palettes.h"
 #include "kit/main_view.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
 #include "screens/notices.h"
+#include "screens/routes.h"
 
 namespace vx {
 
@@ -32,6 +34,10 @@ void ScreenFrontend::restore_main_screen(World&)
 
 void ScreenFrontend::turn_caps_off(World&) { vx::turn_caps_off(s_.ed); }
 
+void ScreenFrontend::play_tune(World&, int tune) { music_starts(s_, tune); }
+
+void ScreenFrontend::end_tune(World&) { music_ends(s_); }
+
 void ScreenFrontend::show_advert(World&, int airline) { vx::show_advert(s_, airline); }
 
 void ScreenFrontend::show_disruption(World&, int siteno, int kind) { vx::show_disruption(s_, siteno, kind); }
@@ -51,5 +57,17 @@ void ScreenFrontend::show_research_price(World&, int32_t price) { vx::show_resea
 bool ScreenFrontend::ask_continue_game(World&) { return vx::ask_continue_game(s_); }
 
 void ScreenFrontend::show_range_notice(World&, int slot) { vx::show_range_notice(s_, slot); }
+
+// The year end shows it after the statements, whose picture and colours it replaces.
+void ScreenFrontend::view_routes(World&, int airline)
+{
+    if (airline < 1 || airline > kAirlines) return;
+    set_black_palette(s_.ed);
+    load_worldmap(*s_.gfx);
+    draw_view_routes(s_, static_cast<int16_t>(airline));
+    toggle(s_.ed);
+    set_game_palette(s_.ed);
+    vx::view_routes(s_, static_cast<int16_t>(airline));
+}
 
 }  // namespace vx

@@ -15,6 +15,8 @@ public:
     void set_main_gfx(World&) override;
     void restore_main_screen(World&) override;
     void turn_caps_off(World&) override;
+    void play_tune(World&, int tune) override;
+    void end_tune(World&) override;
 
     void show_advert(World&, int airline) override;
     void show_disruption(World&, int siteno, int kind) override;
@@ -23,6 +25,7 @@ public:
     void show_research_price(World&, int32_t price) override;
     bool ask_continue_game(World&) override;
     void show_range_notice(World&, int slot) override;
+    void view_routes(World&, int airline) override;
 
 private:
     Shell& s_;

@@ -19,7 +19,7 @@ TEST(CommandLine, HeadlessWithScriptShotsSeedAndAssets)
 {
     std::string error;
     auto o = parse_game_options({"--headless", "--script", "a.txt", "--shots", "out", "--seed", "4294967295",
-                                 "--assets", "data"},
+                                 "--assets", "data", "--audio", "run.wav"},
                                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -27,6 +27,7 @@ TEST(CommandLine, HeadlessWithScriptShotsSeedAndAssets)
     EXPECT_EQ(o->shots, "out");
     EXPECT_EQ(o->seed, 4294967295u);
     EXPECT_EQ(o->assets, "data");
+    EXPECT_EQ(o->audio, "run.wav");
 }
 
 TEST(CommandLine, BadArgumentsAreRefused)
@@ -43,6 +44,8 @@ TEST(CommandLine, BadArgumentsAreRefused)
         {"--seed", ""},
         {"--speed", "turbo"},
         {"--assets"},
+        {"--audio", "x.wav"},  // only the headless game writes its sound to a file
+        {"--headless", "--script", "a", "--shots", "d", "--audio"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,5 +1,7 @@
 #include "assets.h"
+#include "tunes.h"
 
+#include "aircraft.h"
 #include "font.h"
 #include "picture.h"
 
@@ -19,8 +21,12 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"dots.ega", dots().encode()});
     files.push_back({"line.ega", line_dots().encode()});
     files.push_back({"worldma2.squ", squ_encode(to_planar(world_map(options)))});
+    for (int t = 0; t < kAircraftPictures; ++t)
+        files.push_back({aircraft_file(t), squ_encode(to_planar(aircraft_picture(t)))});
+    files.push_back({"refit.squ", squ_encode(to_planar(refit_picture()))});
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
+    for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));
     return files;
 }
 

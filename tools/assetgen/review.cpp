@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "aircraft.h"
 #include "world/tables.h"
 #include "font.h"
 #include "picture.h"
@@ -190,6 +191,53 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
         draw_frame(m, land[37], 196, 150);
         draw_frame(m, pane[0], 200, 95);
         out.png("screen_menu.png", m, game_palette, 3);
+    }
+    // The aircraft: every type at full size side by side, and each with its purchase menu and data sheet.
+    {
+        constexpr int kCols = 4;
+        Canvas all(kCols * 324 + 4, 6 * 214 + 4, 0);
+        for (int t = 0; t < kAircraftPictures; ++t) {
+            const Canvas pic = from_planar(squ_decode(find(files, aircraft_file(t)).bytes));
+            const int ox = 4 + (t % kCols) * 324, oy = 4 + (t / kCols) * 214;
+            all.blit(pic, ox, oy);
+            print_text(all, white8, 32, vx::kPlaneTypeTable[static_cast<size_t>(t)].name, ox + 8, oy + 206, 6, 6, 7);
+            Canvas s = pic;
+            draw_tile_bar(s, pane, 8, 8, 18, 34);
+            print_text(s, white8, 32, " BUY PLANE   Buy   Next Prev. Plane Distance  Cancel", 5, 7, 6, 6, 7);
+            print_text(s, black8, 32, "             B     N    P           D         C", 5, 7, 6, 6, 7);
+            print_text(s, white8, 32, vx::kPlaneTypeTable[static_cast<size_t>(t)].name, 191, 150, 6, 6, 7);
+            print_text(s, white8, 32, "Cruising Speed:/Passenger Capacity:/Range:/Released in:/Cost:/Funds:", 191, 157, 6, 6, 7);
+            print_text(s, white8, 32, "590", 283, 157, 6, 6, 7);
+            print_text(s, white8, 32, "127", 305, 164, 6, 6, 7);
+            print_text(s, white8, 32, "3500", 227, 171, 6, 6, 7);
+            print_text(s, white8, 32, "1960", 263, 178, 6, 6, 7);
+            print_text(s, white8, 32, "2000000/1000000", 227, 185, 6, 6, 7);
+            std::string name = aircraft_file(t);
+            out.png("picture_" + name.substr(0, name.size() - 4) + ".png", s, plane_palette, 2);
+        }
+        // the palette is plane_palette for the photographs; the labels use colour 1 (white) there too
+        out.png("sheet_aircraft.png", all, plane_palette, 1);
+    }
+    {
+        Canvas s = from_planar(squ_decode(find(files, "refit.squ").bytes));
+        draw_tile_bar(s, pane, 8, 8, 18, 34);
+        print_text(s, white8, 32, " REFIT Inc-Dec 1st More-Less 2nd Add-Sub Cargo Ok", 5, 7, 6, 6, 7);
+        print_text(s, black8, 32, "       I   D       M    L        A   S         O", 5, 7, 6, 6, 7);
+        for (int k = 0; k < 3; ++k) draw_frame(s, p32[static_cast<size_t>(77 + k)], 265 + 16 * k, 102);
+        for (int b = 0; b < 10; ++b) {
+            const int f = b < 1 ? 58 : b < 7 ? 56 : 54;
+            draw_frame(s, pane[static_cast<size_t>(f)], 84 + 16 * b, 97);
+            draw_frame(s, pane[static_cast<size_t>(f + 1)], 84 + 16 * b, 113);
+        }
+        print_text(s, white8, 32, "First:   % Econ:   % Cargo:   %", 68, 25, 6, 6, 7);
+        print_text(s, white8, 32, "10", 104, 25, 6, 6, 7);
+        print_text(s, white8, 32, "60", 164, 25, 6, 6, 7);
+        print_text(s, white8, 32, "30", 230, 25, 6, 6, 7);
+        print_text(s, white8, 32, "= 1st Class/= Economy/= Cargo", 40, 168, 6, 6, 7);
+        for (int k = 0; k < 3; ++k) draw_frame(s, pane[static_cast<size_t>(62 - k)], 26, 172 + 7 * k);
+        print_text(s, white8, 32, "DC-3", 191, 150, 6, 6, 7);
+        print_text(s, white8, 32, "Cruising Speed:/Passenger Capacity:/Range:/Released in:/Cost:/Funds:", 191, 157, 6, 6, 7);
+        out.png("screen_refit.png", s, game_palette, 3);
     }
     return out.written;
 }

@@ -30,14 +30,15 @@ void HeadlessPlatform::wait_frame()
     ++frames_;
     ++script_clock_;
     ++activity_;
-    if (audio_callback_ && audio_rate_ > 0) {
+    if ((audio_callback_ || recording_.is_open()) && audio_rate_ > 0) {
         // The samples the device would have played during this frame.
         audio_carry_ += audio_rate_ / kFrameRate;
         int n = static_cast<int>(std::floor(audio_carry_));
         audio_carry_ -= n;
         if (n > 0) {
-            audio_scratch_.resize(static_cast<std::size_t>(2 * n));
-            audio_callback_(audio_user_, audio_scratch_.data(), n);
+            audio_scratch_.assign(static_cast<std::size_t>(2 * n), 0);
+            if (audio_callback_) audio_callback_(audio_user_, audio_scratch_.data(), n);
+            recording_.append(audio_scratch_.data(), n);
         }
     }
 }
@@ -153,6 +154,12 @@ void HeadlessPlatform::render_audio(int frames, std::vector<int16_t>& out)
 {
     out.assign(static_cast<std::size_t>(2 * (frames > 0 ? frames : 0)), 0);
     if (audio_callback_ && frames > 0) audio_callback_(audio_user_, out.data(), frames);
+    if (frames > 0) recording_.append(out.data(), frames);
+}
+
+bool HeadlessPlatform::record_audio(const std::string& path)
+{
+    return audio_rate_ > 0 && recording_.open(path, audio_rate_);
 }
 
 }  // namespace vx

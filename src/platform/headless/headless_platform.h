@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/headless/script.h"
+#include "platform/headless/wav_file.h"
 #include "platform/platform.h"
 
 namespace vx {
@@ -56,6 +57,11 @@ public:
     void set_audio_rate(int rate) { audio_rate_ = rate; }
     // Renders `frames` stereo frames through the audio callback into `out` (resized), as the device would.
     void render_audio(int frames, std::vector<int16_t>& out);
+    // Writes everything the run plays from now on (silence while no sound is open) into a WAV file at
+    // the audio rate; false when it cannot be created. The file is complete once stop_recording runs
+    // or the platform is destroyed.
+    bool record_audio(const std::string& path);
+    bool stop_recording() { return recording_.close(); }
 
     // ---- what tests read ----
     uint64_t presents() const { return presents_; }
@@ -105,6 +111,7 @@ private:
     int audio_rate_ = 44100;
     double audio_carry_ = 0;
     std::vector<int16_t> audio_scratch_;
+    WavFile recording_;
 };
 
 // Writes a frame as a 320 x 200 RGB PNG (levels 0-63 scaled to 0-255). False if the file cannot be written.

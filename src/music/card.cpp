@@ -1,0 +1,87 @@
+#include "music/card.h"
+
+#include <adplug/nemuopl.h>
+
+#include <algorithm>
+
+namespace vx::music {
+
+namespace {
+// Silent chip samples after which the emulator may rest (about 40 ms).
+constexpr int kSilenceBeforeRest = 2048;
+}  // namespace
+
+Card::Card(int device_rate)
+    : device_rate_(device_rate),
+      opl_(std::make_unique<CNemuopl>(kOplRate)),
+      fm_(*opl_, device_rate > 0),
+      timer_(kOplRate),
+      player_(fm_, timer_)
+{
+    opl_->init();
+}
+
+Card::~Card() = default;
+
+void Card::render_chip(int16_t* out, int n)
+{
+    int done = 0;
+    while (done < n) {
+        if (timer_.due()) {
+            timer_.interrupt(player_);
+            continue;
+        }
+        int64_t k = n - done;
+        if (timer_.installed()) k = std::min(k, timer_.samples_to_interrupt());
+        const int count = static_cast<int>(k);
+        int16_t* dst = out + 2 * done;
+        const bool resting = silent_run_ >= kSilenceBeforeRest && fm_.writes() == writes_at_silence_;
+        if (resting) {
+            std::fill(dst, dst + 2 * count, int16_t{0});
+        } else {
+            opl_->update(dst, count);
+            // Length of the run of exact silence that ends this piece.
+            int i = count;
+            while (i > 0 && dst[2 * i - 2] == 0 && dst[2 * i - 1] == 0) --i;
+            silent_run_ = i == 0 ? std::min(silent_run_ + count, kSilenceBeforeRest) : count - i;
+            writes_at_silence_ = fm_.writes();
+        }
+        if (timer_.installed()) timer_.advance(count);
+        done += count;
+        chip_samples_ += static_cast<uint64_t>(count);
+    }
+}
+
+void Card::next_chip_frame(int16_t& left, int16_t& right)
+{
+    if (block_read_ >= block_fill_) {
+        render_chip(block_.data(), kBlock);
+        block_fill_ = kBlock;
+        block_read_ = 0;
+    }
+    left = block_[static_cast<std::size_t>(2 * block_read_)];
+    right = block_[static_cast<std::size_t>(2 * block_read_ + 1)];
+    ++block_read_;
+}
+
+void Card::render(int16_t* out, int frames)
+{
+    if (device_rate_ <= 0) {
+        std::fill(out, out + 2 * std::max(frames, 0), int16_t{0});
+        return;
+    }
+    for (int f = 0; f < frames; ++f) {
+        const int64_t a = device_rate_ - phase_;
+        out[2 * f] = static_cast<int16_t>((prev_l_ * a + cur_l_ * phase_) / device_rate_);
+        out[2 * f + 1] = static_cast<int16_t>((prev_r_ * a + cur_r_ * phase_) / device_rate_);
+        phase_ += kOplRate;
+        while (phase_ >= device_rate_) {
+            phase_ -= device_rate_;
+            prev_l_ = cur_l_;
+            prev_r_ = cur_r_;
+            next_chip_frame(cur_l_, cur_r_);
+        }
+    }
+}
+
+}  // namespace vx::music

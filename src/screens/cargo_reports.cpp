@@ -1,0 +1,130 @@
+#include "screens/cargo_reports.h"
+
+#include "gfx/assets.h"
+#include "gfx/ed.h"
+#include "gfx/palettes.h"
+#include "kit/input_wait.h"
+#include "kit/main_view.h"
+#include "kit/shell.h"
+#include "kit/toolkit.h"
+#include "world/tables.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kJobsTitle = "CARGO JOBS AVAILABLE              More Ok";
+constexpr const char* kJobsHotkeys = "                                  M    O";
+constexpr const char* kJobsHeader = "Site           Volume     Landing Rights";
+constexpr int kJobsRows = 7;
+constexpr int16_t kJobsX = 30, kJobsFirstRow = 151, kJobsRowStep = 7, kVolumeX = 120;
+constexpr int16_t kRightsX[kAirlines] = {186, 210, 234, 258};
+constexpr int16_t kCargoOfficeScene = 12;
+constexpr const char* kCargoOfficeSheet = "cargoff2.ega";
+
+constexpr const char* kDemandTitle = " DEMAND FOR CARGO PICK-UP";
+constexpr const char* kDemandLegend = "= High Demand/= Very High Demand";
+constexpr int16_t kHighDemandDot = 4, kVeryHighDemandDot = 0;
+
+struct JobsPage {
+    int sites[kJobsRows] = {};
+    int rows = 0;
+    int next = 0;
+};
+
+// Sites from `start` with cargo waiting and the airline's rights; the next page
+// goes on after the last site looked at, and from site 0 again after an empty page.
+JobsPage jobs_page(const World& w, int airline, int start)
+{
+    JobsPage page;
+    const int a = airline_index(airline);
+    int site = start;
+    for (; site < kSites && page.rows < kJobsRows; ++site)
+        if (w.site[site].cargo_units >= 1 && w.site[site].rights[a] == 1) page.sites[page.rows++] = site;
+    page.next = page.rows == 0 ? 0 : site;
+    return page;
+}
+
+void draw_jobs(Shell& s, const JobsPage& page)
+{
+    const World& w = s.w;
+    draw_box(s, 8, 128, 290, 3, kMessageTiles);
+    text_printer(s, kJobsTitle, kJobsX, 130, 0);
+    text_printer(s, kJobsHotkeys, kJobsX, 130, 1);
+    text_printer(s, kJobsHeader, kJobsX, 144, 0);
+    for (int r = 0; r < page.rows; ++r) {
+        const site_struc& site = w.site[page.sites[r]];
+        const int16_t y = static_cast<int16_t>(kJobsFirstRow + kJobsRowStep * r);
+        char name[sizeof site.name + 1] = {};
+        for (size_t i = 0; i < site.name.size() && site.name[i] != 0; ++i) name[i] = site.name[i];
+        text_printer(s, name, kJobsX, y, 0);
+        num_printer(s, site.cargo_units, kVolumeX, y);
+        for (int a = 0; a < kAirlines; ++a)
+            if (site.rights[static_cast<size_t>(a)] == 1) text_printer(s, kAirlineCodes[a], kRightsX[a], y, 0);
+    }
+}
+
+}  // namespace
+
+bool very_high_cargo_demand(const World& w, const site_struc& site)
+{
+    const int size = site.rating == kRatingLarge ? 4 : site.rating == kRatingMedium ? 2 : 1;
+    return site.cargo_units >= 10 * size * (w.year - 1945);
+}
+
+void report_cargo(Shell& s, int player)
+{
+    World& w = s.w;
+    if (player < 1 || player > kAirlines) return;
+    set_black_palette(s.ed);
+    load_cargooff(*s.gfx);
+    prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
+    // The office picture without the box is kept: the animation draws over it and later pages reuse it.
+    copy_log_to_page3(s.ed);
+    load_grass_sheet(*s.gfx, kCargoOfficeSheet);
+    int start = 0;
+    bool first = true;
+    for (;;) {
+        const JobsPage page = jobs_page(w, player, start);
+        copy_page3_to_log(s.ed);
+        draw_jobs(s, page);
+        if (first) {
+            toggle(s.ed);
+            set_cargooff_palette(s.ed);
+            copy_page3_to_log(s.ed);
+            draw_jobs(s, page);
+            first = false;
+        }
+        s.animation = kCargoOfficeScene;
+        toggle_getkey(s, 0);
+        const bool more = s.ed.mouse_on == 1 && s.mouse_clicked == 1 ? mousehit(s, 234, 134, 264, 140) != 0
+                                                                      : s.ed.last_key == 'm';
+        if (!more) return;
+        start = page.next;
+    }
+}
+
+void report_cargo_demand(Shell& s)
+{
+    World& w = s.w;
+    load_worldmap(*s.gfx);  // the plain map, in the palette already on
+    prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
+    draw_longbox(s, 8, 8, kCommandBarTiles);
+    text_printer(s, kDemandTitle, 5, 7, 0);
+    auto dot = [&](int16_t frame, int16_t x, int16_t y) {
+        s.ed.spr_var = frame;
+        s.ed.spr_var_x = x;
+        s.ed.spr_var_y = y;
+        prt_sprite2(s, s.assets.dots_ega.bytes());
+    };
+    for (const site_struc& site : w.site)
+        if (site.cargo_units != 0)
+            dot(very_high_cargo_demand(w, site) ? kVeryHighDemandDot : kHighDemandDot, site.xpos, site.ypos);
+    text_printer(s, kDemandLegend, 20, 175, 0);
+    dot(kHighDemandDot, 6, 173);
+    dot(kVeryHighDemandDot, 6, 180);
+    draw_info(s);
+    toggle_getkey(s, 0);
+}
+
+}  // namespace vx

@@ -1,0 +1,148 @@
+// The ticket-price dialog played with scripted input.
+#include <gtest/gtest.h>
+
+#include "screens/fares.h"
+#include "ui/harness.h"
+
+namespace vx::test {
+namespace {
+
+struct TicketScreens : ::testing::Test {
+    Harness h;
+    World& w = h.w;
+    void SetUp() override
+    {
+        h.prepare();
+        for (route_struc& r : w.route) r = route_struc{};
+        w.player = 1;
+        w.plane_in_view = 0;
+        w.plane[0].route = 0;
+        w.w_step = 10;
+    }
+    route_struc& lay(int slot, int owner, int stops)
+    {
+        route_struc& r = w.route[slot];
+        r.owner = static_cast<int16_t>(owner);
+        for (int k = 0; k < stops; ++k) r.stop[k] = RouteStop{w.site[k].xpos, w.site[k].ypos};
+        return r;
+    }
+};
+
+TEST_F(TicketScreens, TypedDigitsReplaceThenAppend)
+{
+    route_struc& r = lay(6, 1, 2);
+    r.price1[0] = 777;
+    ASSERT_TRUE(h.run("key 2\nkey 5\nkey 0\nshot fares\nenter\nkey 9\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.start_route, 6);
+    EXPECT_EQ(r.price1[0], 250);
+    EXPECT_EQ(r.price2[0], 9);  // the highlight moved: 9, not 2509
+    ASSERT_TRUE(h.run("key 2\nkey 0\nkey 0\nkey 0\nkey 0\nkey 7\nkey space\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price1[0], 20000);
+}
+
+TEST_F(TicketScreens, TheTypedNumberCarriesOverToTheNextRoute)
+{
+    route_struc& a = lay(3, 1, 2);
+    route_struc& b = lay(8, 1, 3);
+    ASSERT_TRUE(h.run("key 2\nkey 5\nkey +\nkey 0\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(a.price1[0], 25);
+    EXPECT_EQ(b.price1[0], 250);
+    EXPECT_EQ(w.start_route, 8);
+}
+
+TEST_F(TicketScreens, UpToTheCapAndLowerToOne)
+{
+    route_struc& r = lay(4, 1, 2);
+    r.price1 = {1000, 15000, 0, 0, 0, 0, 0, 3};
+    r.price2[0] = 800;
+    w.w_step = 50;
+    ASSERT_TRUE(h.run("key u\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price1, (std::array<int16_t, 8>{1500, 20000, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(r.price2[0], 1200);
+    w.w_step = 100;
+    // Lower by its bar range (x 152-199).
+    ASSERT_TRUE(h.run("click 170 14\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price1, (std::array<int16_t, 8>{1, 1, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(TicketScreens, TheFareStepWrapsAndAddReachesEveryRoute)
+{
+    route_struc& a = lay(4, 1, 2);
+    route_struc& b = lay(300, 1, 0);
+    route_struc& theirs = lay(5, 2, 2);
+    a.pricec[7] = 100;  // a slot without a stop
+    b.price2[3] = 200;
+    theirs.price1[0] = 100;
+    w.w_step = 100;
+    // i: 100 -> 1; d: 1 -> 100; d: 99; i: 100; then Add by a click on its word.
+    ASSERT_TRUE(h.run("key i\nkey d\nkey d\nkey i\nclick 270 106\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.w_step, 100);
+    EXPECT_EQ(a.pricec[7], 200);
+    EXPECT_EQ(b.price2[3], 400);
+    EXPECT_EQ(theirs.price1[0], 100);
+    // Sub by a click on its word.
+    ASSERT_TRUE(h.run("click 300 106\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(a.pricec[7], 1);
+}
+
+TEST_F(TicketScreens, ReplicateAndClicksOnTheFareRows)
+{
+    route_struc& r = lay(4, 1, 3);
+    r.price1.fill(5);
+    r.price2.fill(5);
+    r.pricec.fill(5);
+    // A click on row 1, economy (x 210-251), types 42 there; Replicate by a click on its words.
+    ASSERT_TRUE(h.run("click 220 50\nkey 4\nkey 2\nclick 200 120\nkey o\n", [&] { set_ticket_price(h.s); }));
+    for (int k = 0; k < kRouteStops; ++k) {
+        const int16_t want = k < 3 ? 42 : 5;
+        EXPECT_EQ(r.price1[k], want) << k;
+        EXPECT_EQ(r.price2[k], want) << k;
+        EXPECT_EQ(r.pricec[k], want) << k;
+    }
+    // A click on the row of an empty stop keeps the row; the column still moves.
+    ASSERT_TRUE(h.run("click 260 90\nkey 7\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.pricec[0], 7);
+}
+
+TEST_F(TicketScreens, CursorKeysMoveOnlyWithNumLockOff)
+{
+    route_struc& r = lay(4, 1, 2);
+    ASSERT_TRUE(h.run("down\nright\nkey 3\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price2[1], 3);
+    h.platform.set_num_lock(true);
+    ASSERT_TRUE(h.run("down\nright\nkey 4\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price1[0], 4);
+}
+
+TEST_F(TicketScreens, ThePriceCheckShowsRoutesOnTheSameStops)
+{
+    lay(4, 1, 3);
+    lay(9, 3, 3).price1[0] = 640;
+    // p finds slot 9, the next p none: the comparison goes off and the next p starts again.
+    ASSERT_TRUE(h.run("key p\nshot check\nkey p\nshot nocheck\nkey o\n", [&] { set_ticket_price(h.s); }));
+    // Nothing on the same stops: p shows nothing.
+    w.route[9] = route_struc{};
+    ASSERT_TRUE(h.run("key p\nkey o\n", [&] { set_ticket_price(h.s); }));
+}
+
+TEST_F(TicketScreens, NoRouteOrNoFirstStopClosesAtOnce)
+{
+    ASSERT_TRUE(h.run("", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.start_route, 0);
+    w.route[12].owner = 1;  // made, not laid yet
+    ASSERT_TRUE(h.run("", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.start_route, 12);
+}
+
+TEST_F(TicketScreens, AnotherAirlinesFaresAreOnlyShown)
+{
+    w.player_type[0] = kComputer;
+    route_struc& r = lay(4, 1, 2);
+    r.price1[1] = 60;
+    ASSERT_TRUE(h.run("enter\ndown\nkey 5\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price1, (std::array<int16_t, 8>{0, 60, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.price2[1], 0);
+}
+
+}  // namespace
+}  // namespace vx::test
