@@ -23,7 +23,6 @@ constexpr int32_t kShortestPricedDistance = 100;  // miles
 constexpr i64 kProfitMargin = 21;
 constexpr int kSeatShift = 10;  // points moved toward economy per step
 
-bool stop_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
 
 // Fares for the leg that leaves a stop, from the distance of the leg that
 // arrived at it: proportional to fuel and distance, shared over the seats,
@@ -132,18 +131,43 @@ bool same_stops_and_fares(const StopsAndFares& a, const route_struc& r)
     return std::memcmp(a.data(), &r.stop, sizeof a) == 0;
 }
 
+// Numbers the world terms anew when they differ from those the last check looked at.
+void look_at_world_terms(World& w)
+{
+    RulesCache& c = *w.cache;
+    WorldTerms now;
+    now.year = w.year;
+    now.fuel_price = w.fuel_price;
+    now.comfort = w.comfort;
+    now.wages_level = w.wages_level;
+    now.wages_limit = w.wages_limit;
+    now.ad_level = w.ad_level;
+    now.reliabilty = w.reliabilty;
+    for (int s = 0; s < kSites; ++s) {
+        now.rights[s] = w.site[s].rights;
+        now.rating[s] = w.site[s].rating;
+    }
+    if (now == c.terms) return;
+    c.terms = now;
+    ++c.terms_generation;
+}
+
 // The circuit the check priced last time, while everything its legs were
 // priced with is the same (CircuitMemo); null when it is not.
-const CircuitMemo* remembered_circuit(const World& w, int plane_slot, const route_struc& r)
+const CircuitMemo* remembered_circuit(World& w, int plane_slot, const route_struc& r)
 {
     if (w.cache == nullptr) return nullptr;
-    const CircuitMemo& m = w.cache->circuits[plane_slot];
+    CircuitMemo& m = w.cache->circuits[plane_slot];
     const plane_struc& p = w.plane[plane_slot];
+    if (!m.valid || !same_stops_and_fares(m.stops_and_fares, r) || m.owner != p.owner || m.type != p.type ||
+        m.first_class != p.first_class || m.econ_class != p.econ_class || m.speed != p.speed || m.route != p.route ||
+        m.route_users != route_users(w, p.route))
+        return nullptr;
+    if (m.generation == w.cache->terms_generation) return &m;
     const int a = airline_index(p.owner);
-    if (!m.valid || !same_stops_and_fares(m.stops_and_fares, r) || m.owner != p.owner || m.type != p.type || m.first_class != p.first_class || m.econ_class != p.econ_class ||
-        m.speed != p.speed || m.route != p.route || m.route_users != route_users(w, p.route) || m.year != w.year ||
-        m.fuel_price != w.fuel_price || m.comfort != w.comfort[a] || m.wages_level != w.wages_level[a] ||
-        m.wages_limit != w.wages_limit[a] || m.ad_level != w.ad_level[a] || m.reliabilty != w.reliabilty[a])
+    if (m.year != w.year || m.fuel_price != w.fuel_price || m.comfort != w.comfort[a] ||
+        m.wages_level != w.wages_level[a] || m.wages_limit != w.wages_limit[a] || m.ad_level != w.ad_level[a] ||
+        m.reliabilty != w.reliabilty[a])
         return nullptr;
     for (int k = 0; k < m.legs; ++k) {
         const site_struc& s = w.site[m.site[k]];
@@ -152,6 +176,7 @@ const CircuitMemo* remembered_circuit(const World& w, int plane_slot, const rout
         std::memcpy(&now, s.rights.data(), sizeof now);
         if (held != now || m.rating[k] != s.rating) return nullptr;
     }
+    m.generation = w.cache->terms_generation;
     return &m;
 }
 
@@ -200,6 +225,7 @@ void remember_circuit(World& w, int plane_slot, const route_struc& r)
     m.wages_limit = w.wages_limit[a];
     m.ad_level = w.ad_level[a];
     m.reliabilty = w.reliabilty[a];
+    m.generation = w.cache->terms_generation;
     m.valid = true;
 }
 
@@ -307,6 +333,8 @@ void computer_setroute(World& w)
 
 void computer_checkroute(World& w)
 {
+    // Nothing the check does changes the world terms.
+    if (w.cache != nullptr) look_at_world_terms(w);
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner) || p.route == 0) continue;

@@ -67,6 +67,7 @@ void note_records_replaced(World& w)
     for (auto& legs : c.legs)
         for (LegMemo& m : legs) m.valid = false;
     for (CircuitMemo& m : c.circuits) m.valid = false;
+    ++c.terms_generation;
 }
 
 void attach_cache(World& w, RulesCache& cache)

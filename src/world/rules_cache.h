@@ -187,6 +187,7 @@ struct LegMemo {
 // sites at the stops. While all of it is the same, so are the terms.
 struct CircuitMemo {
     bool valid = false;
+    uint32_t generation = 0;  // the world terms (RulesCache::terms) it was last found to agree with
     int8_t legs = 0;
     // The route's stops and fares, as they lie in its record.
     std::array<uint64_t, (sizeof(RouteStop) + 3 * sizeof(int16_t)) * kRouteStops / 8> stops_and_fares{};
@@ -200,6 +201,19 @@ struct CircuitMemo {
     std::array<LegTerms, kRouteStops> leg{};
 };
 
+// The terms of the world and the airlines that every leg's value reads: the
+// year, the fuel price, each airline's services, wages, advertising and
+// reliability, and the landing rights and rating of every site.
+struct WorldTerms {
+    int16_t year = 0, fuel_price = 0;
+    PerAirline<uint8_t> comfort{};
+    PerAirline<int32_t> wages_level{}, wages_limit{}, ad_level{}, reliabilty{};
+    std::array<std::array<int8_t, kAirlines>, kSites> rights{};
+    std::array<int8_t, kSites> rating{};
+
+    bool operator==(const WorldTerms&) const = default;
+};
+
 struct RulesCache {
     SiteIndex sites;
     RouteUserCounts route_users;
@@ -209,8 +223,12 @@ struct RulesCache {
     FlightPlans flights;
     // The terms of the leg leaving each stop of its route, by aircraft slot.
     std::array<std::array<LegMemo, kRouteStops>, kPlaneSlots> legs{};
-    // The circuits of the route check, by aircraft slot.
+    // The circuits of the route check, by aircraft slot, and the world terms
+    // as the last check looked at them, numbered: a circuit found to agree
+    // with terms of the current number needs only its own records compared.
     std::array<CircuitMemo, kPlaneSlots> circuits{};
+    WorldTerms terms;
+    uint32_t terms_generation = 1;
 };
 
 // Whether the checked build compares the caches with fresh computations.
