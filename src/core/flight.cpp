@@ -91,6 +91,7 @@ bool breaks_down(World& w, const plane_struc& p, int airline)
 
 // Prices the leg to stop k and names its site as the aircraft's destination
 // (set_place_name). Returns the stop's site, kSites when none lies there.
+// Only the movement loop departs an aircraft, and it plans the new leg itself.
 int depart(World& w, int slot, const route_struc& r, int k)
 {
     plane_struc& p = w.plane[slot];
@@ -100,7 +101,6 @@ int depart(World& w, int slot, const route_struc& r, int k)
     // set_place_name would look up.
     const int s = w.site_found;
     if (s < kSites) p.place = static_cast<uint8_t>(s + 2);
-    note_aircraft_changed(w, slot);
     return s;
 }
 

@@ -173,9 +173,11 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
             fp.stepped.has(slot) != (fresh.kind == FlightPlan::kStepped) ||
             (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed))
             cache_disagrees("flight plan");
+        // A direction with no pixels left along it is no direction.
         if (fresh.kind == FlightPlan::kPlanned &&
             (fresh.arrival != held.arrival || fresh.moves != held.moves || fresh.run_x != held.run_x ||
-             fresh.run_y != held.run_y || fresh.step_x != held.step_x || fresh.step_y != held.step_y))
+             fresh.run_y != held.run_y || (fresh.run_x > 0 && fresh.step_x != held.step_x) ||
+             (fresh.run_y > 0 && fresh.step_y != held.step_y)))
             cache_disagrees("flight plan's arrival");
     }
 }
@@ -204,6 +206,19 @@ void build_stairs(FlightPlans& fp)
     }
     fp.stairs = static_cast<int16_t>(n);
     fp.stairs_stale = false;
+}
+
+// The last move of a stretch, or the move of a stepped aircraft: a stretch
+// straight to its stop arrives, measured one pixel short as every move is.
+Leg last_move(World& w, const FlightPlan& f, int slot)
+{
+    plane_struc& p = w.plane[slot];
+    if (f.kind != FlightPlan::kPlanned || f.run_x > f.moves || (f.stop_x - f.base_x) != f.step_x * f.run_x)
+        return step_toward_stop(w, p);
+    store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos));
+    p.xpos = f.stop_x;
+    p.ypos = f.stop_y;
+    return Leg::kArrived;
 }
 
 // The shared distance results as the last aircraft to move this tick left
@@ -331,7 +346,7 @@ void fly_planned_legs(World& w, uint16_t phase_before)
         // The last move of a stretch starts one move short of its end.
         if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
         fp.in_tick = static_cast<int16_t>(slot);
-        const Leg leg = step_toward_stop(w, w.plane[slot]);
+        const Leg leg = last_move(w, f, slot);
         last_stepped = slot;
         if (leg == Leg::kFlying) {
             plan_leg(w, fp, slot, tick, phase);
