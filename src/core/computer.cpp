@@ -6,15 +6,7 @@
 
 namespace vx {
 
-namespace {
-
-// Early in the month, after the month end has settled the new month's money.
-constexpr uint32_t kMonthlyDecisionTick = 7;
-constexpr uint32_t kRoutePlanningPeriod = 256;
-
-}  // namespace
-
-void computer_intelligence(World& w)
+void run_computer_timetable(World& w)
 {
     if (w.game_tick == kMonthlyDecisionTick) {
         computer_sellplane(w);
@@ -29,11 +21,6 @@ void computer_intelligence(World& w)
         computer_checkroute(w);
         ui.restore_pointer(w);
     }
-}
-
-bool computer_intelligence_due(const World& w)
-{
-    return w.game_tick == kMonthlyDecisionTick || w.game_tick % kRoutePlanningPeriod == 0;
 }
 
 void reset_computer_routes(World& w)

@@ -222,7 +222,7 @@ void fly_to(World& w)
 {
     // 1. Pacing: aircraft move only on the movement ticks; the others wait for the display.
     if (!is_movement_tick(w)) {
-        frontend_of(w).wait_retrace(w);
+        if (w.frontend != nullptr) w.frontend->wait_retrace(w);  // nothing to wait for without a screen
         return;
     }
     const uint16_t phase_before = w.speed_tick;
@@ -245,8 +245,9 @@ void fly_to(World& w)
         }
     }
 
-    if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1)
-        frontend_of(w).wait_retrace(w);
+    if (w.max_game_tick == kTicksTurbo && w.game_tick % kTurboTicksPerRetrace == kTurboTicksPerRetrace - 1 &&
+        w.frontend != nullptr)
+        w.frontend->wait_retrace(w);
 }
 
 void nearf(World& w, int xpos, int ypos, int xtarg, int ytarg, int size)
