@@ -1,5 +1,12 @@
 #include "screens/stocks.h"
 
+#include "gfx/assets.h"
+#include "gfx/palettes.h"
+#include "kit/input_wait.h"
+#include "kit/picture_screen.h"
+#include "kit/shell.h"
+#include "kit/toolkit.h"
+
 namespace vx {
 
 namespace {
@@ -8,6 +15,71 @@ namespace {
 constexpr int kCaptionTop = 10, kCaptionBottom = 18;
 constexpr int kTableLeft = 50, kTableRight = 320, kTableTop = 145, kTableBottom = 194;
 constexpr int kCellWidth = 66, kCellHeight = 14;
+// Where the cells' contents are printed: row r, column c from these, one cell apart.
+constexpr int16_t kCellX = 62, kCellY = 151;
+constexpr int16_t kMarkX = 54;
+
+// From here each caption of the title lies over its click area.
+constexpr int16_t kTitleX = 10;
+constexpr const char* kStockTitle = "BUY AND SELL STOCK   Use Cursor Keys  Act  Exit";
+constexpr const char* kStockHotkeys = "B       S                             A    E";
+
+constexpr int16_t kTableBoxX = 8, kTableBoxY = 100, kTableBoxXSize = 296, kTableBoxRows = 5;
+constexpr int16_t kLabelX = 14, kModeY = 116, kLogoX = 58, kLogoY = 116, kPriceY = 133;
+
+constexpr int32_t kSaleFrames = 200;
+constexpr int32_t kTakeoverFrames = 180;
+constexpr int32_t kInvestorFrames = 100;
+constexpr int16_t kHeadlineX = 7, kHeadlineY = 167;
+
+void draw_stocks(Shell& s, const StockDialog& d)
+{
+    World& w = s.w;
+    draw_grass_picture(s);
+    draw_longbox(s, 8, 8, kCommandBarTiles);
+    text_printer(s, kStockTitle, kTitleX, 7, 0);
+    text_printer(s, kStockHotkeys, kTitleX, 7, 1);
+
+    draw_box(s, kTableBoxX, kTableBoxY, kTableBoxXSize, kTableBoxRows, kMessageTiles);
+    const bool buying = d.mode == kShareBuy;
+    text_printer(s, buying ? "BUY" : "SELL", kLabelX, kModeY, 0);
+    s.black_white = 1;
+    for (int c = 0; c < kAirlines; ++c)
+        prt_logo(s, static_cast<int16_t>(c + 1), static_cast<int16_t>(kLogoX + kCellWidth * c), kLogoY);
+    s.black_white = 0;
+    text_printer(s, "Price", kLabelX, kPriceY, 0);
+    for (int c = 0; c < kAirlines; ++c)
+        num_printerl(s, w.share_val[c], static_cast<int16_t>(kCellX + kCellWidth * c), kPriceY);
+
+    if (buying) {
+        text_printer(s, "STOCK/MARKET", kLabelX, kCellY, 0);
+        for (int c = 0; c < kAirlines; ++c)
+            num_printerl(s, w.public_shares[c], static_cast<int16_t>(kCellX + kCellWidth * c), kCellY);
+    } else {
+        text_printer(s, "O/W/N/E/R", kLabelX, kCellY, 0);
+        text_printer(s, "VX/ /TGI/ /INT/ /GT", kLabelX + 12, kCellY, 0);
+        for (int r = 0; r < kAirlines; ++r)
+            for (int c = 0; c < kAirlines; ++c)
+                num_printerl(s, w.shares_owned[r][c], static_cast<int16_t>(kCellX + kCellWidth * c),
+                             static_cast<int16_t>(kCellY + kCellHeight * r));
+    }
+    const int row = buying ? 0 : d.row;
+    text_printer(s, "*", static_cast<int16_t>(kMarkX + kCellWidth * d.column),
+                 static_cast<int16_t>(kCellY + kCellHeight * row), 0);
+}
+
+// A box over the current screen that goes by itself after `frames` frames, pointer hidden.
+void timed_box(Shell& s, int32_t frames)
+{
+    const uint16_t shown = s.ed.display_mouse;
+    s.ed.display_mouse = 0;
+    s.timeout = frames;
+    toggle_getkey(s, 0);
+    s.ed.display_mouse = shown;
+}
+
+constexpr int16_t kDealBoxX = 56, kDealBoxY = 80, kDealBoxXSize = 254, kDealBoxRows = 3;
+constexpr int16_t kDealTextX = 66, kDealTitleY = 90, kDealLabelsY = 104, kDealNumbersX = 126, kDealWarningY = 128;
 
 }  // namespace
 
@@ -28,6 +100,90 @@ bool stock_dialog_click(World& w, StockDialog& d, int x, int y)
         return stock_dialog_key(w, d, 'a', 0);
     }
     return true;
+}
+
+void obtain_stocks(Shell& s)
+{
+    World& w = s.w;
+    if (w.player < 1 || w.player > kAirlines) return;
+    StockDialog d;
+    set_share_prices(w, d.mode);
+    set_black_palette(s.ed);
+    load_skyline(*s.gfx);
+    fade_in_screen(s, set_skyline_palette, [&] { draw_stocks(s, d); });
+    for (;;) {
+        toggle_getkey(s, 0);
+        if (w.game_finished == 1) return;
+        const bool stays = clicked(s)
+                               ? stock_dialog_click(w, d, s.ed.mouse_x, s.ed.mouse_y)
+                               : stock_dialog_key(w, d, static_cast<char>(s.ed.last_key), s.ed.last_keycode);
+        if (!stays) return;
+        // The picture may have given way to a box; every pass draws the whole screen afresh.
+        set_share_prices(w, d.mode);
+        draw_stocks(s, d);
+    }
+}
+
+bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
+{
+    replaceblock(s.ed);
+    copy_phy_to_log(s.ed);
+    copy_log_to_page3(s.ed);
+    draw_box(s, kDealBoxX, kDealBoxY, kDealBoxXSize, kDealBoxRows, kMessageTiles);
+    text_printer(s, "PROCEED WITH TRANSACTION   Yes No", kDealTextX, kDealTitleY, 0);
+    text_printer(s, "                           Y   N", kDealTextX, kDealTitleY, 1);
+    text_printer(s, "Quantity:/Cost:/Bank:", kDealTextX, kDealLabelsY, 0);
+    num_printerl(s, quantity, kDealNumbersX, kDealLabelsY);
+    num_printerl(s, cost, kDealNumbersX, kDealLabelsY + 7);
+    num_printerl(s, bank, kDealNumbersX, kDealLabelsY + 14);
+    if (warning != nullptr) text_printer(s, warning, kDealTextX, kDealWarningY, 0);
+    s.timeout = 0;
+    toggle_getkey(s, 0);
+    // The box goes again before the deal's outcome is shown over the table.
+    copy_page3_to_log(s.ed);
+    toggle(s.ed);
+    if (warning != nullptr) return false;
+    if (caption_clicked(s, kDealTextX, kDealTitleY, 27, 3)) return true;
+    return !clicked(s) && s.ed.last_key == 'y';
+}
+
+void show_share_sale(Shell& s, const char* text, int buyer_airline)
+{
+    replaceblock(s.ed);
+    copy_phy_to_log(s.ed);
+    draw_box(s, 90, 80, 190, 1, kMessageTiles);
+    text_printer(s, text, 110, 90, 0);
+    if (buyer_airline >= 1 && buyer_airline <= kAirlines) {
+        s.black_white = 1;
+        prt_logo(s, static_cast<int16_t>(buyer_airline), 126, 104);
+        s.black_white = 0;
+    }
+    timed_box(s, kSaleFrames);
+}
+
+void show_takeover(Shell& s, const char* headline)
+{
+    replaceblock(s.ed);
+    set_black_palette(s.ed);
+    load_squ(*s.gfx, "stockbw.squ");
+    fade_in_screen(s, set_paper_palette, [&] {
+        draw_grass_picture(s);
+        text_printerl(s, headline, kHeadlineX, kHeadlineY);
+    });
+    s.timeout = kTakeoverFrames;
+    toggle_getkey(s, 0);
+}
+
+void show_wise_investors(Shell& s, const int* investors, int count)
+{
+    replaceblock(s.ed);
+    copy_phy_to_log(s.ed);
+    draw_box(s, 42, 72, 262, 2, kMessageTiles);
+    text_printer(s, "Congratulations, to the/following wise investors:", 62, 82, 0);
+    for (int i = 0; i < count && i < kAirlines; ++i)
+        if (investors[i] >= 1 && investors[i] <= kAirlines)
+            prt_logo(s, static_cast<int16_t>(investors[i]), static_cast<int16_t>(70 + 64 * i), 104);
+    timed_box(s, kInvestorFrames);
 }
 
 }  // namespace vx

@@ -14,19 +14,24 @@
 #include "kit/map_overlays.h"
 #include "kit/menus.h"
 #include "ui/options.h"
+#include "screens/bank.h"
 #include "screens/buy_plane.h"
 #include "screens/cargo_reports.h"
 #include "screens/fares.h"
 #include "screens/fleet_list.h"
+#include "screens/graphs.h"
 #include "screens/income_reports.h"
 #include "screens/maintenance.h"
+#include "screens/marketing.h"
 #include "screens/refit.h"
 #include "screens/routes.h"
 #include "screens/save_load.h"
 #include "screens/sell_plane.h"
 #include "screens/sites.h"
+#include "screens/stocks.h"
 #include "screens/trade.h"
 #include "kit/shell.h"
+#include "kit/sound.h"
 #include "kit/toolkit.h"
 
 namespace vx {
@@ -174,6 +179,12 @@ void planes_menu_keys(Shell& s, char key)
     case 'l':
         if (valid_airline(w.player)) list_planes(s, w.player);
         break;
+    case 'c':
+        if (human) {
+            comfort_level(s, w.player);
+            set_main_gfx(s);
+        }
+        break;
     case 'n': step_plane_in_view(s.w, +1); break;
     case 'p': step_plane_in_view(s.w, -1); break;
     default: break;
@@ -211,7 +222,34 @@ void finances_menu_keys(Shell& s, char key)
     case 'b':
         if (valid_airline(w.player)) profit_loss(w, w.player);
         break;
+    case 'm': draw_graphmonth(s); set_main_gfx(s); break;
+    case 'y': draw_graphyear(s); set_main_gfx(s); break;
+    case 'v': draw_graphyearworth(s); set_main_gfx(s); break;
+    case 'f': draw_barfleet(s); set_main_gfx(s); break;
+    case 'w': wages(s); break;
+    case 'a': advertising(s); break;
     case 'r': research(w); break;
+    default: break;
+    }
+}
+
+// The bank's dialogs play the bank's tune while they are open.
+constexpr int kBankTune = 3;
+
+template <typename Dialog>
+void with_bank_tune(Shell& s, Dialog dialog)
+{
+    music_starts(s, kBankTune);
+    dialog();
+    music_ends(s);
+    set_main_gfx(s);
+}
+
+void bank_menu_keys(Shell& s, char key)
+{
+    switch (key) {
+    case 'l': with_bank_tune(s, [&] { obtain_loan(s); }); break;
+    case 's': with_bank_tune(s, [&] { obtain_stocks(s); }); break;
     default: break;
     }
 }
@@ -238,7 +276,8 @@ void menu_keys(Shell& s, char key, bool& check_menu)
     case kModePlanes: planes_menu_keys(s, key); break;
     case kModeCargo: cargo_menu_keys(s, key); break;
     case kModeFinances: finances_menu_keys(s, key); break;
-    default: break;  // Bank: its dialogs are not built yet
+    case kModeBank: bank_menu_keys(s, key); break;
+    default: break;
     }
 }
 

@@ -5,9 +5,16 @@
 #include "gfx/palettes.h"
 #include "kit/main_view.h"
 #include "kit/shell.h"
+#include "kit/quantity.h"
 #include "kit/sound.h"
+#include "screens/awards.h"
+#include "screens/bank.h"
+#include "screens/graphs.h"
 #include "screens/notices.h"
+#include "screens/research.h"
 #include "screens/routes.h"
+#include "screens/statements.h"
+#include "screens/stocks.h"
 
 namespace vx {
 
@@ -69,5 +76,45 @@ void ScreenFrontend::view_routes(World&, int airline)
     set_game_palette(s_.ed);
     vx::view_routes(s_, static_cast<int16_t>(airline));
 }
+
+
+void ScreenFrontend::show_profit_loss(World&, int airline, const ProfitLossFigures& f)
+{
+    show_statement(s_, airline, f);
+}
+
+void ScreenFrontend::show_empty_account(World&, int airline, const char* const* lines, int count, bool calls_in)
+{
+    vx::show_empty_account(s_, airline, lines, count, calls_in);
+}
+
+void ScreenFrontend::end_empty_account(World&, int) { vx::end_empty_account(s_); }
+
+int32_t ScreenFrontend::obtain_quantity(World&, int32_t max_amount) { return vx::obtain_quantity(s_, max_amount); }
+
+bool ScreenFrontend::confirm_share_deal(World&, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
+{
+    return vx::confirm_share_deal(s_, quantity, cost, bank, warning);
+}
+
+void ScreenFrontend::show_share_sale(World&, const char* text, int buyer_airline)
+{
+    vx::show_share_sale(s_, text, buyer_airline);
+}
+
+void ScreenFrontend::show_takeover(World&, int, const char* headline) { vx::show_takeover(s_, headline); }
+
+void ScreenFrontend::show_wise_investors(World&, int, const int* investors, int count)
+{
+    vx::show_wise_investors(s_, investors, count);
+}
+
+void ScreenFrontend::show_awards(World&) { vx::show_awards(s_); }
+
+void ScreenFrontend::show_research(World&, const ResearchReport& report) { vx::show_research(s_, report); }
+
+void ScreenFrontend::draw_graphyear(World&) { vx::draw_graphyear(s_); }
+
+void ScreenFrontend::draw_graphyearworth(World&) { vx::draw_graphyearworth(s_); }
 
 }  // namespace vx

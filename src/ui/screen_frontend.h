@@ -27,6 +27,20 @@ public:
     void show_range_notice(World&, int slot) override;
     void view_routes(World&, int airline) override;
 
+    // the money screens
+    void show_profit_loss(World&, int airline, const ProfitLossFigures& f) override;
+    void show_empty_account(World&, int airline, const char* const* lines, int count, bool calls_in) override;
+    void end_empty_account(World&, int airline) override;
+    int32_t obtain_quantity(World&, int32_t max_amount) override;
+    bool confirm_share_deal(World&, int32_t quantity, int32_t cost, int32_t bank, const char* warning) override;
+    void show_share_sale(World&, const char* text, int buyer_airline) override;
+    void show_takeover(World&, int company_airline, const char* headline) override;
+    void show_wise_investors(World&, int airline, const int* investors, int count) override;
+    void show_awards(World&) override;
+    void show_research(World&, const ResearchReport& report) override;
+    void draw_graphyear(World&) override;
+    void draw_graphyearworth(World&) override;
+
 private:
     Shell& s_;
 };

@@ -98,7 +98,9 @@ TEST_F(Notices, TakenOverPlayerMayContinue)
     stop.prepare();
     stop.w.game_finished = 1;
     stop.w.game_finished_reason = 3;
-    ASSERT_TRUE(stop.run("key n\nwait 3\n", [&] { over = end_of_game(stop.w); }));
+    // the four statements, the two graphs and the awards page each take a key
+    ASSERT_TRUE(stop.run("key n\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nwait 3\n",
+                         [&] { over = end_of_game(stop.w); }));
     EXPECT_TRUE(over);
     EXPECT_EQ(stop.w.game_finished, 1);
 }
@@ -110,6 +112,7 @@ TEST(EndOfGame, ReachingTheYear1986StartsANewGame)
     for (int i = 0; i < 39; ++i) input += "key y\n";  // 1946 -> 1985
     input += "key t\nkey t\n";                       // October -> December
     input += "key 8\nwait 100\n";                    // the month, the year and the game end
+    for (int i = 0; i < 7; ++i) input += "key k\n";  // four statements, two graphs, the awards
     ASSERT_EQ(h.w.stat_owner_turn[0], 0);  // no awards yet
     h.play(input);
     // The closing awards ranked the airlines, then a fresh game began.

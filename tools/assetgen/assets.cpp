@@ -3,6 +3,7 @@
 
 #include "aircraft.h"
 #include "font.h"
+#include "money_pictures.h"
 #include "picture.h"
 
 namespace vx::assetgen {
@@ -24,6 +25,15 @@ std::vector<AssetFile> build_all(const Options& options)
     for (int t = 0; t < kAircraftPictures; ++t)
         files.push_back({aircraft_file(t), squ_encode(to_planar(aircraft_picture(t)))});
     files.push_back({"refit.squ", squ_encode(to_planar(refit_picture()))});
+    // the money screens
+    files.push_back({"skyline.squ", squ_encode(to_planar(skyline_picture()))});
+    files.push_back({"stockbw.squ", squ_encode(to_planar(stockbw_picture()))});
+    files.push_back({"blankpap.squ", squ_encode(to_planar(blankpaper_picture()))});
+    files.push_back({"advert.squ", squ_encode(to_planar(advert_picture()))});
+    files.push_back({"board.squ", squ_encode(to_planar(board_picture()))});
+    files.push_back({"wages.squ", squ_encode(to_planar(wages_picture()))});
+    files.push_back({"graph.squ", squ_encode(to_planar(graph_picture()))});
+    files.push_back({"comfort.ega", comfort_sheet().encode()});
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
     for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));

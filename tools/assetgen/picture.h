@@ -37,5 +37,9 @@ using Palette = std::array<std::array<uint8_t, 3>, 16>;  // 6-bit levels
 
 extern const Palette game_palette;
 extern const Palette paper_palette;
+extern const Palette skyline_palette;
+extern const Palette ad_palette;
+extern const Palette wages_palette;
+extern const Palette comfort_palette;
 
 }  // namespace vx::assetgen

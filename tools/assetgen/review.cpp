@@ -239,7 +239,7 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
         print_text(s, white8, 32, "Cruising Speed:/Passenger Capacity:/Range:/Released in:/Cost:/Funds:", 191, 157, 6, 6, 7);
         out.png("screen_refit.png", s, game_palette, 3);
     }
-    return out.written;
+    return out.written + write_money_review(dir, files);
 }
 
 }  // namespace vx::assetgen
