@@ -13,6 +13,7 @@
 #include "kit/sound.h"
 #include "world/rules_cache.h"
 #include "kit/toolkit.h"
+#include "screens/intro.h"
 
 namespace vx {
 
@@ -304,8 +305,7 @@ void setup_system(Shell& s)
     }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
     music_starts(s, 1);  // through the introduction
-    // The picture introduction comes later; the game begins straight after the title.
-    set_black_palette(ed);
+    run_intro(s);
     music_ends(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }
