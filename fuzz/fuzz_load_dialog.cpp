@@ -19,6 +19,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
+#include "world/rules_cache.h"
 #include "gfx/assets.h"
 #include "gfx/ed.h"
 #include "kit/input_wait.h"
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         std::fclose(f);
     }
     s.w = *g->fresh;
+    note_records_replaced(s.w);  // the shell's cache now describes other records
     g->platform.set_script(g->answer, g->dir);
     bool loaded = false;
     try {

@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/new_game.h"
 #include "finance/accounts.h"
+#include "world/rules_cache.h"
 #include "world/world.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
@@ -64,7 +65,11 @@ void record_year(const vx::World& w, int closed_year, uint32_t seed, bool lines,
                  GameOutput& out)
 {
     const bool rolled = !(w.game_finished && w.year >= vx::kLastYear);
-    if (rows) scratch = w;  // the worth is read from a report on a copy, so the game itself is untouched
+    if (rows) {
+        // The worth is read from a report on a copy, so that the game and its cache stay untouched.
+        scratch = w;
+        scratch.cache = nullptr;
+    }
     for (int airline = 1; airline <= vx::kAirlines; ++airline) {
         const int a = vx::airline_index(airline);
         const vx::Ledgers& l = rolled ? w.last : w.cur;
@@ -85,9 +90,10 @@ void record_year(const vx::World& w, int closed_year, uint32_t seed, bool lines,
 
 // Plays one game as the options say, seeded with `seed`. False with `error`
 // set when the saved game to start from cannot be loaded.
-bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& w, vx::World& scratch,
-          vx::SaveImage& image, GameOutput& out, std::string& error)
+bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& w, vx::RulesCache& cache,
+          vx::World& scratch, vx::SaveImage& image, GameOutput& out, std::string& error)
 {
+    vx::attach_cache(w, cache);
     w.rng.seed(seed);
     vx::init_world(w);
     for (int a = 0; a < vx::kAirlines; ++a) {
@@ -134,13 +140,14 @@ std::FILE* open_csv(const std::string& path)
 int play_one(const vx::SimOptions& opt)
 {
     auto w = std::make_unique<vx::World>();
+    auto cache = std::make_unique<vx::RulesCache>();
     auto scratch = std::make_unique<vx::World>();
     auto image = std::make_unique<vx::SaveImage>();
     std::FILE* csv = opt.csv_file.empty() ? nullptr : open_csv(opt.csv_file);
     if (!opt.csv_file.empty() && !csv) return 2;
     GameOutput out;
     std::string error;
-    if (!play(opt, opt.seed, !opt.quiet, *w, *scratch, *image, out, error)) {
+    if (!play(opt, opt.seed, !opt.quiet, *w, *cache, *scratch, *image, out, error)) {
         std::fprintf(stderr, "velantrix-sim: %s\n", error.c_str());
         if (csv) std::fclose(csv);
         return 2;
@@ -186,6 +193,7 @@ int play_many(const vx::SimOptions& opt)
 
     auto worker = [&] {
         auto w = std::make_unique<vx::World>();
+        auto cache = std::make_unique<vx::RulesCache>();
         auto scratch = std::make_unique<vx::World>();
         auto image = std::make_unique<vx::SaveImage>();
         for (;;) {
@@ -194,7 +202,7 @@ int play_many(const vx::SimOptions& opt)
             const uint32_t seed = static_cast<uint32_t>(opt.first_seed + i);
             GameOutput out;
             std::string error;
-            const bool ok = play(opt, seed, false, *w, *scratch, *image, out, error);
+            const bool ok = play(opt, seed, false, *w, *cache, *scratch, *image, out, error);
             std::lock_guard<std::mutex> guard(lock);
             if (!ok) {
                 if (!failed.exchange(true)) first_error = error;
