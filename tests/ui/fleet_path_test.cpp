@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight.h"
 #include "core/journey.h"
 #include "fleet_fixture.h"
 
@@ -19,7 +20,7 @@ namespace {
 // The headless platform that keeps, for chosen script lines, the screen shown
 // and the world as they stood just before that line was carried out.
 struct WatchingPlatform : HeadlessPlatform {
-    const World* world = nullptr;
+    World* world = nullptr;
     std::map<size_t, Frame> frame_before;
     std::map<size_t, std::unique_ptr<World>> world_before;
 
@@ -28,9 +29,12 @@ struct WatchingPlatform : HeadlessPlatform {
         const size_t next = script_position();
         if (auto f = frame_before.find(next); f != frame_before.end() && has_frame()) f->second = last_frame();
         if (auto w = world_before.find(next); w != world_before.end()) {
-            // A snapshot of the records alone: the shell's cache goes on describing the live world.
+            // The aircraft records of a running game lag behind their flight plans until the
+            // input wait hands back; the copy holds where they are, and prices without the cache.
+            catch_up_flights(*world);
             w->second = std::make_unique<World>(*world);
             w->second->cache = nullptr;
+            w->second->frontend = nullptr;
         }
         return HeadlessPlatform::poll_key(key);
     }
