@@ -14,8 +14,9 @@ namespace vx {
 namespace {
 
 // ---- the loan dialog ----
-constexpr int16_t kLoanBoxX = 8, kLoanBoxY = 40, kLoanBoxXSize = 296, kLoanBoxRows = 5;
-constexpr int16_t kLoanTextX = 28, kLoanTitleY = 50, kLoanLabelsY = 66, kLoanValuesX = 178;
+// The box stands below the manager behind his grille (the top 72 rows of the picture).
+constexpr int16_t kLoanBoxX = 8, kLoanBoxY = 88, kLoanBoxXSize = 296, kLoanBoxRows = 4;
+constexpr int16_t kLoanTextX = 28, kLoanTitleY = 98, kLoanLabelsY = 114, kLoanValuesX = 178;
 constexpr const char* kLoanTitle = "BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok";
 constexpr const char* kLoanHotkeys = "              A   S         I   D         O";
 constexpr const char* kLoanLabels =

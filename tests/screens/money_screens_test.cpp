@@ -184,23 +184,23 @@ TEST_F(MoneyScreens, LoanDialogShowsTheMaximumAndRefusesTheFourthAdd)
     w.term[0] = 0;
     ASSERT_TRUE(h.run("key a\nkey a\nkey a\nkey a\nshot x\nkey o\n", [&] { obtain_loan(h.s); }));
     // The last drawing, after the refused fourth "a".
-    EXPECT_TRUE(printed("BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok", 28, 50));
-    EXPECT_TRUE(printed("Current Loan:", 28, 66));
-    EXPECT_TRUE(number(300000, 178, 66));
-    EXPECT_TRUE(printed("Maximum Loan:", 28, 73));
-    EXPECT_TRUE(number(300000, 178, 73));
-    EXPECT_TRUE(number(12, 178, 80));  // 1946's rate
-    EXPECT_TRUE(number(5, 178, 87));   // the first loan's term
-    EXPECT_TRUE(number(300000 * 12 / 100 + 60000, 178, 94));
-    EXPECT_TRUE(number(301000, 178, 101));
-    EXPECT_TRUE(number(300000, 178, 108));
+    EXPECT_TRUE(printed("BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok", 28, 98));
+    EXPECT_TRUE(printed("Current Loan:", 28, 114));
+    EXPECT_TRUE(number(300000, 178, 114));
+    EXPECT_TRUE(printed("Maximum Loan:", 28, 121));
+    EXPECT_TRUE(number(300000, 178, 121));
+    EXPECT_TRUE(number(12, 178, 128));  // 1946's rate
+    EXPECT_TRUE(number(5, 178, 135));   // the first loan's term
+    EXPECT_TRUE(number(300000 * 12 / 100 + 60000, 178, 142));
+    EXPECT_TRUE(number(301000, 178, 149));
+    EXPECT_TRUE(number(300000, 178, 156));
     EXPECT_EQ(w.debt[0], 300000);
     EXPECT_EQ(w.cur.inc_loan[0], 300000);
 
     // Opened again: nothing more may be borrowed; a click on "Sub" repays 100,000.
-    ASSERT_TRUE(h.run("key a\nclick 138 50\nkey o\n", [&] { obtain_loan(h.s); }));
-    EXPECT_TRUE(number(0, 178, 73));
-    EXPECT_TRUE(number(0, 178, 108));  // the repayment takes nothing below 0
+    ASSERT_TRUE(h.run("key a\nclick 138 98\nkey o\n", [&] { obtain_loan(h.s); }));
+    EXPECT_TRUE(number(0, 178, 121));
+    EXPECT_TRUE(number(0, 178, 156));  // the repayment takes nothing below 0
     EXPECT_EQ(w.debt[0], 200000);
     EXPECT_EQ(w.bank[0], 201000);
     EXPECT_EQ(w.cur.exp_loan[0], 100000);
@@ -415,9 +415,11 @@ TEST_F(MoneyScreens, AwardsRankTiesInAirlineOrder)
         const int y = 91 + 9 * r;
         const std::string place = std::to_string(r + 1) + ".";
         EXPECT_TRUE(printed(place + "               " + place + "              " + place, 20, y));
-        EXPECT_TRUE(printed(turnover[r], 38, y));
-        EXPECT_TRUE(printed(fleet[r], 140, y));
-        EXPECT_TRUE(printed(routes[r], 236, y));
+        // Each name half a space after its place, so that the middle column's
+        // "International" stays clear of the third column's place.
+        EXPECT_TRUE(printed(turnover[r], 35, y));
+        EXPECT_TRUE(printed(fleet[r], 137, y));
+        EXPECT_TRUE(printed(routes[r], 233, y));
     }
 }
 
