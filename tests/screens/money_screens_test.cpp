@@ -9,11 +9,13 @@
 #include <string>
 
 #include "finance/accounts.h"
+#include "finance/books_fixture.h"
 #include "finance/awards.h"
 #include "finance/loans.h"
 #include "finance/marketing.h"
 #include "finance/shares.h"
 #include "kit/quantity.h"
+#include "kit/toolkit.h"
 #include "screens/bank.h"
 #include "screens/graphs.h"
 #include "screens/marketing.h"
@@ -257,7 +259,7 @@ TEST_F(MoneyScreens, StockTableInBothModes)
     w.debt[1] = 500000;
     w.player_lprofit[1] = 300000;  // TGI is worth 2,400,000
     ASSERT_TRUE(h.run("key e\n", [&] { obtain_stocks(h.s); }));
-    EXPECT_TRUE(printed("BUY AND SELL STOCK   Use Cursor Keys  Act  Exit", 10, 7));
+    EXPECT_TRUE(printed(kStockTitle, kStockTitleX, 7));
     EXPECT_TRUE(printed("SELL", 14, 116));
     EXPECT_TRUE(printed("Price", 14, 133));
     EXPECT_TRUE(number(100000 / 160, 62, 133));
@@ -281,6 +283,54 @@ TEST_F(MoneyScreens, StockTableInBothModes)
     EXPECT_TRUE(number(110000 / 160, 62, 133));
     EXPECT_TRUE(number(2640000 / 100, 128, 133));
     EXPECT_TRUE(printed("*", 54 + 2 * 66, 151));  // buying has a single row
+}
+
+// The title's captions are clicked through fixed areas of the screen: every lit
+// pixel of each caption, drawn in the game's own font, must act as its key, and
+// "Use Cursor Keys" as none.
+TEST(StockTitle, EveryLetterOfACaptionActsAsItsKey)
+{
+    Harness h;
+    h.prepare();
+    struct Word {
+        int first, count;
+        char key;  // 0: not a caption
+    };
+    const Word words[] = {{0, 7, 'b'}, {8, 10, 's'}, {21, 15, 0}, {38, 3, 'a'}, {43, 4, 'e'}};
+    for (const Word& word : words) {
+        const std::string text = std::string(kStockTitle).substr(static_cast<size_t>(word.first),
+                                                                  static_cast<size_t>(word.count));
+        cls(h.ed);
+        text_printer(h.s, text.c_str(), static_cast<int16_t>(kStockTitleX + 6 * word.first), 7, 0);
+        int lit = 0;
+        for (int x = 0; x < 320; ++x) {
+            bool ink = false;
+            for (int y = 0; y < 16; ++y) ink = ink || h.logical(x, y) != 0;
+            if (!ink) continue;
+            ++lit;
+            std::unique_ptr<World> world = books::fresh_world();
+            World& w = *world;
+            books::BooksFrontend ui;
+            w.frontend = &ui;
+            w.player_type = {kHuman, kComputer, kComputer, kComputer};
+            w.player = 1;
+            StockDialog d;  // selling, on VX's own 100 shares
+            d.mode = word.key == 's' ? kShareBuy : kShareSell;
+            const bool stays = stock_dialog_click(w, d, x, 14);
+            switch (word.key) {
+            case 'b': EXPECT_EQ(d.mode, kShareBuy) << text << " at x " << x; break;
+            case 's': EXPECT_EQ(d.mode, kShareSell) << text << " at x " << x; break;
+            case 'e': EXPECT_FALSE(stays) << text << " at x " << x; break;
+            case 'a': EXPECT_EQ(ui.quantity_maxima.size(), 1u) << text << " at x " << x; break;
+            default:
+                EXPECT_TRUE(stays) << text << " at x " << x;
+                EXPECT_EQ(d.mode, kShareSell) << text << " at x " << x;
+                EXPECT_TRUE(ui.quantity_maxima.empty()) << text << " at x " << x;
+                break;
+            }
+        }
+        EXPECT_GT(lit, 0) << text;
+    }
 }
 
 TEST_F(MoneyScreens, SellingThenBuyingThroughTheNumberBoxAndTheConfirmation)
