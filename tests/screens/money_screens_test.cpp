@@ -226,9 +226,9 @@ TEST_F(MoneyScreens, EmptyAccountShowsTheVerdictThenTheBankSceneAndAKey)
         show_empty_account(h.s, 1, lines, 2, true);
     }));
     EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 98));
-    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 111));
-    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 120));
-    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 127));
+    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 114));
+    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 121));
+    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 128));
 }
 
 TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
@@ -244,7 +244,7 @@ TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
     EXPECT_EQ(w.game_finished, 1);
     EXPECT_EQ(w.game_finished_reason, 1);
     ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 98));
-    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 120));
+    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 121));
 }
 
 // ---------------------------------------------------------------- the stock market
