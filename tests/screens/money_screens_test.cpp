@@ -524,6 +524,7 @@ TEST_F(MoneyScreens, SloganBackspaceAndDelete)
     keys += "delete\nkey x\nkey y\nenter\n";
     ASSERT_TRUE(h.run(keys, [&] { set_slogan(h.s); }));
     EXPECT_STREQ(w.slogan[0].data(), "ABCDEFGHIJKLMNOPQRSy");
+    EXPECT_TRUE(printed("SET AD CAMPAIGN SLOGAN   Type or Press Enter to Exit", 12, 16));
 }
 
 TEST_F(MoneyScreens, WagesKeysAndCaptions)
