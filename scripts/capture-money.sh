@@ -7,6 +7,7 @@
 #   stocks_sell, sell_quantity, sell_confirm, sold, stocks_buy, buy_confirm, bought, takeover
 #   research_refused                 the price box of a bank too small for the report
 #   empty_account_N                  the bank's verdict and the manager's scene
+#   investors_N                      a closing with tax paid: the statement and the wise investors
 #   year_end_N                       the awards, the four statements, the verdict of 1946
 #   end_of_game_N                    the statements, the two charts and the awards of 1986
 #   bash scripts/capture-money.sh [OUTDIR]   (default build/dev/captures/money)
@@ -99,6 +100,25 @@ PY
   echo "quit"
 } > "$work/empty.txt"
 play "$work/empty.txt"
+
+# ---- a closing with tax paid, whose company half belongs to others: the wise investors ----
+python3 - "$work/GAMEA.VLX" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+INC_FIRST, BANK, SHARES_OWNED, PUBLIC_SHARES = 18932, 20924, 54767, 55027
+struct.pack_into('<i', data, INC_FIRST, 1000000)      # airline 1 earned a million in 1946
+struct.pack_into('<i', data, BANK, 2000000)
+struct.pack_into('<i', data, SHARES_OWNED + 16, 30)   # TGI holds 30 of its shares
+struct.pack_into('<i', data, SHARES_OWNED + 32, 20)   # INT 20
+struct.pack_into('<i', data, PUBLIC_SHARES, 50)       # the market 50: 100 of 200 are its own
+open(sys.argv[1], 'wb').write(data)
+PY
+{
+  load_a; echo "key x"; echo "key z"; echo "key t"; echo "key 8"  # December, then the year end
+  for n in 1 2 3 4 5; do echo "wait 30"; echo "shot investors_$n"; echo "key q"; done
+  echo "quit"
+} > "$work/investors.txt"
+play "$work/investors.txt"
 
 # ---- the year end of 1946 and the end of the game in 1986 ----
 {
