@@ -130,10 +130,9 @@ namespace {
 
 constexpr int kLastSloganPlace = kSloganLength - 1;
 
-// The keys that type into the slogan: every character code from 1 to "z". A
-// control character (Tab, Escape) is kept like any other; the printers draw it
-// as a space.
-constexpr unsigned char kFirstSloganChar = 1;
+// Only characters that every font can draw are typed into the slogan: codes
+// below the space would pick a glyph in front of the font's first one.
+constexpr unsigned char kFirstSloganChar = ' ';
 constexpr unsigned char kLastSloganChar = 'z';
 
 // Closes the gap at `place` and puts a space at the end.

@@ -354,22 +354,21 @@ TEST(SloganEditor, TypingOverwritesAndKeepsReplacingTheLastCharacter)
     EXPECT_EQ(s[kSloganLength], '\0');
 }
 
-TEST(SloganEditor, CharacterCodesFromOneToLowerZAreTyped)
+TEST(SloganEditor, OnlyDrawableCharactersAreTyped)
 {
-    // Code 1 and "z" are the ends of the range; a control key such as Escape types
-    // too (it prints as a space); above "z" and without a character nothing changes.
+    // The space and "z" are the ends of the range; below and above nothing changes.
     Slogan s = make_slogan("ABCDEFGHIJKLMNOPQRST");
     int cursor = 0;
-    slogan_key(s, cursor, 1, 0x1E);
+    slogan_key(s, cursor, ' ', 0x39);
     slogan_key(s, cursor, 'z', 0x2C);
-    slogan_key(s, cursor, 27, 0x01);  // Escape
-    EXPECT_EQ(text_of(s), std::string("\x01z\x1b") + "DEFGHIJKLMNOPQRST");
-    EXPECT_EQ(cursor, 3);
+    EXPECT_EQ(text_of(s), " zCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(cursor, 2);
+    slogan_key(s, cursor, 27, 0x01);   // Escape
+    slogan_key(s, cursor, '\t', 0x0F);  // Tab
     slogan_key(s, cursor, '{', 0x1A);
     slogan_key(s, cursor, '~', 0x29);
-    slogan_key(s, cursor, '\0', 0x3B);  // F1: a key with no character
-    EXPECT_EQ(cursor, 3);
-    EXPECT_EQ(text_of(s), std::string("\x01z\x1b") + "DEFGHIJKLMNOPQRST");
+    EXPECT_EQ(cursor, 2);
+    EXPECT_EQ(text_of(s), " zCDEFGHIJKLMNOPQRST");
 }
 
 TEST(SloganEditor, EnterEndsEditing)
