@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "gfx/ed.h"
+#include "gfx/scenes.h"
 #include "kit/shell.h"
 
 namespace vx {
@@ -47,7 +48,7 @@ void toggle_getkey(Shell& s, int16_t playgame)
         redraw_pointer(ed);
         for (;;) {
             if (playgame == 1) run_game(w);
-            // The scene animations are not built yet: `animation` is only reset when the wait ends.
+            if (s.animation != 0) run_animation(*s.gfx, s.animation, s.scene);
             if (w.redo_screen == 1 || w.game_finished == 1) {
                 grabmouseblock(ed);
                 ed.last_key = 0;

@@ -10,6 +10,7 @@
 
 #include "world/world.h"
 #include "gfx/gfx.h"
+#include "gfx/scenes.h"
 #include "music/music.h"
 
 namespace vx {
@@ -32,6 +33,7 @@ struct Shell {
     int16_t mouse_clicked = 0;  // the last wait ended with a mouse button
     int32_t timeout = 0;        // a wait begun with this above 0 ends by itself after that many frames
     int16_t animation = 0;      // scene animation to run during the wait, 0 none
+    SceneState scene;           // the scenes' timer, pose and moving object, kept from one scene to the next
 
     // ---- the main screen ----
     int16_t screenmode = 0;     // ScreenMode: the map, or the menu that is open

@@ -184,6 +184,16 @@ void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y)
                text_y);
 }
 
+int16_t text_widthl(const char* text)
+{
+    int width = 0;
+    for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        width += ch <= ' ' || ch > 90 ? 10 : advance_large(ch);
+    }
+    return static_cast<int16_t>(width);
+}
+
 void num_printer(Shell& s, int16_t value, int16_t text_x, int16_t text_y)
 {
     text_printer(s, format_number(s, value), text_x, text_y, 0);

@@ -29,6 +29,8 @@ void text_printer(Shell& s, const char* text_a, int16_t text_x, int16_t text_y, 
 void text_printer16(Shell& s, const char* text_a, int16_t text_x, int16_t text_y, int16_t font);
 // The large font: upper case only, each letter with its own width.
 void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y);
+// How far text_printerl advances over one line of `text`.
+int16_t text_widthl(const char* text);
 
 // ---- numbers, in decimal with a leading "-" and no separators ----
 void num_printer(Shell& s, int16_t value, int16_t text_x, int16_t text_y);    // white

@@ -48,10 +48,12 @@ void draw_loan(Shell& s, const LoanDialog& d)
 }
 
 // ---- the empty account ----
-constexpr int16_t kEmptyBoxX = 8, kEmptyBoxY = 56, kEmptyBoxXSize = 296, kEmptyBoxRows = 4;
-constexpr int16_t kEmptyTextX = 22, kEmptyTitleY = 66, kEmptyLogoX = 234, kEmptyLogoY = 68;
-constexpr int16_t kEmptyLinesY = 88;
+// The box stands below the manager behind his grille, whose scene is drawn at y 8-71.
+constexpr int16_t kEmptyBoxX = 8, kEmptyBoxY = 88, kEmptyBoxXSize = 296, kEmptyBoxRows = 4;
+constexpr int16_t kEmptyTextX = 22, kEmptyTitleY = 98, kEmptyLogoX = 234, kEmptyLogoY = 100;
+constexpr int16_t kEmptyLinesY = 120;
 constexpr int kBankSceneAnimation = 14;
+constexpr int16_t kBankSceneTimer = 40;
 
 }  // namespace
 
@@ -109,6 +111,7 @@ void end_empty_account(Shell& s)
     copy_log_to_page3(s.ed);
     load_grass_sheet(*s.gfx, "bank.ega");
     s.animation = kBankSceneAnimation;
+    s.scene.animation_timer = kBankSceneTimer;
     s.timeout = 0;
     toggle_getkey(s, 0);
     set_main_gfx(s);

@@ -20,6 +20,7 @@ constexpr int kJobsRows = 7;
 constexpr int16_t kJobsX = 30, kJobsFirstRow = 151, kJobsRowStep = 7, kVolumeX = 120;
 constexpr int16_t kRightsX[kAirlines] = {186, 210, 234, 258};
 constexpr int16_t kCargoOfficeScene = 12;
+constexpr int16_t kCargoOfficeTimer = 23;
 constexpr const char* kCargoOfficeSheet = "cargoff2.ega";
 
 constexpr const char* kDemandTitle = " DEMAND FOR CARGO PICK-UP";
@@ -79,7 +80,8 @@ void report_cargo(Shell& s, int player)
     set_black_palette(s.ed);
     load_cargooff(*s.gfx);
     prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
-    // The office picture without the box is kept: the animation draws over it and later pages reuse it.
+    // The office picture is kept in page 3 while the sheet goes over the picture buffer; each page's
+    // box is drawn over it (and over the last page's box) and becomes the scene's backdrop.
     copy_log_to_page3(s.ed);
     load_grass_sheet(*s.gfx, kCargoOfficeSheet);
     int start = 0;
@@ -95,7 +97,10 @@ void report_cargo(Shell& s, int player)
             draw_jobs(s, page);
             first = false;
         }
+        // the page with its box is the backdrop the clerk's steps are drawn over
+        copy_log_to_page3(s.ed);
         s.animation = kCargoOfficeScene;
+        s.scene.animation_timer = kCargoOfficeTimer;
         toggle_getkey(s, 0);
         const bool more = s.ed.mouse_on == 1 && s.mouse_clicked == 1 ? mousehit(s, 234, 134, 264, 140) != 0
                                                                       : s.ed.last_key == 'm';

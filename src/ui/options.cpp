@@ -12,6 +12,7 @@
 #include "kit/shell.h"
 #include "kit/sound.h"
 #include "kit/toolkit.h"
+#include "screens/intro.h"
 
 namespace vx {
 
@@ -299,8 +300,7 @@ void setup_system(Shell& s)
     }
     loadfile(*s.gfx, "version.vlx", s.disk_type);
     music_starts(s, 1);  // through the introduction
-    // The picture introduction comes later; the game begins straight after the title.
-    set_black_palette(ed);
+    run_intro(s);
     music_ends(s);
     if (ed.mouse_type == 0) ed.display_mouse = 1;
 }

@@ -7,9 +7,11 @@
 #include "kit/shell.h"
 #include "kit/quantity.h"
 #include "kit/sound.h"
+#include "screens/announcements.h"
 #include "screens/awards.h"
 #include "screens/bank.h"
 #include "screens/graphs.h"
+#include "screens/newspapers.h"
 #include "screens/notices.h"
 #include "screens/research.h"
 #include "screens/routes.h"
@@ -61,7 +63,23 @@ void ScreenFrontend::show_message_bank(World&, const char* line1, const char* li
 
 void ScreenFrontend::show_research_price(World&, int32_t price) { vx::show_research_price(s_, price); }
 
-bool ScreenFrontend::ask_continue_game(World&) { return vx::ask_continue_game(s_); }
+// Asked over the takeover's newspaper, which is then put away.
+bool ScreenFrontend::ask_continue_game(World&)
+{
+    const bool yes = vx::ask_continue_game(s_);
+    finish_last_newspaper(s_);
+    return yes;
+}
+
+void ScreenFrontend::show_new_site(World&, int siteno) { vx::show_new_site(s_, siteno); }
+
+void ScreenFrontend::show_fuel_price(World&, int old_price) { vx::show_fuel_price(s_, old_price); }
+
+void ScreenFrontend::show_new_plane(World&, int num) { vx::show_new_plane(s_, num); }
+
+void ScreenFrontend::show_newspaper(World&) { vx::show_newspaper(s_); }
+
+void ScreenFrontend::last_newspaper(World&, int cause) { vx::last_newspaper(s_, cause); }
 
 void ScreenFrontend::show_range_notice(World&, int slot) { vx::show_range_notice(s_, slot); }
 

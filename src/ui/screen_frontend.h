@@ -24,6 +24,11 @@ public:
     void show_message_bank(World&, const char* line1, const char* line2, int logo_airline) override;
     void show_research_price(World&, int32_t price) override;
     bool ask_continue_game(World&) override;
+    void show_new_site(World&, int siteno) override;
+    void show_fuel_price(World&, int old_price) override;
+    void show_new_plane(World&, int num) override;
+    void show_newspaper(World&) override;
+    void last_newspaper(World&, int cause) override;
     void show_range_notice(World&, int slot) override;
     void view_routes(World&, int airline) override;
 

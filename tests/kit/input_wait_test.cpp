@@ -26,6 +26,20 @@ TEST_F(InputWait, TimeoutWithoutInputEndsAsASpaceAfterItsFrames)
     EXPECT_EQ(h.platform.frame_count() - before, 2u + 100u);
 }
 
+TEST_F(InputWait, EveryIdlePassRunsOneStepOfTheScene)
+{
+    // The fuel-price scene counts its timer down by one a step; each step shows its page.
+    h.s.timeout = 10;
+    h.s.animation = 13;
+    h.s.scene.animation_timer = 400;
+    const uint64_t before = h.platform.frame_count();
+    toggle_getkey(h.s, 0);
+    EXPECT_EQ(h.s.scene.animation_timer, 390);
+    EXPECT_EQ(h.s.animation, 0);
+    // Showing the page, then per pass the step's own page flip (two frames) and the time-out's frame.
+    EXPECT_EQ(h.platform.frame_count() - before, 2u + 10u * 3u);
+}
+
 TEST_F(InputWait, KeyEndsTheWaitAndSpendsTimeoutAndAnimation)
 {
     h.s.timeout = 500;

@@ -223,10 +223,10 @@ TEST_F(MoneyScreens, EmptyAccountShowsTheVerdictThenTheBankSceneAndAKey)
         const char* lines[2] = {"The Bank has agreed to a loan. However they", "suggest you review finances immediately."};
         show_empty_account(h.s, 1, lines, 2, true);
     }));
-    EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 66));
-    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 79));
-    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 88));
-    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 95));
+    EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 98));
+    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 111));
+    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 120));
+    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 127));
 }
 
 TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
@@ -241,8 +241,8 @@ TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
     EXPECT_EQ(w.bank[0], 0);
     EXPECT_EQ(w.game_finished, 1);
     EXPECT_EQ(w.game_finished_reason, 1);
-    ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 66));
-    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 88));
+    ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 98));
+    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 120));
 }
 
 // ---------------------------------------------------------------- the stock market
@@ -669,7 +669,7 @@ TEST(MoneyPlay, ANewPlayerRunsTheMoneyOfTheAirline)
 {
     Harness h;
     BankStandIns stand_ins{h};
-    std::string input = "key 3\nkey space\nwait 5\n";
+    std::string input = "key 3\n" + kPastIntro + "key space\nwait 5\n";
     // The bank: a loan is asked for and repaid (in 1946 one aircraft and the home
     // base are no security for a step of 100,000), then 10 own shares are sold to
     // the market and 5 bought back.
@@ -702,7 +702,7 @@ TEST(MoneyPlay, AComputerAirlinesServicesAndBankStayClosed)
     Harness h;
     BankStandIns stand_ins{h};
     // TGI in view: Planes -> Comfort does nothing and the Bank menu closes at the next key.
-    h.play("key 3\nkey space\nwait 5\nkey 2\nkey p\nkey c\nkey 1\nkey 2\nkey space\n"
+    h.play("key 3\n" + kPastIntro + "key space\nwait 5\nkey 2\nkey p\nkey c\nkey 1\nkey 2\nkey space\n"
            "key b\nkey l\nkey a\nkey s\nkey a\nkey 5\nenter\nquit\n");
     const World& w = h.w;
     ASSERT_EQ(w.player, 2);

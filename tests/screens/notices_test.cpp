@@ -89,7 +89,7 @@ TEST_F(Notices, TakenOverPlayerMayContinue)
     h.w.game_finished = 1;
     h.w.game_finished_reason = 3;
     bool over = true;
-    ASSERT_TRUE(h.run("key y\nwait 3\n", [&] { over = end_of_game(h.w); }));
+    ASSERT_TRUE(h.run("key space\nkey y\nwait 3\n", [&] { over = end_of_game(h.w); }));
     EXPECT_FALSE(over);
     EXPECT_EQ(h.w.game_finished, 0);
     EXPECT_EQ(h.w.game_finished_reason, 0);
@@ -98,8 +98,8 @@ TEST_F(Notices, TakenOverPlayerMayContinue)
     stop.prepare();
     stop.w.game_finished = 1;
     stop.w.game_finished_reason = 3;
-    // the four statements, the two graphs and the awards page each take a key
-    ASSERT_TRUE(stop.run("key n\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nwait 3\n",
+    // the closing paper, then the four statements, the two graphs and the awards page each take a key
+    ASSERT_TRUE(stop.run("key space\nkey n\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nkey k\nwait 3\n",
                          [&] { over = end_of_game(stop.w); }));
     EXPECT_TRUE(over);
     EXPECT_EQ(stop.w.game_finished, 1);
@@ -108,10 +108,11 @@ TEST_F(Notices, TakenOverPlayerMayContinue)
 TEST(EndOfGame, ReachingTheYear1986StartsANewGame)
 {
     Harness h;
-    std::string input = "key 3\nkey space\nkey x\nkey z\n";
+    std::string input = "key 3\nenter\nenter\nenter\nkey space\nkey x\nkey z\n";
     for (int i = 0; i < 39; ++i) input += "key y\n";  // 1946 -> 1985
     input += "key t\nkey t\n";                       // October -> December
     input += "key 8\nwait 100\n";                    // the month, the year and the game end
+    input += "key space\n";                            // the closing newspaper
     for (int i = 0; i < 7; ++i) input += "key k\n";  // four statements, two graphs, the awards
     ASSERT_EQ(h.w.stat_owner_turn[0], 0);  // no awards yet
     h.play(input);

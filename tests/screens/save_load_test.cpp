@@ -108,7 +108,7 @@ TEST_F(SaveScreens, LoadOfAMissingFileShowsTheFailureOnceAndChangesNothing)
 TEST_F(SaveScreens, WholeGameSavesAndLoadsFromTheMenu)
 {
     // Airline 2 in view is saved to B, the view changes, and loading B brings it back.
-    h.play("key 3\nkey space\nkey 2\nkey v\nkey 5\nkey y\nkey space\nkey space\nkey 4\nkey v\nkey 2\nkey y\n"
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey 2\nkey v\nkey 5\nkey y\nkey space\nkey space\nkey 4\nkey v\nkey 2\nkey y\n"
            "key space\n");
     EXPECT_TRUE(std::filesystem::exists("GAMEB.VLX"));
     EXPECT_EQ(h.w.player, 2);

@@ -23,6 +23,11 @@
 
 namespace vx::test {
 
+// What takes a started game through the introduction to the map: the first key
+// ends the splash, Enter on the title picture goes to the last page, the third
+// key ends that page.
+inline const std::string kPastIntro = "enter\nenter\nenter\n";
+
 struct Harness {
     HeadlessPlatform platform;
     std::unique_ptr<Shell> shell;

@@ -2,7 +2,7 @@
 # writes the frames the script asks for, and the sound of the run as a WAV file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/play.txt "# title, then the map with the game menu\nshot title\nkey 3\nshot menu\nkey space\nwait 20\nkey p\nshot planes\nquit\n")
+file(WRITE ${WORK}/play.txt "# title, then the map with the game menu\nshot title\nkey 3\nenter\nenter\nenter\nshot menu\nkey space\nwait 20\nkey p\nshot planes\nquit\n")
 execute_process(COMMAND ${GAME} --headless --script ${WORK}/play.txt --shots ${WORK} --seed 3 --assets ${ASSETS}
                         --audio ${WORK}/run.wav
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)

@@ -53,7 +53,7 @@ TEST(MainScreen, EveryMenuOpensAndClosesByKey)
     } menus[] = {{'v', kModeGame},     {'r', kModeRoutes},   {'p', kModePlanes},
                  {'c', kModeCargo},    {'f', kModeFinances}, {'b', kModeBank}};
     for (const auto& m : menus) {
-        const std::string open = std::string("key 3\nkey space\nkey ") + m.key + "\n";
+        const std::string open = std::string("key 3\nenter\nenter\nenter\nkey space\nkey ") + m.key + "\n";
         Harness opened;
         EXPECT_EQ(opened.play(open), 0);
         EXPECT_EQ(opened.s.screenmode, m.mode) << m.key;
@@ -71,7 +71,7 @@ TEST(MainScreen, EveryMenuOpensByItsTitleAndClosesByAClickElsewhere)
     } titles[] = {{40, kModeGame},  {110, kModeRoutes},  {150, kModePlanes},
                   {200, kModeCargo}, {240, kModeFinances}, {300, kModeBank}};
     for (const auto& t : titles) {
-        const std::string open = "key 3\nkey space\nclick " + std::to_string(t.x) + " 14\n";
+        const std::string open = "key 3\nenter\nenter\nenter\nkey space\nclick " + std::to_string(t.x) + " 14\n";
         Harness opened;
         opened.play(open);
         EXPECT_EQ(opened.s.screenmode, t.mode) << t.x;
@@ -83,31 +83,31 @@ TEST(MainScreen, EveryMenuOpensByItsTitleAndClosesByAClickElsewhere)
 
 TEST_F(Game, StartsWithTheGameMenuOpen)
 {
-    h.play("key 3\n");
+    h.play("key 3\nenter\nenter\nenter\n");
     EXPECT_EQ(h.s.screenmode, kModeGame);
 }
 
 TEST_F(Game, TitleClickedWhileAnotherMenuIsOpenOpensItAtOnce)
 {
     // The game menu is open; one click on "Planes" closes it and opens Planes.
-    h.play("key 3\nclick 150 14\n");
+    h.play("key 3\nenter\nenter\nenter\nclick 150 14\n");
     EXPECT_EQ(h.s.screenmode, kModePlanes);
 }
 
 TEST_F(Game, ClickOnTheBarPastTheTitlesOnlyClosesTheMenu)
 {
-    h.play("key 3\nclick 5 14\n");
+    h.play("key 3\nenter\nenter\nenter\nclick 5 14\n");
     EXPECT_EQ(h.s.screenmode, kModeMap);
 }
 
 TEST(MainScreen, SeparatorRowsCloseTheirMenu)
 {
     const char* scripts[] = {
-        "key 3\nclick 50 60\n",                      // game menu, under "Difficulty"
-        "key 3\nclick 50 117\n",                     // game menu, above "Exit to DOS"
-        "key 3\nkey space\nkey p\nclick 150 54\n",   // planes, under "Ticket Price"
-        "key 3\nkey space\nkey c\nclick 200 33\n",   // cargo
-        "key 3\nkey space\nkey f\nclick 250 97\n",   // finances, under "Fleet Size"
+        "key 3\nenter\nenter\nenter\nclick 50 60\n",                      // game menu, under "Difficulty"
+        "key 3\nenter\nenter\nenter\nclick 50 117\n",                     // game menu, above "Exit to DOS"
+        "key 3\nenter\nenter\nenter\nkey space\nkey p\nclick 150 54\n",   // planes, under "Ticket Price"
+        "key 3\nenter\nenter\nenter\nkey space\nkey c\nclick 200 33\n",   // cargo
+        "key 3\nenter\nenter\nenter\nkey space\nkey f\nclick 250 97\n",   // finances, under "Fleet Size"
     };
     for (const char* script : scripts) {
         Harness h;
@@ -121,34 +121,34 @@ TEST(MainScreen, RowsUnderServiceIncomeAndBottomLineAreTheirItems)
     // The separator rows below these two items choose them, so the menu stays open.
     for (int y : {47, 50, 58, 64}) {
         Harness h;
-        h.play("key 3\nkey space\nkey f\nclick 250 " + std::to_string(y) + "\n");
+        h.play("key 3\nenter\nenter\nenter\nkey space\nkey f\nclick 250 " + std::to_string(y) + "\n");
         EXPECT_EQ(h.s.screenmode, kModeFinances) << y;
     }
 }
 
 TEST_F(Game, RInThePlanesMenuIsRefitNotRoutes)
 {
-    h.play("key 3\nkey space\nkey p\nkey r\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey p\nkey r\n");
     EXPECT_EQ(h.s.screenmode, kModePlanes);
 }
 
 TEST_F(Game, KeysOfTheMapDoNothingInAMenu)
 {
-    h.play("key 3\nkey space\nkey c\nkey 2\nkey b\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey c\nkey 2\nkey b\n");
     EXPECT_EQ(h.s.screenmode, kModeCargo);
     EXPECT_EQ(h.w.player, 1);
 }
 
 TEST_F(Game, BankMenuOfAComputerAirlineClosesOnAnyKey)
 {
-    h.play("key 3\nkey space\nkey 2\nkey b\nkey l\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey 2\nkey b\nkey l\n");
     EXPECT_EQ(h.w.player, 2);
     EXPECT_EQ(h.s.screenmode, kModeMap);
 }
 
 TEST_F(Game, BankMenuOfAHumanAirlineStaysOpen)
 {
-    h.play("key 3\nkey space\nkey b\nkey l\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey b\nkey l\n");
     EXPECT_EQ(h.s.screenmode, kModeBank);
 }
 
@@ -156,17 +156,17 @@ TEST_F(Game, BankMenuOfAHumanAirlineStaysOpen)
 
 TEST_F(Game, AirlinesSwitchByKeyAndByLogo)
 {
-    h.play("key 3\nkey space\nkey 3\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey 3\n");
     EXPECT_EQ(h.w.player, 3);
     EXPECT_EQ(h.w.plane_in_view, 2);
 
     Harness logo;
-    logo.play("key 3\nkey space\nkey 3\nclick 20 185\n");
+    logo.play("key 3\nenter\nenter\nenter\nkey space\nkey 3\nclick 20 185\n");
     EXPECT_EQ(logo.w.player, 4);
     EXPECT_EQ(logo.w.plane_in_view, 3);
 
     Harness wraps;
-    wraps.play("key 3\nkey space\nkey 4\nclick 74 195\n");
+    wraps.play("key 3\nenter\nenter\nenter\nkey space\nkey 4\nclick 74 195\n");
     EXPECT_EQ(wraps.w.player, 1);
     EXPECT_EQ(wraps.w.plane_in_view, 0);
 }
@@ -213,7 +213,7 @@ TEST(PlaneInView, OneAircraftStaysInViewAndNoneKeepsTheSlot)
 
 TEST_F(Game, NextPlaneFromTheMenu)
 {
-    h.play("key 3\nkey space\nkey p\nkey n\nkey n\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey p\nkey n\nkey n\n");
     EXPECT_EQ(h.w.plane_in_view, 0);  // airline 1 owns only slot 0
     EXPECT_EQ(h.s.screenmode, kModePlanes);
 }
@@ -346,11 +346,11 @@ TEST(MonthClock, FramesFollowTheMonth)
 
 TEST_F(Game, MonthClockShownAtNormalButNotAtTurbo)
 {
-    h.play("key 3\n");
+    h.play("key 3\nenter\nenter\nenter\n");
     EXPECT_TRUE(clock_shown(h, 63));
 
     Harness turbo;
-    turbo.play("key 3\nkey g\nkey t\n");
+    turbo.play("key 3\nenter\nenter\nenter\nkey g\nkey t\n");
     ASSERT_EQ(turbo.w.max_game_tick, 1000u);
     for (int y = 173; y < 188; ++y)
         for (int x = 301; x < 317; ++x)
@@ -359,7 +359,7 @@ TEST_F(Game, MonthClockShownAtNormalButNotAtTurbo)
 
 TEST_F(Game, GameSpeedBoxPutsTheClockHalfWayThroughTheMonth)
 {
-    h.play("key 3\nkey g\nkey f\n");
+    h.play("key 3\nenter\nenter\nenter\nkey g\nkey f\n");
     EXPECT_EQ(h.w.max_game_tick, 5000u);
     EXPECT_EQ(h.w.game_tick, 2500u);
     EXPECT_TRUE(clock_shown(h, 67));
@@ -371,36 +371,36 @@ TEST_F(Game, GameSpeedBoxPutsTheClockHalfWayThroughTheMonth)
 
 TEST_F(Game, ClockRunsOnlyWithNoMenuOpen)
 {
-    h.play("key 3\nwait 300\n");
+    h.play("key 3\nenter\nenter\nenter\nwait 300\n");
     EXPECT_EQ(h.w.game_tick, 0u);
     Harness running;
-    running.play("key 3\nkey space\nwait 300\n");
+    running.play("key 3\nenter\nenter\nenter\nkey space\nwait 300\n");
     EXPECT_GT(running.w.game_tick, 0u);
 }
 
 TEST_F(Game, RestartConfirmedStartsANewGame)
 {
-    h.play("key 3\nkey space\nkey 2\nkey v\nkey r\nkey y\n");
+    h.play("key 3\nenter\nenter\nenter\nkey space\nkey 2\nkey v\nkey r\nkey y\n");
     EXPECT_EQ(h.w.player, 1);
     EXPECT_EQ(h.s.screenmode, kModeGame);
     Harness refused;
-    refused.play("key 3\nkey space\nkey 2\nkey v\nkey r\nkey n\n");
+    refused.play("key 3\nenter\nenter\nenter\nkey space\nkey 2\nkey v\nkey r\nkey n\n");
     EXPECT_EQ(refused.w.player, 2);
 }
 
 TEST_F(Game, ExitConfirmedEndsTheProgram)
 {
-    EXPECT_EQ(h.play("key 3\nkey e\nkey y\nwait 10\nkey space\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey e\nkey y\nwait 10\nkey space\n"), 0);
     EXPECT_EQ(h.s.exit_to_dos, 1);
     EXPECT_FALSE(h.platform.quit_requested());  // ended by the game, not by the end of the script
     Harness refused;
-    refused.play("key 3\nkey e\nkey n\n");
+    refused.play("key 3\nenter\nenter\nenter\nkey e\nkey n\n");
     EXPECT_EQ(refused.s.exit_to_dos, 0);
 }
 
 TEST_F(Game, ClosingTheWindowInsideADialogEndsTheProgram)
 {
-    EXPECT_EQ(h.play("key 3\nkey d\nquit\nkey e\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey d\nquit\nkey e\n"), 0);
     EXPECT_EQ(h.s.exit_to_dos, 0);
     EXPECT_TRUE(h.platform.quit_requested());
 }
@@ -408,13 +408,13 @@ TEST_F(Game, ClosingTheWindowInsideADialogEndsTheProgram)
 TEST(DeveloperKeys, TheSequenceUnlocksTheHiddenCommands)
 {
     Harness locked;
-    locked.play("key 3\nkey space\nkey 9\nkey y\n");
+    locked.play("key 3\nenter\nenter\nenter\nkey space\nkey 9\nkey y\n");
     EXPECT_EQ(locked.w.bank[0], 100000);
     EXPECT_EQ(locked.w.year, 1946);
 
     Harness h;
     // Airline 2 made human (Computer -> Off -> Human), so that it spends nothing by itself.
-    h.play(std::string("key 3\nkey p\nkey 2\nkey 2\nkey space\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 +
+    h.play(std::string("key 3\nenter\nenter\nenter\nkey p\nkey 2\nkey 2\nkey space\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 +
            "\nkey 9\nkey 2\nkey 9\nkey y\nkey t\nkey 8\n");
     EXPECT_EQ(h.w.cheat_mode, 2);
     EXPECT_EQ(h.w.bank[0], 10100000);
@@ -426,7 +426,7 @@ TEST(DeveloperKeys, TheSequenceUnlocksTheHiddenCommands)
     EXPECT_LT(h.w.game_tick, h.w.max_game_tick);
 
     Harness twice;
-    twice.play(std::string("key 3\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 + "\nkey " + kCheatKey2 +
+    twice.play(std::string("key 3\nenter\nenter\nenter\nkey space\nkey ") + kCheatKey1 + "\nkey " + kCheatKey2 + "\nkey " + kCheatKey2 +
                "\nkey 9\n");
     EXPECT_EQ(twice.w.cheat_mode, 0);
     EXPECT_EQ(twice.w.bank[0], 100000);

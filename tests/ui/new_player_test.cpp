@@ -8,8 +8,11 @@
 namespace vx::test {
 namespace {
 
-constexpr const char* kFirstRoute = R"(# start a game and close the game menu
+constexpr const char* kFirstRoute = R"(# start a game, pass the introduction and close the game menu
 key 3
+enter
+enter
+enter
 key space
 # Routes, Negotiate New Site: the next site after the home base, Acquire, Yes
 key r
@@ -17,7 +20,7 @@ key n
 key n
 key a
 key y
-# close the menu and let the clock run into the next month
+# close the menu and let the clock run into the next month (the rights' notice ends by itself)
 key space
 wait 12000
 # Routes, Alter Route: Make, stop 1 the home base, stop 2 the next site with rights, Ok, Assign

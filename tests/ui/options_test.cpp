@@ -36,7 +36,7 @@ bool started(const Harness& h) { return h.s.screenmode == kModeGame; }
 TEST(Title, ThreeStartsTheGameWithSoundAndMouseOn)
 {
     Harness h;
-    h.play("key 3\n");
+    h.play("key 3\n" + kPastIntro);
     EXPECT_TRUE(started(h));
     EXPECT_EQ(h.ed.sound_type, 1);
     EXPECT_EQ(h.s.music_on, 1);
@@ -49,7 +49,7 @@ TEST(Title, KeysThatStartAndKeysThatDoNot)
     for (const char* go : {"key 3\n", "key 5\n", "key 6\n", "key 7\n", "enter\n", "down\ndown\nright\n",
                            "down\ndown\nleft\n"}) {
         Harness h;
-        h.play(go);
+        h.play(go + kPastIntro);
         EXPECT_TRUE(started(h)) << go;
     }
     for (const char* stay : {"key 4\n", "key 8\n", "key space\n", "down\nright\n", "key q\n"}) {
@@ -80,7 +80,7 @@ TEST(Title, CursorMovesBetweenTheThreeOptionLines)
 TEST(Title, ChoicesOfSoundAndMouse)
 {
     Harness sound;
-    sound.play("key 1\nkey 3\n");
+    sound.play("key 1\nkey 3\n" + kPastIntro);
     EXPECT_EQ(sound.ed.sound_type, 0);
     EXPECT_EQ(sound.s.music_on, 0);
 
@@ -90,14 +90,14 @@ TEST(Title, ChoicesOfSoundAndMouse)
     EXPECT_FALSE(started(right));
 
     Harness mouse;
-    mouse.play("key 2\nkey 3\n");
+    mouse.play("key 2\nkey 3\n" + kPastIntro);
     EXPECT_EQ(mouse.ed.mouse_type, 1);
     EXPECT_EQ(mouse.ed.mouse_on, 0);
     EXPECT_EQ(mouse.ed.display_mouse, 0);
     EXPECT_TRUE(started(mouse));
 
     Harness back;
-    back.play("key 2\nkey 2\nkey 3\n");
+    back.play("key 2\nkey 2\nkey 3\n" + kPastIntro);
     EXPECT_EQ(back.ed.mouse_type, 0);
     EXPECT_EQ(back.ed.mouse_on, 1);
 }
@@ -105,7 +105,7 @@ TEST(Title, ChoicesOfSoundAndMouse)
 TEST(Title, ReadsTheVersionFile)
 {
     Harness h;
-    h.play("key 3\n");
+    h.play("key 3\n" + kPastIntro);
     std::array<uint8_t, 4> want{};
     std::FILE* f = std::fopen((std::string(VELANTRIX_ASSETS) + "/version.vlx").c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -218,7 +218,7 @@ TEST(FleetFromTheMenus, BuyRefitListReportAndSellASecondAircraft)
 {
     Harness h;
     const std::string input =
-        "key 3\nkey space\n"
+        "key 3\nenter\nenter\nenter\nkey space\n"
         "key p\nkey b\nkey b\n"   // Planes, Buy: the DC-3 for 10,000
         "key s\nkey o\n"          // refit: one more first-class bay from cargo, Ok
         "key e\n"                  // the route dialog, left; no route, so no ticket prices

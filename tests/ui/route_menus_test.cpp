@@ -30,7 +30,7 @@ TEST(RouteMenus, PlanesAlterRouteOpensTheRouteDesk)
 {
     Harness h;
     // Planes, Alter Route, Make, the editor's Ok, the desk's Exit: a new, empty route of airline 1.
-    EXPECT_EQ(h.play("key 3\nkey space\nkey p\nkey a\nkey m\nkey o\nkey e\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey space\nkey p\nkey a\nkey m\nkey o\nkey e\n"), 0);
     EXPECT_EQ(routes_of(h.w, 1), 1);
     EXPECT_EQ(h.s.screenmode, kModePlanes);  // the menu stays open after its item
     const route_struc& r = h.w.route[h.w.start_route];
@@ -42,7 +42,7 @@ TEST(RouteMenus, ClickedEntriesOpenTheirDialogs)
 {
     Harness h;
     // Routes by a click on its title, Negotiate New Site by a click on its row, Next, Acquire, Yes.
-    EXPECT_EQ(h.play("key 3\nkey space\nclick 110 14\nclick 120 26\nkey n\nkey a\nkey y\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey space\nclick 110 14\nclick 120 26\nkey n\nkey a\nkey y\n"), 0);
     EXPECT_EQ(h.w.site[1].rights[0], 2);
     EXPECT_EQ(h.w.site_purchase[0], 1);
 }
@@ -51,7 +51,7 @@ TEST(RouteMenus, TheNegotiatorIsBusyAfterOneNegotiationAMonth)
 {
     Harness h;
     // The second "n" shows the busy message instead of the negotiator, whose "n" would move on.
-    EXPECT_EQ(h.play("key 3\nkey space\nkey r\nkey n\nkey n\nkey a\nkey y\nkey n\nwait 200\nkey n\nkey a\nkey y\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey space\nkey r\nkey n\nkey n\nkey a\nkey y\nkey n\nwait 200\nkey n\nkey a\nkey y\n"), 0);
     int negotiating = 0;
     for (const site_struc& s : h.w.site) negotiating += s.rights[0] >= 2;
     EXPECT_EQ(negotiating, 1);
@@ -61,7 +61,7 @@ TEST(RouteMenus, SiteTradeDoesNothingForAComputerAirline)
 {
     Harness h;
     // Airline 2 in view: Site Trade does not open, so "1" and "2" are not list rows.
-    EXPECT_EQ(h.play("key 3\nkey space\nkey 2\nkey r\nkey s\nkey 2\nkey space\n"), 0);
+    EXPECT_EQ(h.play("key 3\nenter\nenter\nenter\nkey space\nkey 2\nkey r\nkey s\nkey 2\nkey space\n"), 0);
     EXPECT_EQ(h.w.player, 2);
     EXPECT_EQ(h.s.screenmode, kModeMap);
 }

@@ -2,6 +2,7 @@
 #include "tunes.h"
 
 #include "aircraft.h"
+#include "art.h"
 #include "font.h"
 #include "money_pictures.h"
 #include "picture.h"
@@ -37,6 +38,9 @@ std::vector<AssetFile> build_all(const Options& options)
     // Read at start and kept, but nothing depends on it: a format tag and a version.
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
     for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));
+    // The illustrated pictures and the scene sheets.
+    ArtSet art = build_art();
+    for (auto& f : art.files) files.push_back(std::move(f));
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "art.h"
 #include "assets.h"
 #include "review.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         }
         if (!review_dir.empty()) {
             int n = vx::assetgen::write_review(review_dir, files);
+            n += vx::assetgen::write_art_review(review_dir, vx::assetgen::build_art());
             std::printf("velantrix-assetgen: %d review sheets in %s\n", n, review_dir.c_str());
         }
     } catch (const std::exception& e) {

@@ -1,0 +1,693 @@
+// The pictures of the start: the splash "logo1.squ", the title picture
+// "atitle3.squ" with its rising name strip "vlxt.ega", and the seven pages
+// of the introduction ("intro1.squ" ... "intro7.squ" with their scene
+// sheets), which tell the story of flight from the first dreams to the
+// airliners that carry the world. The pages are plates in the paper palette,
+// their captions printed by the game in the large font on the line at y 167.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "art.h"
+#include "gfx/scene_layout.h"
+#include "font.h"
+#include "frontpage.h"
+#include "logos.h"
+#include "paint.h"
+#include "sideview.h"
+
+namespace vx::assetgen {
+namespace {
+
+// ---- the paper palette of the pages ----
+constexpr int kInk = 0, kPale = 1, kNavy = 2, kG3 = 3, kG4 = 4, kG5 = 5, kSlateInk = 6, kRed = 7, kG8 = 8;
+constexpr int kGreen = 9, kBlue = 11, kSlate = 12, kSlateDark = 13, kWhite = 15;
+const Ramp kSky = {kNavy, kG3, kG4, kG5, kG8, kPale, kWhite};
+
+constexpr int kPlateBottom = 148;  // the illustration ends here; the caption line lies below
+
+double h01(int a, int b)
+{
+    unsigned h = static_cast<unsigned>(a) * 2654435761u ^ static_cast<unsigned>(b) * 2246822519u;
+    h = (h ^ (h >> 15)) * 668265263u;
+    return ((h ^ (h >> 13)) & 0xFFFF) / 65535.0;
+}
+
+// A page: paper, the plate's frame, the plain caption line.
+Canvas page()
+{
+    Canvas c(320, 200, kWhite);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (std::min({x, 319 - x, y, 199 - y}) < 4 && bayer(x, y) > 6) c.set(x, y, kPale);
+    return c;
+}
+
+void frame_plate(Canvas& c)
+{
+    c.frame(5, 5, 310, kPlateBottom - 4, kInk);
+    c.frame(3, 3, 314, kPlateBottom, kInk);
+    // a rule under the caption line, ornaments at its ends
+    c.hline(40, 279, kHeadlineBottom + 3, kInk);
+    for (int x : {34, 285}) ellipse(c, x, kHeadlineBottom + 3, 2.5, 2.5, kInk);
+}
+
+void cloud(Canvas& c, double x, double y, double w, const Ramp& ramp)
+{
+    for (int k = 0; k < 5; ++k)
+        shaded_ellipse(c, x + (k - 2) * w * 0.18, y - (k == 2 ? w * 0.08 : 0) - (k % 2) * w * 0.04, w * 0.18, w * 0.11,
+                       ramp, 0.35);
+    shaded_ellipse(c, x, y + w * 0.03, w * 0.48, w * 0.07, ramp, 0.2);
+}
+
+void hills(Canvas& c, int y0, double amp, int colour_far, int colour_near, int seed)
+{
+    for (int x = 6; x < 314; ++x) {
+        const double h = y0 - amp * (0.5 + 0.5 * std::sin(x * 0.021 + seed)) - amp * 0.4 * std::sin(x * 0.06 + seed * 2);
+        for (int y = static_cast<int>(h); y < kPlateBottom; ++y)
+            c.set(x, y, dither(x, y, colour_far, colour_near, (y - h) / 40.0));
+    }
+}
+
+void sky(Canvas& c, double t0, double t1)
+{
+    vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, t0, t1);
+}
+
+// A bird seen from below or the side; `wing` -1 down, 0 level, 1 up.
+void bird(Canvas& c, double x, double y, double s, double wing, int colour)
+{
+    const double tip = -wing * s * 0.7;
+    c.stroke(x - s, y + tip, x - s * 0.4, y - s * 0.15 * wing, 1.2, colour);
+    c.stroke(x - s * 0.4, y - s * 0.15 * wing, x, y, 1.3, colour);
+    c.stroke(x, y, x + s * 0.4, y - s * 0.15 * wing, 1.3, colour);
+    c.stroke(x + s * 0.4, y - s * 0.15 * wing, x + s, y + tip, 1.2, colour);
+    c.set(static_cast<int>(x), static_cast<int>(y) + 1, colour);
+}
+
+// ---- page 1: man dreams of flight ----
+constexpr int kBirdsX = scene::kBirdsX, kBirdsY = scene::kBirdsY;  // two rows of eleven tiles from here
+
+struct Gull { double x, y, s; int phase; };
+
+std::vector<Gull> gulls()
+{
+    std::vector<Gull> g;
+    for (int k = 0; k < 9; ++k)
+        g.push_back({112 + 20.0 * k + h01(k, 1) * 10, 34 + 40 * h01(k, 2) + (k % 3) * 4, 7 + 4 * h01(k, 3), k % 2});
+    return g;
+}
+
+Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two flocks
+{
+    Canvas c = page();
+    sky(c, 0.45, 1.0);
+    // the evening sun low on the right and long clouds
+    ellipse(c, 250, 118, 16, 16, kWhite);
+    cloud(c, 70, 40, 70, {kG5, kG8, kPale});
+    cloud(c, 230, 70, 60, {kG5, kG8, kPale});
+    hills(c, 126, 8, kSlateDark, kSlateInk, 3);
+    // the hill in front and the dreamer lying on it, arms behind his head
+    for (int x = 6; x < 314; ++x) {
+        const double h = 132 - 22 * std::exp(-std::pow((x - 70) / 60.0, 2));
+        for (int y = static_cast<int>(h); y < kPlateBottom; ++y) c.set(x, y, dither(x, y, kSlateInk, kInk, (y - h) / 12));
+    }
+    Canvas man(320, 200);
+    // lying on his back on the hilltop, one knee raised, hands behind his head
+    for (int x = 52; x <= 80; ++x) man.vline(x, 108, 112, x < 66 ? kG3 : kG4);  // coat and trousers
+    man.stroke(80, 110, 92, 101, 3, kG4);   // thigh of the raised knee
+    man.stroke(92, 101, 100, 111, 3, kG4);  // shin
+    man.stroke(80, 111, 100, 113, 3, kG4);  // the other leg, stretched out
+    man.rect(99, 110, 4, 3, kInk);          // shoes
+    man.rect(101, 112, 4, 2, kInk);
+    ellipse(man, 46, 108, 5, 5, kG8);       // head, face to the sky
+    man.hline(42, 50, 104, kG3);            // hair
+    man.stroke(50, 106, 58, 104, 2, kG3);   // the arm folded under the head
+    outline(man, kInk);
+    c.blit(man, 0, 0);
+    // the gulls he watches
+    for (const Gull& g : gulls()) {
+        double wing = 0.45;
+        if (arrangement == 0) wing = g.phase ? 1 : -0.6;
+        if (arrangement == 1) wing = g.phase ? -0.6 : 1;
+        bird(c, g.x, g.y, g.s, wing, kInk);
+    }
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 2: the hot-air balloon ----
+constexpr int kFlameX = scene::kFlameX, kFlameY = scene::kFlameY;  // a row of four tiles
+
+void balloon(Canvas& c, int flame)  // flame 0 none, 1 small, 2 medium, 3 large, 4 roaring
+{
+    const double cx = 168, cy = 54, r = 42;
+    Canvas env(320, 200);
+    // the envelope: a globe narrowing to its mouth, gores in two colours, lit from the left
+    for (int y = 8; y < 104; ++y)
+        for (int x = 110; x < 230; ++x) {
+            const double v = (y + 0.5 - cy) / r;
+            double half = v < 0.55 ? r * std::sqrt(std::max(0.0, 1 - v * v)) : r * 0.84 * (1 - (v - 0.55) / 1.25) + 2;
+            if (v > 1.8) continue;
+            const double u = (x + 0.5 - cx) / std::max(1.0, half);
+            if (std::fabs(u) >= 1) continue;
+            const int gore = static_cast<int>(std::floor((std::asin(std::clamp(u, -1.0, 1.0)) / std::numbers::pi + 0.5) * 8));
+            const double light = 0.75 - 0.45 * u - 0.2 * v;
+            const Ramp ramp = (gore % 2) ? Ramp{kNavy, kBlue, kG5, kG8} : Ramp{kG3, kG5, kG8, kPale, kWhite};
+            env.set(x, y, ramp_at(x, y, ramp, light));
+        }
+    // garlands round the equator and the crown
+    for (int x = 126; x < 211; ++x) env.set(x, static_cast<int>(cy + 6 + 3 * std::sin(x * 0.4)), kRed);
+    outline(env, kInk);
+    c.blit(env, 0, 0);
+    // ropes to the basket
+    for (int k : {-1, 1}) c.line(static_cast<int>(cx + k * 12), 100, static_cast<int>(cx + k * 8), 116, kInk);
+    c.rect(156, 116, 24, 14, kG4);
+    for (int y = 118; y < 130; y += 3) c.hline(156, 179, y, kG3);
+    c.frame(156, 116, 24, 14, kInk);
+    ellipse(c, 162, 113, 2.5, 3, kG8);
+    ellipse(c, 174, 113, 2.5, 3, kG8);
+    // the brazier's flame rising into the mouth
+    if (flame > 0) {
+        const double height = 8 + flame * 4.5;
+        Canvas f(320, 200);
+        for (int y = static_cast<int>(114 - height); y < 114; ++y)
+            for (int x = 144; x < 192; ++x) {
+                const double h = (114 - y) / height;
+                const double w = (4 + 1.5 * flame) * (1 - h * 0.85) * (1 + 0.3 * std::sin(y * 1.3 + flame));
+                const double d = std::fabs(x + 0.5 - cx) / std::max(0.5, w);
+                if (d < 1) f.set(x, y, d > 0.55 ? kRed : ramp_at(x, y, {kG8, kPale, kWhite}, 1.3 - d - 0.5 * h));
+            }
+        outline(f, kInk);
+        c.blit(f, 0, 0);
+    }
+}
+
+Canvas intro2_page(int flame)
+{
+    Canvas c = page();
+    sky(c, 0.55, 1.0);
+    cloud(c, 60, 30, 60, {kG8, kPale, kWhite});
+    cloud(c, 270, 50, 50, {kG8, kPale, kWhite});
+    // patchwork fields far below
+    for (int y = 112; y < kPlateBottom; ++y)
+        for (int x = 6; x < 314; ++x) {
+            const int field = (static_cast<int>((x + (y - 112) * 1.5) / 40) + (y - 112) / 9) % 3;
+            const int col = field == 0 ? kGreen : (field == 1 ? kSlateDark : kG5);
+            c.set(x, y, dither(x, y, col, kSlateInk, (y - 112) / 60.0));
+        }
+    for (int x = 6; x < 314; ++x) c.set(x, 112, kSlateDark);
+    // a village with its church spire
+    for (int k = 0; k < 5; ++k) c.rect(40 + k * 9, 116 - (k % 2) * 2, 7, 5, kG4);
+    c.polygon({{88, 120}, {91, 106}, {94, 120}}, kG3);
+    balloon(c, flame);
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 3: the first powered aircraft ----
+constexpr int kPropAx = scene::kPropAX, kPropBx = scene::kPropBX, kPropY = scene::kPropY;  // the two propellers' tiles
+
+void flyer(Canvas& c, bool spinning)
+{
+    Canvas f(320, 200);
+    // two long wings, seen from ahead and a little below, a pilot lying in between
+    auto wing = [&](double y, double droop) {
+        f.polygon({{70, y}, {260, y - 6}, {264, y - 2}, {72, y + 5}}, kPale);
+        for (int k = 0; k < 16; ++k) f.line(74 + k * 12, static_cast<int>(y + 4 - k * 0.38), 76 + k * 12, static_cast<int>(y - k * 0.4 + droop), kG5);
+    };
+    wing(70, 0);
+    wing(96, 0);
+    for (int k = 0; k < 8; ++k) {
+        const int x = 80 + k * 24;
+        f.line(x, 96 - k * 6 / 7 + 4, x + 1, 70 - k * 6 / 7 + 4, kInk);
+    }
+    f.rect(150, 80, 20, 4, kG3);  // the engine
+    ellipse(f, 146, 88, 3, 3, kG8);  // the pilot's head
+    f.stroke(148, 90, 172, 92, 3, kG4);
+    // the elevator ahead on its booms, the rudder behind
+    f.stroke(110, 86, 60, 112, 1, kInk);
+    f.stroke(200, 86, 60, 112, 1, kInk);
+    f.polygon({{40, 110}, {90, 108}, {90, 113}, {42, 115}}, kPale);
+    f.polygon({{250, 60}, {262, 58}, {262, 44}, {250, 46}}, kPale);
+    outline(f, kInk);
+    c.blit(f, 0, 0);
+    // the propellers behind the wings: standing blades in the picture, a blur in the scene
+    for (int px : {kPropAx, kPropBx}) {
+        if (spinning) {
+            for (int y = kPropY - 14; y <= kPropY + 14; ++y)
+                for (int x = px - 6; x <= px + 6; ++x) {
+                    const double u = (x + 0.5 - px) / 6.5, v = (y + 0.5 - kPropY) / 14.5;
+                    if (u * u + v * v < 1 && bayer(x, y) < 6) c.set(x, y, kG3);
+                }
+        } else {
+            c.stroke(px - 1, kPropY - 13, px + 1, kPropY + 13, 2, kG3);
+            c.set(px, kPropY, kInk);
+        }
+    }
+}
+
+Canvas intro3_page(bool spinning)
+{
+    Canvas c = page();
+    sky(c, 0.6, 1.0);
+    cloud(c, 250, 26, 50, {kG8, kPale, kWhite});
+    // dunes by the sea
+    for (int x = 6; x < 314; ++x) {
+        const double h = 126 + 6 * std::sin(x * 0.03) + 3 * std::sin(x * 0.11);
+        for (int y = 118; y < kPlateBottom; ++y)
+            c.set(x, y, y < h ? dither(x, y, kG5, kG8, 0.5 + 0.2 * std::sin(x * 0.5 + y)) : dither(x, y, kPale, kG8, (y - h) / 30.0));
+    }
+    // watchers on the sand
+    for (int k = 0; k < 4; ++k) {
+        const int x = 36 + k * 11, y = 140;
+        Canvas p(320, 200);
+        p.stroke(x - 1, y - 5, x - 2, y, 1.4, kG3);  // legs
+        p.stroke(x + 1, y - 5, x + 2, y, 1.4, kG3);
+        p.rect(x - 2, y - 12, 5, 7, k % 2 ? kG4 : kSlateDark);  // coat
+        ellipse(p, x + 0.5, y - 14.5, 2.2, 2.4, kG8);        // head
+        p.hline(x - 2, x + 3, y - 17, kG3);                  // cap brim
+        if (k == 1) p.stroke(x + 3, y - 11, x + 7, y - 17, 1.2, kG4);  // an arm pointing up
+        outline(p, kInk);
+        c.blit(p, 0, 0);
+    }
+    flyer(c, spinning);
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 4: the airliner of the thirties ----
+constexpr int kLinerX = scene::kLinerX, kLinerY = scene::kLinerY;  // three rows of twelve tiles, 32 apart
+
+Canvas liner(bool spinning)
+{
+    SideStyle s;
+    s.length = 170;
+    s.depth = 1.0 / 8.5;
+    s.fin = 1.5;
+    s.jet = false;
+    s.engines = 2;
+    s.body = {kG3, kG5, kG8, kPale, kWhite};
+    s.outline = kInk;
+    s.window = kNavy;
+    s.tail = kRed;
+    s.stripe = kRed;
+    s.engine = kG4;
+    s.blur = spinning;
+    s.prop_phase = 1;
+    return crop_to_ink(side_aircraft(s, false));
+}
+
+Canvas intro4_background()
+{
+    Canvas c = page();
+    sky(c, 0.35, 0.95);
+    cloud(c, 50, 120, 90, {kG5, kG8, kPale, kWhite});
+    cloud(c, 270, 128, 80, {kG5, kG8, kPale, kWhite});
+    cloud(c, 260, 30, 50, {kG8, kPale, kWhite});
+    for (int x = 6; x < 314; ++x)
+        for (int y = 138; y < kPlateBottom; ++y) c.set(x, y, dither(x, y, kPale, kWhite, (y - 138) / 10.0));
+    return c;
+}
+
+Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, propellers spinning
+{
+    Canvas c = intro4_background();
+    const Canvas plane = liner(bob != 0);
+    c.blit(plane, 160 - plane.width() / 2, 104 - plane.height() / 2 + bob);
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 5: the jet, climbing straight up ----
+constexpr int kPlumeX = scene::kPlumeX, kPlumeY = scene::kPlumeY;  // a 2 x 2 block: (x, y) and (x, y + 32)
+
+Canvas transposed_up(const Canvas& c)
+{
+    // turns a nose-right layer so that the nose points up
+    Canvas t(c.height(), c.width());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) t.set(y, c.width() - 1 - x, c.at(x, y));
+    return t;
+}
+
+Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene's flames
+{
+    Canvas c = page();
+    sky(c, 0.2, 0.9);
+    for (int k = 0; k < 40; ++k) c.set(6 + static_cast<int>(h01(k, 5) * 308), 6 + static_cast<int>(h01(5, k) * 40), kWhite);
+    cloud(c, 70, 128, 100, {kG5, kG8, kPale, kWhite});
+    cloud(c, 250, 132, 110, {kG5, kG8, kPale, kWhite});
+    // the contrail of a second jet far off
+    for (int x = 200; x < 300; ++x) c.set(x, static_cast<int>(40 + (x - 200) * 0.25), kPale);
+    c.set(300, 65, kInk);
+    // the fighter: swept wings, nose to the sky
+    SideStyle s;
+    s.length = 78;
+    s.depth = 1.0 / 7;
+    s.fin = 1.4;
+    s.jet = true;
+    s.engines = 1;
+    s.body = {kG3, kG5, kG8, kPale};
+    s.outline = kInk;
+    s.window = kNavy;
+    s.tail = kRed;
+    s.stripe = kRed;
+    s.engine = kG5;
+    Canvas jet = crop_to_ink(transposed_up(side_aircraft(s, false)));
+    const int jx = 160 - jet.width() / 2 - 2, jy = 6;
+    // swept wings as a dart either side
+    Canvas wings(320, 200);
+    wings.polygon({{160, 34}, {186, 70}, {186, 76}, {160, 66}, {134, 76}, {134, 70}}, kG5);
+    wings.polygon({{160, 34}, {134, 70}, {134, 76}, {160, 66}}, kG8);
+    outline(wings, kInk);
+    c.blit(wings, 0, 0);
+    c.blit(jet, jx, jy);
+    // the exhaust: a flame and its shock rings under the tail (y 84 on)
+    const int p = plume < 0 ? 1 : plume;
+    const double len = 38 + 10 * p;
+    for (int y = 84; y < 84 + static_cast<int>(len); ++y)
+        for (int x = 144; x < 176; ++x) {
+            const double h = (y - 84) / len;
+            const double w = 6 * (1 - h) + 1 + (p == 2 ? 1.5 * std::sin(y * 0.7) : 0);
+            const double d = std::fabs(x + 0.5 - 160) / w;
+            if (d >= 1) continue;
+            double level = 1.1 - d - 0.6 * h;
+            if (std::fmod(y - 84 + p * 3, 12.0) < 2.5) level += 0.3;  // shock diamonds
+            c.set(x, y, ramp_at(x, y, {kRed, kG8, kPale, kWhite}, level));
+        }
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 6: the jumbo, seen from the terminal window ----
+constexpr int kJumboY = scene::kJumboY;  // the fuselage row; the fin row is 32 above, the engine row 32 below
+
+Canvas jumbo()
+{
+    // 128 x 96: nose left, the fin in rows 0-31, the fuselage in 32-63, the engines in 64-95
+    SideStyle s;
+    s.length = 124;
+    s.depth = 1.0 / 7.2;
+    s.fin = 1.5;
+    s.jet = true;
+    s.engines = 2;
+    s.body = {kG3, kG5, kG8, kPale, kWhite};
+    s.outline = kInk;
+    s.window = kNavy;
+    s.tail = kBlue;
+    s.stripe = kBlue;
+    s.engine = kG5;
+    Canvas plane = side_aircraft(s, true);
+    // the hump of the upper deck over the front of the cabin
+    const int top = static_cast<int>(std::max(5.0, s.length * s.depth) * (s.fin + 0.1) + 2);
+    Canvas hump(plane.width(), plane.height());
+    hump.polygon({{14, top + 3.0}, {24, top - 5.0}, {54, top - 6.0}, {62, top + 1.0}}, kPale);
+    for (int x = 28; x < 54; x += 4) hump.set(x, top - 3, kNavy);
+    outline(hump, kInk);
+    Canvas full(plane.width(), plane.height());
+    full.blit(hump, 0, 0);
+    full.blit(plane, 0, 0);
+    const Canvas ink = crop_to_ink(full);
+    Canvas out(128, 96);
+    // the fuselage's crown at row 38 of the layer
+    out.blit(ink, 0, 38 - (top - 6 - 1) + (0));
+    return out;
+}
+
+constexpr int kPillarRows[3] = {scene::kPillarTopY, scene::kPillarTopY + 32, scene::kPillarTopY + 64};
+
+void pillars(Canvas& c)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int x0 = side == 0 ? 0 : 304;
+        for (int y = 24; y < 120; ++y)
+            for (int x = x0; x < x0 + 16; ++x) {
+                const double u = (x - x0 + 0.5) / 16.0;
+                c.set(x, y, ramp_at(x, y, {kInk, kSlateInk, kSlateDark, kSlate}, side == 0 ? 0.9 - u : u * 0.8));
+            }
+        c.vline(side == 0 ? 15 : 304, 24, 119, kInk);
+    }
+}
+
+Canvas intro6_page(bool with_plane)
+{
+    Canvas c = page();
+    sky(c, 0.4, 1.0);
+    cloud(c, 90, 30, 70, {kG8, kPale, kWhite});
+    cloud(c, 230, 110, 90, {kG5, kG8, kPale, kWhite});
+    hills(c, 132, 6, kSlateDark, kSlateInk, 7);
+    // the runway's lights far off
+    for (int x = 20; x < 300; x += 14) c.set(x, 138, kWhite);
+    if (with_plane) c.blit(jumbo(), scene::kTitleX - 8, kJumboY - 48);
+    // the terminal window the scene is seen through: pillars, sill and lintel
+    pillars(c);
+    c.rect(6, 6, 308, 18, kSlateInk);
+    c.hline(6, 313, 23, kInk);
+    c.rect(6, 120, 308, 6, kSlateDark);
+    c.hline(6, 313, 120, kSlate);
+    c.hline(6, 313, 126, kInk);
+    frame_plate(c);
+    return c;
+}
+
+// ---- page 7: to see the world ----
+Canvas intro7_page()
+{
+    Canvas c = page();
+    vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, 0.0, 0.25);
+    for (int k = 0; k < 70; ++k)
+        c.set(6 + static_cast<int>(h01(k, 9) * 308), 6 + static_cast<int>(h01(9, k) * 140), h01(k, k) > 0.7 ? kWhite : kG8);
+    const double cx = 160, cy = 80, r = 60;
+    for (int y = 20; y < 141; ++y)
+        for (int x = 100; x < 221; ++x) {
+            const double u = (x + 0.5 - cx) / r, v = (y + 0.5 - cy) / r;
+            const double d = u * u + v * v;
+            if (d >= 1) continue;
+            const double z = std::sqrt(1 - d);
+            const double lon = std::atan2(u, z) + 0.6, lat = std::asin(std::clamp(-v, -1.0, 1.0));
+            const double land = std::sin(lon * 3) * std::cos(lat * 2.5) + 0.6 * std::sin(lon * 7 + lat * 3);
+            const double light = 0.25 + 0.6 * (0.6 * z - 0.5 * u - 0.4 * v);
+            c.set(x, y, land > 0.5 ? ramp_at(x, y, {kInk, kGreen, kSlateDark, kSlate}, light)
+                                   : ramp_at(x, y, {kNavy, kBlue, kG5, kG8}, light));
+        }
+    c.ring(cx, cy, r - 0.5, r + 1, kPale);
+    // flight paths arching over the globe, an airliner on one
+    auto arc = [&](double a0, double a1, double lift) {
+        for (int k = 0; k <= 80; ++k) {
+            const double t = k / 80.0, a = a0 + (a1 - a0) * t;
+            const double rr = r + lift * std::sin(t * std::numbers::pi);
+            if (k % 3 != 2) c.set(static_cast<int>(cx + rr * std::cos(a)), static_cast<int>(cy + rr * std::sin(a)), kWhite);
+        }
+    };
+    arc(-2.9, -0.4, 26);
+    arc(2.6, 0.5, 18);
+    arc(-1.8, 0.9, 34);
+    SideStyle s;
+    s.length = 40;
+    s.depth = 1.0 / 7;
+    s.fin = 1.4;
+    s.body = {kG5, kPale, kWhite};
+    s.outline = kInk;
+    s.window = kNavy;
+    s.tail = kRed;
+    s.engine = kG5;
+    const Canvas plane = crop_to_ink(side_aircraft(s, false));
+    c.blit(plane, 190, 18);
+    frame_plate(c);
+    return c;
+}
+
+// ---- the title: a sunset sky for the name strip to rise into ----
+namespace title {
+constexpr int kBlack = 0, kNavy = 1, kYellow = 2, kRed = 3, kRose = 4, kPink = 5, kBlush = 6, kCream = 7;
+constexpr int kSalmon = 8, kCyan = 9, kIce = 11, kWhite = 12, kAqua = 13, kLemon = 14;
+
+Canvas picture()
+{
+    Canvas c(320, 200, kNavy);
+    vgradient(c, 0, 0, 320, 150, {kNavy, kCyan, kAqua, kIce, kCream, kLemon}, 0.0, 1.0);
+    // the sun on the horizon and its path on the sea
+    for (int y = 120; y < 150; ++y)
+        for (int x = 220; x < 300; ++x) {
+            const double d = std::hypot(x + 0.5 - 260, (y + 0.5 - 150) * 1.0);
+            if (d < 26) c.set(x, y, d < 20 ? kYellow : dither(x, y, kLemon, kYellow, (26 - d) / 6));
+        }
+    for (int y = 150; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const double t = (y - 150) / 50.0;
+            int col = dither(x, y, kNavy, kBlack, t);
+            const double spread = 10 + 40 * t;
+            if (std::fabs(x - 260) < spread && ((y + x / 7) % 4 == 0)) col = (std::fabs(x - 260) < spread * 0.4) ? kYellow : kSalmon;
+            c.set(x, y, col);
+        }
+    c.hline(0, 319, 150, kRose);
+    // long evening clouds, lit from below
+    for (auto [x, y, w] : std::vector<std::tuple<double, double, double>>{{60, 112, 90}, {200, 100, 70}, {120, 130, 60}}) {
+        for (int yy = static_cast<int>(y - 4); yy < y + 4; ++yy)
+            for (int xx = static_cast<int>(x - w / 2); xx < x + w / 2; ++xx) {
+                const double u = (xx - x) / (w / 2), v = (yy - y) / 4.0;
+                if (u * u + v * v < 1) c.set(xx, yy, v > 0 ? dither(xx, yy, kRose, kSalmon, 0.5) : kPink);
+            }
+    }
+    // a jet climbing out of the sunset, its trail behind it
+    SideStyle s;
+    s.length = 70;
+    s.depth = 1.0 / 9;
+    s.fin = 1.6;
+    s.body = {kBlack};
+    s.outline = kBlack;
+    s.window = kBlack;
+    s.tail = kBlack;
+    s.engine = kBlack;
+    Canvas jet = crop_to_ink(side_aircraft(s, false));
+    c.blit(jet, 208, 14);
+    for (int x = 40; x < 208; ++x) {
+        const int y = static_cast<int>(40 - (x - 40) * 0.12);
+        c.set(x, y, kWhite);
+        if (x % 3) c.set(x, y + 1, kIce);
+    }
+    // the ground line at the far left: a headland with a beacon
+    c.polygon({{0, 150}, {0, 132}, {30, 128}, {70, 140}, {90, 150}}, kBlack);
+    c.vline(30, 118, 128, kBlack);
+    c.set(30, 117, kRed);
+    return c;
+}
+
+// The name strip: nine letters two glyph-widths each, 288 x 32, as 18 tiles.
+Canvas name_strip()
+{
+    const Sheet large = large_font();
+    Canvas strip(288, 32);
+    const char* name = "VELANTRIX";
+    for (int k = 0; k < 9; ++k) {
+        const Canvas& g = large.frame(name[k] - 32);
+        int lo = 16, hi = -1;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (g.at(x, y) != kClear) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+        // the glyph's 16 inked rows drawn 28 rows high, as wide in proportion
+        const int w = (hi - lo + 1) * 7 / 4;
+        const int x0 = k * 32 + (32 - w) / 2;
+        for (int sy = 2; sy < 30; ++sy)
+            for (int sx = 0; sx < w; ++sx) {
+                const int gx = lo + sx * 4 / 7, gy = 3 + (sy - 2) * 16 / 28;
+                if (g.at(gx, gy) == kClear) continue;
+                // red letters lit from above: a yellow crown, a deep red foot
+                const double level = 1.0 - (sy - 2) / 27.0;
+                strip.set(x0 + sx, sy, ramp_at(x0 + sx, sy, {kRed, kRose, kSalmon, kLemon, kYellow}, level * 1.1 - 0.1));
+            }
+    }
+    outline(strip, kBlack);
+    return strip;
+}
+}  // namespace title
+
+// ---- the splash ----
+namespace splash {
+constexpr int kNavy = 0, kGrey = 1, kWhite = 2, kDark = 3, kCyan = 9;
+
+Canvas picture()
+{
+    Canvas c(320, 200, kNavy);
+    // a silver globe with a wing sweeping over it
+    shaded_ellipse(c, 160, 80, 40, 40, {kDark, kGrey, kWhite}, 0.1);
+    for (double v : {-0.5, 0.0, 0.5}) {
+        const double half = 40 * std::sqrt(1 - v * v);
+        c.hline(static_cast<int>(160 - half), static_cast<int>(160 + half), static_cast<int>(80 + v * 40), kDark);
+    }
+    for (double k : {0.4, 0.8})
+        for (int a = 0; a < 90; ++a) {
+            const double t = a * std::numbers::pi / 90;
+            c.set(static_cast<int>(160 + k * 40 * std::sin(t)), static_cast<int>(80 - 40 * std::cos(t)), kDark);
+            c.set(static_cast<int>(160 - k * 40 * std::sin(t)), static_cast<int>(80 - 40 * std::cos(t)), kDark);
+        }
+    Canvas wing(320, 200);
+    wing.polygon({{96, 100}, {250, 46}, {262, 50}, {140, 100}, {200, 96}, {120, 112}}, kWhite);
+    wing.polygon({{120, 104}, {250, 50}, {256, 52}, {140, 102}}, kCyan);
+    outline(wing, kDark);
+    c.blit(wing, 0, 0);
+    const Sheet large = large_font();
+    centred_text(c, large, 32, "VELANTRIX", 160, 132, 3, kWhite);
+    centred_text(c, small_font(15), 32, "AN AIRLINE SIMULATION", 160, 160, 1, kGrey);
+    return c;
+}
+}  // namespace splash
+
+}  // namespace
+
+void add_intro_art(ArtSet& set)
+{
+    set.picture("logo1.squ", splash::picture(), pal_splash());
+
+    set.picture("atitle3.squ", title::picture(), pal_intro());
+    Sheet vlxt(32, 18);
+    cut_row(vlxt, 0, title::name_strip(), 0, 0, 18);
+    set.sheet("vlxt.ega", vlxt, pal_intro());
+
+    // page 1: two arrangements of the flock, two rows of eleven tiles each
+    Sheet s1(32, 45);
+    for (int a = 0; a < 2; ++a) {
+        const Canvas p = intro1_page(a);
+        cut_row_at(s1, 22 * a, p, kBirdsX, kBirdsY, 11);
+        cut_row_at(s1, 22 * a + 11, p, kBirdsX, kBirdsY + 32, 11);
+    }
+    set.picture("intro1.squ", intro1_page(-1), pal_paper());
+
+    // page 2: the flame under the balloon, five sizes of four tiles (the scene uses 8, 12, 16)
+    Sheet s2(32, 20);
+    for (int f = 0; f < 5; ++f) cut_row_at(s2, 4 * f, intro2_page(f == 0 ? 0 : f == 1 ? 1 : f), kFlameX, kFlameY, 4);
+    set.picture("intro2.squ", intro2_page(0), pal_paper());
+
+    // page 3: each propeller standing (frames 0 and 2) and spinning (1 and 3)
+    Sheet s3(32, 4);
+    const Canvas still = intro3_page(false), spin = intro3_page(true);
+    cut_row_at(s3, 0, still, kPropAx, kPropY, 1);
+    cut_row_at(s3, 1, spin, kPropAx, kPropY, 1);
+    cut_row_at(s3, 2, still, kPropBx, kPropY, 1);
+    cut_row_at(s3, 3, spin, kPropBx, kPropY, 1);
+    set.picture("intro3.squ", still, pal_paper());
+
+    // page 4: the airliner two pixels lower with its propellers turning, 3 x 12 tiles
+    Sheet s4(32, 36);
+    const Canvas bobbed = intro4_page(2);
+    for (int r = 0; r < 3; ++r) cut_row_at(s4, 12 * r, bobbed, kLinerX, kLinerY + 32 * r, 12);
+    set.picture("intro4.squ", intro4_page(0), pal_paper());
+
+    // page 5: three flames of a 2 x 2 block (frames 2u, 2u + 1 over 2u + 8, 2u + 9)
+    Sheet s5(32, 14);
+    for (int u = 0; u < 3; ++u) {
+        const Canvas p = intro5_page(u);
+        cut_row_at(s5, 2 * u, p, kPlumeX, kPlumeY, 2);
+        cut_row_at(s5, 2 * u + 8, p, kPlumeX, kPlumeY + 32, 2);
+    }
+    set.picture("intro5.squ", intro5_page(-1), pal_paper());
+
+    // page 6: the jumbo in four groups (nose 0-3, cabin 4-7, engines 8-10, fin 12-14)
+    // and the window's pillars (15-17 on the left, 18-20 on the right)
+    Sheet s6(32, 21);
+    const Canvas j = jumbo();
+    cut_row(s6, 0, j, 0, 32, 4);
+    cut_row(s6, 4, j, 64, 32, 4);
+    cut_row(s6, 8, j, 32, 64, 3);
+    cut_row(s6, 12, j, 80, 0, 3);
+    const Canvas pil = intro6_page(false);
+    for (int k = 0; k < 3; ++k) {
+        cut_row_at(s6, 15 + k, pil, scene::kPillarLeftX, kPillarRows[k], 1);
+        cut_row_at(s6, 18 + k, pil, scene::kPillarRightX, kPillarRows[k], 1);
+    }
+    set.picture("intro6.squ", intro6_page(false), pal_paper());
+    set.picture("intro7.squ", intro7_page(), pal_paper());
+
+    set.sheet("intro1.ega", s1, pal_paper());
+    set.sheet("intro2.ega", s2, pal_paper());
+    set.sheet("intro3.ega", s3, pal_paper());
+    set.sheet("intro4.ega", s4, pal_paper());
+    set.sheet("intro5.ega", s5, pal_paper());
+    set.sheet("intro6.ega", s6, pal_paper());
+}
+
+}  // namespace vx::assetgen
