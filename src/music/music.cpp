@@ -116,6 +116,8 @@ int16_t init_adlibcard(Music& music)
     }
     card->player().Midi_Init();
     s.clock_wanted.store(true, std::memory_order_release);
+    // Requests made while there was no card are not carried out later.
+    s.applied = s.request.load(std::memory_order_relaxed);
     s.card.store(card.get(), std::memory_order_release);
     s.card_owner = std::move(card);
     return 0;

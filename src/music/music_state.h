@@ -3,7 +3,7 @@
 // the audio side, and the card the audio side plays on.
 //
 // The game thread is the only writer of `request` and `clock_wanted`; the audio callback reads
-// them before it renders and carries out what changed, in the order of the original program
+// them before it renders and carries out what changed, in the order the game makes its calls
 // (the timer installed, then the newest tune request, then the timer removed). A request made
 // while an older one is still waiting replaces it: every tune request starts by stopping what
 // plays, so only the newest matters.

@@ -19,7 +19,7 @@ public:
     // `rate`: samples per second of the clock that the render loop counts in.
     explicit MusicTimer(int rate) : rate_(rate) {}
 
-    // ---- what the player calls (the timer module of the original) ----
+    // ---- what the player calls ----
     // Divisor 0 means 65536, the system's standard rate of about 18.2 interrupts a second. The
     // count restarts from the new divisor.
     void SetClkRate(uint16_t divisor);

@@ -166,8 +166,10 @@ void planes_menu_keys(Shell& s, char key)
         break;
     case 'm':
         if (human) {
+            music_starts(s, 5);
             set_maintenance_level(s, w.player);
             set_main_gfx(s);
+            music_ends(s);
         }
         break;
     case 'r':
@@ -197,8 +199,10 @@ void cargo_menu_keys(Shell& s, char key)
     switch (key) {
     case 'j':
         if (valid_airline(w.player)) {
+            music_starts(s, 2);
             report_cargo(s, w.player);
             set_main_gfx(s);
+            music_ends(s);
         }
         break;
     case 'd': report_cargo_demand(s); break;

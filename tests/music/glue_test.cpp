@@ -62,8 +62,12 @@ TEST(MusicCalls, LoadMusicTakesEachFileAsLongAsItIs)
 TEST(MusicCalls, EndTuneWithNothingPlayingIsHarmless)
 {
     Rig r;
-    end_tune(r.music);  // before the card is there
+    load_music(r.music, load_from_assets);
+    end_tune(r.music);    // before the card is there
+    play_tune2(r.music);  // the same: never heard, not even once the card is up
     ASSERT_EQ(init_adlibcard(r.music), 0);
+    r.seconds(0.5);
+    EXPECT_FALSE(tune_playing(r.music));
     end_tune(r.music);
     end_tune(r.music);
     r.seconds(1);

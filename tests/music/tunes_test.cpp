@@ -92,7 +92,7 @@ struct TuneCase {
 };
 
 const TuneCase kTunes[] = {
-    {1, "vlx1.mdi", {}, 26.0},               // the introduction's pages take about 25.6 s
+    {1, "vlx1.mdi", {}, 62.0},               // the introduction lasts about 61 s
     {2, "vlx2.mid", {0, 1, 2, 3, 4, 5}, 10.0},
     {3, "vlx3.mid", {0, 1, 2, 3}, 10.0},
     {4, "vlx4.mid", {0, 1, 2, 3}, 3.5},      // the new-site notice waits 240 frames
@@ -171,7 +171,7 @@ TEST(Tunes, EachPlaysAsLongAsItsEventsSayAndIsHeard)
         const int64_t expected = (end_tick * divisor * kOplRate + kPitClock - 1) / kPitClock;
         const double seconds = static_cast<double>(expected) / kOplRate;
         EXPECT_GE(seconds, c.shortest_s);
-        EXPECT_LE(seconds, 60.0);
+        EXPECT_LE(seconds, 90.0);
 
         Card card(44100);
         ASSERT_EQ(card.fm().SoundColdInit(kAdlibPort), 1);

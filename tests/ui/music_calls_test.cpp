@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
 #include <vector>
 
+#include "fleet_fixture.h"
 #include "harness.h"
+#include "kit/menus.h"
 #include "kit/sound.h"
 #include "music/music_state.h"
 #include "ui/options.h"
@@ -12,6 +19,9 @@
 
 namespace vx::test {
 namespace {
+
+// From the title's START through the introduction (the first key jumps to its last page) to the map.
+const std::string kStartPastIntro = "key 3\nenter\nenter\nenter\n";
 
 double rms(const std::vector<int16_t>& s)
 {
@@ -23,7 +33,7 @@ double rms(const std::vector<int16_t>& s)
 TEST(MusicCalls, AdLibOnTheTitleBringsTheCardUpAndTheEndTakesItDown)
 {
     Harness h;
-    h.play("key 3\nkey space\nwait 5\n");
+    h.play(kStartPastIntro + "key space\nwait 5\n");
     const Music::State& m = h.s.music->state();
     ASSERT_NE(m.card.load(), nullptr);  // the files loaded and the card brought up after the title
     EXPECT_GT(m.tunes[0].size, 0u);
@@ -33,10 +43,21 @@ TEST(MusicCalls, AdLibOnTheTitleBringsTheCardUpAndTheEndTakesItDown)
     EXPECT_EQ(m.card.load()->player().clock_in, 0);
 }
 
+TEST(MusicCalls, WithoutASoundDeviceTheGameRunsSilently)
+{
+    Harness h;
+    h.platform.set_audio_rate(0);
+    h.play(kStartPastIntro + "wait 5\n");
+    EXPECT_EQ(h.s.screenmode, kModeGame);  // the game began with its menu open: no message in the way
+    EXPECT_EQ(h.ed.sound_type, 1);
+    EXPECT_EQ(h.s.music->state().card.load(), nullptr);
+    EXPECT_FALSE(tune_playing(*h.s.music));
+}
+
 TEST(MusicCalls, NoneOnTheTitleLeavesTheSoundAlone)
 {
     Harness h;
-    h.play("key 1\nkey 3\nkey space\n");
+    h.play("key 1\n" + kStartPastIntro + "key space\n");
     EXPECT_EQ(h.ed.sound_type, 0);
     EXPECT_EQ(h.s.music->state().card.load(), nullptr);
     EXPECT_EQ(h.s.music->state().tunes[0].size, 0u);
@@ -72,6 +93,77 @@ TEST(MusicCalls, TheRulesTunesPlayOnlyWithTheCardChosenAndMusicOn)
     music_starts(h.s, 3);
     h.platform.render_audio(4410, out);
     EXPECT_FALSE(tune_playing(*h.s.music));
+}
+
+
+// The run's sound, as the headless platform recorded it: the loudness of each half second.
+std::vector<double> loudness_of_run(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<uint8_t> wav{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    std::vector<double> out;
+    if (wav.size() < 44) return out;
+    const std::size_t half = 22050;
+    std::vector<int16_t> piece;
+    for (std::size_t i = 44; i + 3 < wav.size(); i += 4) {
+        piece.push_back(static_cast<int16_t>(wav[i] | wav[i + 1] << 8));
+        if (piece.size() == half) {
+            out.push_back(rms(piece));
+            piece.clear();
+        }
+    }
+    return out;
+}
+
+TEST(MusicCalls, AdLibOnTheTitlePlaysTuneOneThroughTheIntroduction)
+{
+    Harness h;
+    const std::string path = (std::filesystem::temp_directory_path() / "velantrix-intro.wav").string();
+    ASSERT_TRUE(h.platform.record_audio(path));
+    // No key after START: every page of the introduction runs to its time-out (about a minute),
+    // then the map with the game menu open.
+    h.play("key 3\nwait 4700\n");
+    ASSERT_TRUE(h.platform.stop_recording());
+    const std::vector<double> level = loudness_of_run(path);
+    ASSERT_GE(level.size(), 120u);
+    int heard = 0;
+    for (double l : level) heard += l > 300.0;
+    EXPECT_GE(heard, 100);  // fifty seconds and more of the introduction with the tune
+    EXPECT_GT(level[4], 300.0);
+    EXPECT_LT(level.back(), 10.0);  // stopped when the introduction ended
+}
+
+TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
+{
+    struct Case {
+        const char* picture;
+        const char* open;   // the menu and its entry
+        const char* close;  // the key that leaves the dialog
+    };
+    // Planes -> Maintain (tune 5), Bank -> Loan and Bank -> Stocks (tune 3).
+    for (Case c : {Case{"repair.squ", "key p\nkey m\n", "key x\n"}, Case{"bank.squ", "key b\nkey l\n", "key o\n"},
+                   Case{"stockbw.squ", "key b\nkey s\n", "key e\n"}})
+        for (bool adlib : {true, false}) {
+            SCOPED_TRACE(std::string(c.open) + (adlib ? " with the card" : " without"));
+            Harness h;
+            blank_picture_if_missing(h, c.picture);
+            const std::string path = (std::filesystem::temp_directory_path() / "velantrix-dialog-tune.wav").string();
+            ASSERT_TRUE(h.platform.record_audio(path));
+            // Start (with or without the card), close the game menu, two seconds in the dialog, leave.
+            h.play(std::string(adlib ? "" : "key 1\n") + kStartPastIntro + "key space\nwait 2\n" + c.open + "wait 140\n" +
+                   c.close + "wait 210\n");
+            ASSERT_TRUE(h.platform.stop_recording());
+            const std::vector<double> level = loudness_of_run(path);
+            ASSERT_GE(level.size(), 8u);
+            const double loudest = *std::max_element(level.begin(), level.end());
+            if (adlib) {
+                EXPECT_GT(loudest, 300.0);
+                EXPECT_LT(level.back(), loudest / 50);  // ended with the dialog
+            } else {
+                EXPECT_LT(loudest, 1.0);
+            }
+        }
 }
 
 }  // namespace

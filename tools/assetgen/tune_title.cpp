@@ -1,6 +1,7 @@
 // Tune 1, the title, the introduction and the year end: a bright march in D major for brass,
 // strings, bass and drums. A two-bar fanfare, a main theme of eight bars, a middle part that
-// climbs in B minor, and the theme once more, widened, to a held D. About 50 seconds.
+// climbs in B minor, a second part that wanders through G and F-sharp minor back to the dominant,
+// and the theme once more, widened, to a held D. About 66 seconds, as long as the introduction.
 #include "tune_kit.h"
 #include "tunes.h"
 
@@ -41,10 +42,13 @@ Score tune_title()
                                           {"D", 16}, {"F#m", 16}, {"G", 8}, {"A", 8}, {"D", 16}};
     const std::vector<ChordSpan> middle = {{"Bm", 16}, {"G", 16}, {"D", 16}, {"A", 16},
                                            {"Em", 16}, {"G", 16}, {"A", 16}, {"A7", 16}};
+    const std::vector<ChordSpan> second = {{"G", 16}, {"A", 16}, {"F#m", 16}, {"Bm", 16},
+                                           {"Em", 16}, {"A", 16}, {"D", 16}, {"A7", 16}};
     const std::vector<ChordSpan> reprise = {{"D", 16}, {"Bm", 16}, {"G", 16}, {"A7", 16}};
     const std::vector<ChordSpan> last = {{"D", 16}};
 
-    const int t_theme = 2 * kBar, t_middle = 10 * kBar, t_reprise = 18 * kBar, t_last = 22 * kBar;
+    const int t_theme = 2 * kBar, t_middle = 10 * kBar, t_second = 18 * kBar, t_reprise = 26 * kBar,
+              t_last = 30 * kBar;
 
     // The tune.
     int t = add_line(s, kLead, 0, kUnit, "d4/2 d4/2 a4/4 d5/8  c#5/2 d5/2 e5/4 a4/8", 112);
@@ -54,6 +58,9 @@ Score tune_title()
     t = add_line(s, kLead, t, kUnit,
                  "f#5/6 e5/2 d5/4 b4/4  d5/6 c#5/2 b4/4 g4/4  a4/4 f#4/4 a4/4 d5/4  e5/8 c#5/4 a4/4 "
                  "g5/6 f#5/2 e5/4 b4/4  d5/6 e5/2 f#5/4 g5/4  a5/8 g5/4 e5/4  c#5/8 e5/4 g5/4", 100);
+    t = add_line(s, kLead, t, kUnit,
+                 "b4/4 d5/4 g5/6 f#5/2  e5/4 c#5/4 a4/8  c#5/4 f#5/4 a5/6 f#5/2  d5/4 f#5/4 b5/8 "
+                 "g5/6 f#5/2 e5/4 d5/4  c#5/4 e5/4 a5/8  f#5/6 e5/2 d5/4 a4/4  g4/4 a4/4 c#5/4 e5/4", 100);
     t = add_line(s, kLead, t, kUnit,
                  "a5/4 f#5/2 e5/2 d5/6 e5/2  f#5/4 d5/4 b4/8  g4/2 a4/2 b4/4 d5/4 g5/4  f#5/4 e5/4 c#5/4 e5/4 "
                  "d5/14", 112, 0);
@@ -74,27 +81,29 @@ Score tune_title()
         }
     };
     arpeggio(t_middle, middle);
+    arpeggio(t_second, second);
     arpeggio(t_reprise, reprise);
 
     // Strings and bass under everything.
     std::vector<ChordSpan> all = intro;
-    for (const auto* part : {&theme, &middle, &reprise, &last}) all.insert(all.end(), part->begin(), part->end());
+    for (const auto* part : {&theme, &middle, &second, &reprise, &last}) all.insert(all.end(), part->begin(), part->end());
     add_pads(s, {kPadLow, kPadHigh}, 0, kUnit, all, 57, 74, 72);
     add_bass(s, kBassVoice, 0, kUnit, intro, "1/8 5/8", 40, 96);
     add_bass(s, kBassVoice, t_theme, kUnit, theme, "1/6 5/2 8/4 5/4", 40, 96);
     add_bass(s, kBassVoice, t_middle, kUnit, middle, "1/4 5/4 8/4 5/4", 40, 96);
+    add_bass(s, kBassVoice, t_second, kUnit, second, "1/4 5/4 8/4 5/4", 40, 96);
     add_bass(s, kBassVoice, t_reprise, kUnit, reprise, "1/6 5/2 8/4 5/4", 40, 96);
     add_bass(s, kBassVoice, t_last, kUnit, last, "1/14", 40, 100, 0);
 
     // Drums: a tom-tom roll into the fanfare's second bar, then the march.
     add_drum(s, 8, 50, 0, kUnit, "x.......x.o.xoxo", 1, 40);
     add_drum(s, 8, 50, kBar, kUnit, "x...x...xoxoxxxx", 1, 40);
-    for (int at : {0, t_theme, t_middle, t_reprise, t_last}) add_drum(s, 9, 60, at, kUnit, "x", 1, 90);
+    for (int at : {0, t_theme, t_middle, t_second, t_reprise, t_last}) add_drum(s, 9, 60, at, kUnit, "x", 1, 90);
     add_drum(s, 6, 36, 0, kUnit, "x.......x.......", 2, 60);
-    add_drum(s, 6, 36, t_theme, kUnit, "x.......x.x.....", 20, 60);
-    add_drum(s, 7, 60, t_theme, kUnit, "....x.......x...", 19, 40);
-    add_drum(s, 7, 60, t_theme + 19 * kBar, kUnit, "....x...x.x.xxxx", 1, 40);
-    add_drum(s, 10, 60, t_theme, kUnit, "x.o.x.o.x.o.x.o.", 20, 30, 80, 50);
+    add_drum(s, 6, 36, t_theme, kUnit, "x.......x.x.....", 28, 60);
+    add_drum(s, 7, 60, t_theme, kUnit, "....x.......x...", 27, 40);
+    add_drum(s, 7, 60, t_theme + 27 * kBar, kUnit, "....x...x.x.xxxx", 1, 40);
+    add_drum(s, 10, 60, t_theme, kUnit, "x.o.x.o.x.o.x.o.", 28, 30, 80, 50);
     add_drum(s, 6, 36, t_last, kUnit, "x", 1, 60);
     return s;
 }
