@@ -110,6 +110,15 @@ int first_route_of(const World& w, int airline)
     return -1;
 }
 
+int fare_route_of(const World& w, int airline, int plane_in_view)
+{
+    if (plane_in_view >= 0 && plane_in_view < kPlaneSlots) {
+        const int slot = w.plane[plane_in_view].route - 1;
+        if (owns_route(w, airline, slot)) return slot;
+    }
+    return first_route_of(w, airline);
+}
+
 int next_same_stops_route(const World& w, int slot, int after)
 {
     if (!valid_route_slot(slot)) return -1;

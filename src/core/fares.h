@@ -42,6 +42,12 @@ void replicate_fare(World& w, int slot, int16_t fare);
 // The first route of the airline from slot 0 up, -1 when it owns none.
 int first_route_of(const World& w, int airline);
 
+// The route the ticket prices open on: the route of aircraft `plane_in_view`
+// when it is the airline's own (a slot the aircraft still names may have been
+// freed and made again by another airline), else the airline's first route;
+// -1 when it owns none.
+int fare_route_of(const World& w, int airline, int plane_in_view);
+
 // The next route after slot `after` (-1: from slot 0) that is in use, is not
 // slot `slot` and has exactly the stops of slot `slot`; -1 when none is left.
 int next_same_stops_route(const World& w, int slot, int after);

@@ -37,12 +37,14 @@ void step_route(World& w, int airline, int direction)
     for (int i = 0; i < kRouteSlots; ++i) {
         route_struc& r = w.route[slot];
         if (r.owner == airline && stop_set(r, 0)) break;
-        // A route of this airline that has lost all its stops is freed as it is passed.
         if (r.owner == airline) {
+            // A route of this airline that has lost all its stops is freed; the
+            // next look at the slot finds it free and moves on.
             r.owner = 0;
             note_route_changed(w, slot);
+        } else {
+            slot = (slot + step) % kRouteSlots;
         }
-        slot = (slot + step) % kRouteSlots;
     }
     w.start_route = static_cast<int16_t>(w.route[slot].owner == 0 ? 0 : slot);
 }
@@ -98,10 +100,18 @@ void toggle_route_service(World& w)
     note_route_changed(w, w.start_route);
 }
 
+bool owns_route(const World& w, int airline, int slot)
+{
+    return valid_airline(airline) && valid_route_slot(slot) && w.route[slot].owner == airline;
+}
+
 bool assign_route(World& w, int airline, int plane_slot)
 {
     if (!valid_airline(airline) || !valid_route_slot(w.start_route)) return false;
     if (plane_slot < 0 || plane_slot >= kPlaneSlots || w.plane[plane_slot].owner != airline) return false;
+    // A free slot becomes the airline's; another airline's route is not taken over.
+    const int16_t owner = w.route[w.start_route].owner;
+    if (owner != 0 && owner != airline) return false;
     route_struc& r = w.route[w.start_route];
     plane_struc& p = w.plane[plane_slot];
     r.owner = static_cast<int16_t>(airline);

@@ -36,10 +36,13 @@ void cascade(World& w, int level_);
 // Scheduled <-> Charter for the route in slot `start_route`.
 void toggle_route_service(World& w);
 
+// Whether the route in `slot` belongs to the airline.
+bool owns_route(const World& w, int airline, int slot);
+
 // Assign: the route in slot `start_route` becomes the airline's and is given
 // to aircraft `plane_slot`, which heads for the route's stop nearest to it
 // (ties to the earlier stop). Refused (false) for an aircraft of another
-// airline or a slot out of range.
+// airline, a route of another airline or a slot out of range.
 bool assign_route(World& w, int airline, int plane_slot);
 
 // Takes an aircraft off its route (`route` 0).

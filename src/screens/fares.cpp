@@ -135,18 +135,12 @@ void set_ticket_price(Shell& s)
     const int16_t player = w.player;
     if (player < 1 || player > kAirlines) return;
     TicketDesk d;
-    const int in_view_route =
-        w.plane_in_view >= 0 && w.plane_in_view < kPlaneSlots ? w.plane[w.plane_in_view].route : 0;
-    if (in_view_route > 0 && in_view_route <= kRouteSlots) {
-        w.start_route = static_cast<int16_t>(in_view_route - 1);
-    } else {
-        const int first = first_route_of(w, player);
-        if (first < 0) {
-            w.start_route = 0;
-            return;
-        }
-        w.start_route = static_cast<int16_t>(first);
+    const int route = fare_route_of(w, player, w.plane_in_view);
+    if (route < 0) {
+        w.start_route = 0;
+        return;
     }
+    w.start_route = static_cast<int16_t>(route);
     if (!stop_set(w.route[w.start_route], 0)) return;
     const bool human = is_human(w);
 

@@ -107,6 +107,12 @@ void print_leg_distance(Shell& s, const route_struc& r, int k, int16_t x, int16_
 
 void wait_any(Shell& s) { toggle_getkey(s, 0); }
 
+// Whether Assign may give the route in view away: a free slot or the airline's own route.
+bool takes_route(const World& w, int16_t player)
+{
+    return valid_route_slot(w.start_route) && (w.route[w.start_route].owner == 0 || w.route[w.start_route].owner == player);
+}
+
 // Puts the aircraft in view's route (when it has one) into start_route.
 void follow_plane_in_view(World& w)
 {
@@ -141,11 +147,12 @@ void set_route(Shell& s, int16_t player)
             if (human && make_route(w, player)) amend_route(s, player);
             break;
         case 'c':
-            if (human && valid_route_slot(w.start_route) && w.route[w.start_route].owner == player)
-                amend_route(s, player);
+            if (human && owns_route(w, player, w.start_route)) amend_route(s, player);
             break;
         case 'd':
-            if (!human) break;
+            // Only the airline's own route: an airline without routes is left by
+            // Next and Previous on another airline's slot, which is not its to delete.
+            if (!human || !owns_route(w, player, w.start_route)) break;
             if (yes_no(s, kConfirmDeletion)) {
                 delete_route(w);
                 step_route(w, player, +1);
@@ -153,12 +160,14 @@ void set_route(Shell& s, int16_t player)
             break;
         case 'a':
             if (!human) break;
+            // Another airline's route is not given away: the desk stays open, as for Change.
+            if (!takes_route(w, player)) break;
             assign_route(w, player, w.plane_in_view);
             key = ' ';
             break;
         case ' ':
             // The space bar assigns too; for another airline's desk it only closes.
-            if (human) assign_route(w, player, w.plane_in_view);
+            if (human && takes_route(w, player)) assign_route(w, player, w.plane_in_view);
             break;
         case 'e': key = ' '; break;
         default: break;

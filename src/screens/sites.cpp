@@ -5,6 +5,7 @@
 #include "gfx/assets.h"
 #include "gfx/ed.h"
 #include "gfx/lines.h"
+#include "gfx/palettes.h"
 #include "kit/input_wait.h"
 #include "kit/map_dialog.h"
 #include "kit/map_overlays.h"
@@ -216,50 +217,83 @@ void prt_progress(Shell& s, int16_t player)
 
 // ---------------------------------------------------------------- the distance tool
 
-void show_distance(Shell& s)
+namespace {
+
+// The first site in table order within 2 pixels both ways of the click point.
+// The tool takes the point as the pointer gives it: unlike the negotiator and
+// the route desk's site chooser, it does not move it to the pointer's tip.
+int distance_tool_hit(World& w, int x, int y)
+{
+    for (int i = 0; i < kSites; ++i) {
+        nearf(w, w.site[i].xpos, w.site[i].ypos, x, y, 2);
+        if (w.near_ == 1) return i;
+    }
+    return -1;
+}
+
+void draw_distance_tool(Shell& s, const DistanceTool& t)
 {
     World& w = s.w;
-    const int16_t player = w.player;
-    int site1 = 0, site2 = 0, cursor = 0;
-    int site_is = 1;
-    load_worldmap(*s.gfx);
-    for (;;) {
-        const site_struc& a = w.site[site1];
-        const site_struc& b = w.site[site2];
-        draw_plain_map(s);
-        prt_sites(s, player, 1);
-        draw_command_bar(s, kDistanceLabels, kDistanceHotkeys);
-        draw_marker_legend(s, kDistanceLegend, 168, kDistanceLegendFrames, 3, 166);
-        draw_longbox(s, 8, kStripY, kCommandBarTiles);
-        text_printer(s, site_name(w, site1).text, 16, kStripY, 1);
-        text_printer(s, rating_name(a.rating), 100, kStripY, 0);
-        const SiteDistance d = measure_site_distance(w, a.xpos, a.ypos, b.xpos, b.ypos);
-        print_signed_miles(s, d.miles / kMilesPerPixel, d.direction);
-        text_printer(s, site_name(w, site2).text, 188, kStripY, 1);
-        text_printer(s, rating_name(b.rating), 272, kStripY, 0);
-        draw_line(*s.gfx, a.xpos, a.ypos, b.xpos, b.ypos, kLinkColour);
-        draw_map_cursor(s, w.site[cursor].xpos, w.site[cursor].ypos);
-        toggle_getkey(s, 0);
+    const site_struc& a = w.site[t.site1];
+    const site_struc& b = w.site[t.site2];
+    draw_plain_map(s);
+    prt_sites(s, w.player, 1);
+    draw_command_bar(s, kDistanceLabels, kDistanceHotkeys);
+    draw_marker_legend(s, kDistanceLegend, 168, kDistanceLegendFrames, 3, 166);
+    draw_longbox(s, 8, kStripY, kCommandBarTiles);
+    text_printer(s, site_name(w, t.site1).text, 16, kStripY, 1);
+    text_printer(s, rating_name(a.rating), 100, kStripY, 0);
+    const SiteDistance d = measure_site_distance(w, a.xpos, a.ypos, b.xpos, b.ypos);
+    print_signed_miles(s, d.miles / kMilesPerPixel, d.direction);
+    text_printer(s, site_name(w, t.site2).text, 188, kStripY, 1);
+    text_printer(s, rating_name(b.rating), 272, kStripY, 0);
+    draw_line(*s.gfx, a.xpos, a.ypos, b.xpos, b.ypos, kLinkColour);
+    draw_map_cursor(s, w.site[t.cursor].xpos, w.site[t.cursor].ypos);
+}
 
-        char key = static_cast<char>(s.ed.last_key);
-        if (clicked(s)) {
-            key = 0;
-            if (mousehit(s, 112, 10, 320, 18)) {
-                key = bar_key(kDistanceBar, s.ed.mouse_x);
-            } else if (const int hit = site_at_pointer(w, s.ed.mouse_x, s.ed.mouse_y, 2, false); hit >= 0) {
-                cursor = hit;
-                (site_is == 1 ? site1 : site2) = cursor;
-            }
+}  // namespace
+
+bool distance_tool_input(World& w, DistanceTool& t, char key, bool click, int mouse_x, int mouse_y)
+{
+    int& moved = t.site_is == 1 ? t.site1 : t.site2;
+    if (click) {
+        key = 0;
+        if (mouse_y >= 10 && mouse_y <= 18 && mouse_x >= 112 && mouse_x <= 320) {
+            key = bar_key(kDistanceBar, mouse_x);
+        } else if (const int hit = distance_tool_hit(w, mouse_x, mouse_y); hit >= 0) {
+            t.cursor = hit;
+            moved = hit;
         }
-        if (key == 'o' || key == ' ') break;
-        if (key == 'n' || key == 'p') {
-            cursor = wrap_site(cursor + (key == 'n' ? 1 : -1));
-            (site_is == 1 ? site1 : site2) = cursor;
-        }
-        if (key == 's') {
-            site_is = site_is == 1 ? 2 : 1;
-            cursor = site_is == 1 ? site1 : site2;
-        }
+    }
+    if (key == 'o' || key == ' ') return false;
+    if (key == 'n' || key == 'p') {
+        t.cursor = wrap_site(t.cursor + (key == 'n' ? 1 : -1));
+        moved = t.cursor;
+    }
+    if (key == 's') {
+        t.site_is = t.site_is == 1 ? 2 : 1;
+        t.cursor = t.site_is == 1 ? t.site1 : t.site2;
+    }
+    return true;
+}
+
+void show_distance(Shell& s)
+{
+    DistanceTool t;
+    load_worldmap(*s.gfx);
+    // Opened from the purchase dialog, the screen still has the aircraft
+    // picture's colours: the map fades in with its own.
+    if (s.ed.palette_src != &game_palette) {
+        set_black_palette(s.ed);
+        draw_distance_tool(s, t);
+        toggle(s.ed);
+        set_game_palette(s.ed);
+    }
+    for (;;) {
+        draw_distance_tool(s, t);
+        toggle_getkey(s, 0);
+        if (!distance_tool_input(s.w, t, static_cast<char>(s.ed.last_key), clicked(s), s.ed.mouse_x, s.ed.mouse_y))
+            break;
     }
     s.ed.last_key = 0;
 }

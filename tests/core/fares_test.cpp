@@ -169,5 +169,30 @@ TEST_F(Fares, TheFirstRouteOfAnAirline)
     EXPECT_EQ(first_route_of(w, 1), 33);
 }
 
+TEST_F(Fares, TheDialogOpensOnTheAircraftsRouteOnlyWhenItIsTheAirlinesOwn)
+{
+    route(12, 2, 2);
+    route(33, 1, 2);
+    route(40, 1, 2);
+    plane_struc& p = w.plane[6];
+    p.owner = 1;
+    const struct {
+        int16_t route;  // the aircraft's route field: slot + 1, 0 for none
+        int opens;
+    } cases[] = {
+        {41, 40},   // its own route
+        {13, 33},   // a slot another airline has made again since: the airline's first route instead
+        {0, 33},    // no route
+        {100, 33},  // a freed slot
+        {401, 33},  // out of the table (a loaded game)
+    };
+    for (const auto& c : cases) {
+        p.route = c.route;
+        EXPECT_EQ(fare_route_of(w, 1, 6), c.opens) << c.route;
+    }
+    EXPECT_EQ(fare_route_of(w, 1, -1), 33);
+    EXPECT_EQ(fare_route_of(w, 3, 6), -1);  // an airline without routes
+}
+
 }  // namespace
 }  // namespace vx::test

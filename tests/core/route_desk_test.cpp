@@ -98,6 +98,27 @@ TEST_F(RouteDesk, AnAirlineWithoutRoutesEndsOnSlotZeroOrOnAnotherAirlinesSlot)
     EXPECT_EQ(w.start_route, 11);
 }
 
+TEST_F(RouteDesk, FreeingAnEmptiedRouteCostsOneLookWithoutAStep)
+{
+    // The airline's only route, in slot 10, has lost its stops; slot 11 is
+    // another airline's. Next from 10 looks at 400 slots: 11 ... 399, 0 ... 9
+    // and 10, which it frees and, its looks used up, stays on: a free slot, so 0.
+    lay(10, 1, {});
+    lay(11, 2, {{5, 5}});
+    w.start_route = 10;
+    step_route(w, 1, +1);
+    EXPECT_EQ(w.route[10].owner, 0);
+    EXPECT_EQ(w.start_route, 0);
+
+    // An emptied route on the way costs a look: after a full turn from 12 the
+    // search stands on 11 (another airline's), not on 12 again.
+    lay(30, 1, {});
+    w.start_route = 11;
+    step_route(w, 1, +1);
+    EXPECT_EQ(w.route[30].owner, 0);
+    EXPECT_EQ(w.start_route, 11);
+}
+
 TEST_F(RouteDesk, RemovingAStopMovesTheLaterSitesDownAndLeavesTheFares)
 {
     lay(9, 1, {{10, 11}, {20, 21}, {30, 31}, {40, 41}, {50, 51}});
@@ -207,6 +228,31 @@ TEST_F(RouteDesk, AssignSkipsStopsWithAZeroCoordinate)
     w.start_route = 20;
     ASSERT_TRUE(assign_route(w, 1, 3));
     EXPECT_EQ(p.dest_code, 2);
+}
+
+TEST_F(RouteDesk, AssignNeverTakesAnotherAirlinesRoute)
+{
+    lay(20, 2, {{10, 10}, {20, 20}});
+    plane_struc& p = w.plane[3];
+    p.owner = 1;
+    p.route = 5;
+    w.start_route = 20;
+    EXPECT_FALSE(owns_route(w, 1, 20));
+    EXPECT_FALSE(assign_route(w, 1, 3));
+    EXPECT_EQ(w.route[20].owner, 2);
+    EXPECT_EQ(p.route, 5);
+    // Its own route, and a free slot, which becomes its own.
+    lay(21, 1, {{10, 10}});
+    w.start_route = 21;
+    EXPECT_TRUE(owns_route(w, 1, 21));
+    EXPECT_TRUE(assign_route(w, 1, 3));
+    EXPECT_EQ(p.route, 22);
+    w.start_route = 22;
+    EXPECT_TRUE(assign_route(w, 1, 3));
+    EXPECT_EQ(w.route[22].owner, 1);
+    EXPECT_EQ(p.route, 23);
+    EXPECT_FALSE(owns_route(w, 1, -1));
+    EXPECT_FALSE(owns_route(w, 1, kRouteSlots));
 }
 
 TEST_F(RouteDesk, AssignRefusesAnotherAirlinesAircraftAndKeepsTheCountsRight)

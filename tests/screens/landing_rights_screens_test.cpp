@@ -117,5 +117,55 @@ TEST_F(SiteScreens, TheDistanceToolMovesEitherEnd)
     EXPECT_EQ(w.site_in_view, in_view);  // the tool keeps a cursor of its own
 }
 
+TEST_F(SiteScreens, TheDistanceToolsKeysAndClicks)
+{
+    DistanceTool t;
+    const auto key = [&](char k) { return distance_tool_input(w, t, k, false, 0, 0); };
+    const auto click = [&](int x, int y) { return distance_tool_input(w, t, 0, true, x, y); };
+    // Previous from site 0 wraps to 127 and takes the first end along.
+    EXPECT_TRUE(key('p'));
+    EXPECT_EQ(t.site1, 127);
+    EXPECT_TRUE(key('n'));
+    EXPECT_TRUE(key('n'));
+    EXPECT_EQ(t.site1, 1);
+    EXPECT_EQ(t.site2, 0);
+    // Select: the cursor goes to the second end, which Next then moves.
+    EXPECT_TRUE(key('s'));
+    EXPECT_EQ(t.cursor, 0);
+    EXPECT_TRUE(key('n'));
+    EXPECT_EQ(t.site2, 1);
+    EXPECT_EQ(t.site1, 1);
+    // A click counts where the pointer stands, within 2 pixels.
+    int target = 40;
+    while (w.site[target].xpos > 300 || w.site[target].ypos < 30) ++target;
+    const site_struc& site = w.site[target];
+    EXPECT_TRUE(click(site.xpos + 2, site.ypos - 2));
+    EXPECT_EQ(t.site2, target);
+    EXPECT_EQ(t.cursor, target);
+    EXPECT_TRUE(key('s'));
+    EXPECT_EQ(t.cursor, 1);
+    // The bar: Next (x 112-147), Select (208-255); left of 112 it is no word and no site.
+    EXPECT_TRUE(click(120, 14));
+    EXPECT_EQ(t.site1, 2);
+    EXPECT_TRUE(click(60, 14));
+    EXPECT_EQ(t.site1, 2);
+    EXPECT_TRUE(click(230, 12));
+    EXPECT_EQ(t.site_is, 2);
+    // Ok by its range, by key and by the space bar; other keys do nothing.
+    EXPECT_TRUE(key('x'));
+    EXPECT_FALSE(click(300, 18));
+    EXPECT_FALSE(key('o'));
+    EXPECT_FALSE(key(' '));
+}
+
+TEST_F(SiteScreens, TheDistanceToolShowsTheMapInItsOwnColours)
+{
+    // As the purchase dialog leaves the screen: the aircraft picture's palette.
+    h.ed.palette_src = &plane_palette;
+    set_vga_palette(h.ed);
+    ASSERT_TRUE(h.run("key o\n", [&] { show_distance(h.s); }));
+    EXPECT_EQ(h.ed.palette_src, &game_palette);
+}
+
 }  // namespace
 }  // namespace vx::test

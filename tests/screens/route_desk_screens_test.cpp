@@ -85,6 +85,34 @@ TEST_F(RouteScreens, DeleteAsksAndMovesOnAsNextDoes)
     EXPECT_EQ(w.start_route, 0);
 }
 
+TEST_F(RouteScreens, AnAirlineWithoutRoutesLeavesAnotherAirlinesSlotAlone)
+{
+    for (route_struc& r : w.route) r = route_struc{};
+    route_struc& theirs = w.route[11];
+    theirs.owner = 2;
+    theirs.stop[0] = RouteStop{w.miami_x, w.miami_y};
+    theirs.stop[1] = RouteStop{w.site[kSecondSite].xpos, w.site[kSecondSite].ypos};
+    theirs.price2[0] = 90;
+    const route_struc before = theirs;
+    w.start_route = 10;
+    // Next stops on slot 11. Delete asks nothing there (the "y" is just a key),
+    // Assign gives nothing and the desk stays open: Previous still answers.
+    ASSERT_TRUE(h.run("key n\nkey d\nshot theirs\nkey y\nkey a\nkey p\nkey e\n", [&] { set_route(h.s, 1); }));
+    EXPECT_EQ(theirs.owner, 2);
+    EXPECT_EQ(theirs.stop, before.stop);
+    EXPECT_EQ(theirs.price2, before.price2);
+    EXPECT_EQ(w.plane[0].route, 0);
+    EXPECT_EQ(w.start_route, 0);  // Previous from 11 found nothing of the airline's
+    // The space bar, which assigns too, only closes there.
+    w.start_route = 11;
+    ASSERT_TRUE(h.run("key space\n", [&] { set_route(h.s, 1); }));
+    EXPECT_EQ(theirs.owner, 2);
+    EXPECT_EQ(w.plane[0].route, 0);
+    // A click on Yes where no prompt is shown deletes nothing either.
+    ASSERT_TRUE(h.run("key d\nclick 130 110\nkey e\n", [&] { set_route(h.s, 1); }));
+    EXPECT_EQ(theirs.owner, 2);
+}
+
 TEST_F(RouteScreens, BarClicksActAsTheirKeys)
 {
     lay(5, {0, kSecondSite});

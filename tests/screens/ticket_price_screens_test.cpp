@@ -118,11 +118,41 @@ TEST_F(TicketScreens, ThePriceCheckShowsRoutesOnTheSameStops)
 {
     lay(4, 1, 3);
     lay(9, 3, 3).price1[0] = 640;
-    // p finds slot 9, the next p none: the comparison goes off and the next p starts again.
-    ASSERT_TRUE(h.run("key p\nshot check\nkey p\nshot nocheck\nkey o\n", [&] { set_ticket_price(h.s); }));
+    // The lower box of the comparison covers the cleared screen below the
+    // route's own box; without a comparison that part stays black.
+    const auto lower_box_shown = [&] { return h.shown(100, 160) != 0; };
+    ASSERT_TRUE(h.run("key p\nshot check\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_TRUE(lower_box_shown());
+    // p finds slot 9, the next p none: the comparison goes off; the next p starts again from slot 0.
+    ASSERT_TRUE(h.run("key p\nkey p\nshot nocheck\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_FALSE(lower_box_shown());
+    ASSERT_TRUE(h.run("key p\nkey p\nkey p\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_TRUE(lower_box_shown());
     // Nothing on the same stops: p shows nothing.
     w.route[9] = route_struc{};
     ASSERT_TRUE(h.run("key p\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_FALSE(lower_box_shown());
+}
+
+TEST_F(TicketScreens, TheAircraftsRouteIsPricedOnlyWhenItIsTheAirlinesOwn)
+{
+    // The aircraft in view names slot 12, which another airline has made again.
+    route_struc& theirs = lay(12, 2, 2);
+    theirs.price1[0] = 300;
+    const route_struc before = theirs;
+    route_struc& own = lay(33, 1, 2);
+    w.plane[0].route = 13;
+    ASSERT_TRUE(h.run("key 5\nkey u\nkey r\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.start_route, 33);
+    EXPECT_EQ(own.price1, (std::array<int16_t, 8>{5, 5, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(theirs.price1, before.price1);
+    EXPECT_EQ(theirs.price2, before.price2);
+    EXPECT_EQ(theirs.pricec, before.pricec);
+    // Without a route of its own the dialog closes at once.
+    own = route_struc{};
+    ASSERT_TRUE(h.run("key 7\nkey r\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(w.start_route, 0);
+    EXPECT_EQ(theirs.price1, before.price1);
 }
 
 TEST_F(TicketScreens, NoRouteOrNoFirstStopClosesAtOnce)
