@@ -1,5 +1,6 @@
 // Speed of the flight logic: one movement tick of fly_to with every aircraft
-// slot flying, and the pricing of one leg.
+// slot flying, and the pricing of one leg, each without and with the rules'
+// caches attached (argument 0 and 1).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +9,7 @@
 #include "core/flight.h"
 #include "core/journey.h"
 #include "core/new_game.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 #include "world/site_index.h"
 
 namespace vx {
@@ -84,15 +85,18 @@ void BM_FlyToMovementTick(benchmark::State& state)
 {
     auto w = busy_world();
     state.counters["departures_per_tick"] = departures_per_tick(*w, 2000);
+    auto cache = std::make_unique<RulesCache>();
+    if (state.range(0) == 1) attach_cache(*w, *cache);
     for (auto _ : state) {
         fly_to(*w);
         benchmark::ClobberMemory();
     }
+    catch_up_flights(*w);
     int flying = 0;
     for (const plane_struc& p : w->plane) flying += p.route != 0;
     state.counters["flying_at_end"] = flying;
 }
-BENCHMARK(BM_FlyToMovementTick);
+BENCHMARK(BM_FlyToMovementTick)->Arg(0)->Arg(1);
 
 void BM_SetJourneyValue(benchmark::State& state)
 {
@@ -107,24 +111,27 @@ void BM_SetJourneyValue(benchmark::State& state)
 }
 BENCHMARK(BM_SetJourneyValue)->Arg(0)->Arg(1);
 
-// The same projection while the route counts are held, as for a run of projections.
-void BM_SetJourneyValueCountsHeld(benchmark::State& state)
+// The same projection with the caches attached: the leg's terms remembered.
+void BM_SetJourneyValueRemembered(benchmark::State& state)
 {
     auto w = busy_world();
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
     const route_struc& r = w->route[0];
     w->old_dest_code = 0;
-    RouteUsersScope held(*w);
     for (auto _ : state) {
         set_journey_value(*w, 0, r.stop[1].xpos, r.stop[1].ypos, 0);
         benchmark::DoNotOptimize(w->w_fullness);
     }
 }
-BENCHMARK(BM_SetJourneyValueCountsHeld);
+BENCHMARK(BM_SetJourneyValueRemembered);
 
 // Reference: the lookups the tables replace.
 void BM_FindSiteByTable(benchmark::State& state)
 {
     auto w = busy_world();
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
     int i = 0;
     for (auto _ : state) {
         const site_struc& s = w->site[i++ & (kSites - 1)];

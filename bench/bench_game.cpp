@@ -13,6 +13,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
+#include "world/rules_cache.h"
 #include "world/world.h"
 
 namespace {
@@ -100,6 +101,8 @@ uint64_t digest(const vx::World& w)
 void BM_WholeGame(benchmark::State& state)
 {
     static vx::World w;
+    static vx::RulesCache cache;
+    vx::attach_cache(w, cache);
     long allocations = 0;
     uint64_t last_digest = 0;
     for (auto _ : state) {

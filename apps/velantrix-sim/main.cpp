@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/new_game.h"
+#include "world/rules_cache.h"
 #include "world/world.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     const vx::SimOptions& opt = *parsed;
 
     static vx::World w;  // large; kept off the stack
+    static vx::RulesCache cache;
+    vx::attach_cache(w, cache);
     w.rng.seed(opt.seed);
     vx::init_world(w);
     for (int a = 0; a < vx::kAirlines; ++a) {

@@ -5,6 +5,7 @@
 #include "core/events.h"
 #include "core/flight.h"
 #include "world/frontend.h"
+#include "world/rules_cache.h"
 #include "finance/accounts.h"
 #include "finance/awards.h"
 #include "finance/loans.h"
@@ -33,11 +34,14 @@ void service_aircraft(World& w)
         if (p.place == kPlaceInService) {
             p.place = kPlaceIdle;
             p.last_service = 0;
+            note_aircraft_changed(w, static_cast<int>(&p - w.plane.data()));
             continue;
         }
         ++p.last_service;
         if (p.last_service < kServiceInterval) continue;
+        // A flying aircraft stops where it is and resumes the same leg afterwards.
         p.place = kPlaceInService;
+        note_aircraft_changed(w, static_cast<int>(&p - w.plane.data()));
         const int a = airline_index(p.owner);
         const int32_t cost = servicing_cost(w, w.maintain[a]);
         sub_money(w.bank[a], cost);
@@ -163,65 +167,47 @@ void month_end(World& w)
 
 namespace {
 
-// Whether anything but the flights runs in this tick: one of the rules below,
-// or a frontend that could change the world or look at it. It lists every
-// rule that play_tick runs after the flights.
-bool more_than_flights_due(const World& w)
-{
-    // The information panel every 128 ticks is the frontend's; its clamp touches the tick alone.
-    return w.frontend != nullptr || computer_intelligence_due(w) || w.game_tick % 512 == 0 ||
-           w.game_tick == 400 || w.game_tick + 1 >= w.max_game_tick;
-}
+// Whether the month ends in this tick: its notices may show any aircraft.
+// The rules of the other steps do not look at where an aircraft in flight is.
+bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
 
-// One tick of the clock. Returns true when nothing but the flights ran in it.
-bool play_tick(World& w)
+}  // namespace
+
+void run_game(World& w)
 {
+    // 1. The aircraft move, arrive and depart.
     fly_to(w);
-    const bool only_flights = !more_than_flights_due(w);
-    // The other rules see every aircraft where it is, and count route users afresh.
-    if (!only_flights) settle_fleet_view(w);
+    if (month_ends(w)) catch_up_flights(w);
+    // 2. The computer airlines think.
     computer_intelligence(w);
+    // 3. The information panel.
     if (w.game_tick % 128 == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.
         if (w.game_tick > w.max_game_tick) w.game_tick = w.max_game_tick - 1;
         frontend_of(w).refresh_info_panel(w);
     }
+    // 4. Cargo and the congratulations.
     if (w.game_tick % 512 == 0) {
         generate_cargo(w);
         congrats(w);
     }
+    // 5. The month's disruption.
     if (w.game_tick == 400) site_out(w);
+    // 6. The tick is counted; a full month ends.
     ++w.game_tick;
     if (w.game_tick >= w.max_game_tick) month_end(w);
-    return only_flights;
+    // The input wait hands over to the screens after this tick.
+    if (w.redo_screen != 0 || w.game_finished != 0) catch_up_flights(w);
 }
-
-}  // namespace
-
-void run_game(World& w) { play_tick(w); }
 
 void run_headless_month(World& w)
 {
     const int16_t month = w.month;
     const int16_t year = w.year;
-    if (++w.headless_runs == 0) w.headless_runs = 1;
-    w.headless_run = w.headless_runs;
-    // Whether the fleet view left by the last movement tick still describes
-    // the fleet: only the flights have run since it was taken.
-    bool view_holds = false;
     do {
         w.redo_screen = 0;
-        w.fleet_view.trusted = view_holds;
-        // Every tick that runs other rules has the flights settled before them.
-        w.fleet_view.settled_later = w.frontend == nullptr;
-        w.fleet_view.taken = false;
-        const bool only_flights = play_tick(w);
-        view_holds = only_flights && (view_holds || w.fleet_view.taken);
+        run_game(w);
     } while (!w.game_finished && w.month == month && w.year == year);
-    w.fleet_view.trusted = false;
-    w.fleet_view.settled_later = false;
-    settle_fleet_view(w);
-    w.headless_run = 0;
 }
 
 }  // namespace vx

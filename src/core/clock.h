@@ -5,13 +5,15 @@
 
 namespace vx {
 
+// One tick. With a cache attached, the records of aircraft in mid-leg may lag
+// between ticks (FlightPlans); a tick after which the screens take over
+// (redo_screen or game_finished set) leaves them up to date, and so does
+// catch_up_flights, which the input wait calls when it hands back to them.
 void run_game(World& w);
 
-// Plays ticks as velantrix-sim does, without a screen: redo_screen is cleared
-// before each tick; returns right after the tick that ended a month, or when
-// the game is over. Every tick runs exactly as run_game runs it; between two
-// ticks in which nothing but the flights ran, the flight logic keeps its view
-// of the fleet instead of looking at every aircraft slot again.
+// A month as velantrix-sim plays it: run_game tick after tick, redo_screen
+// cleared before each as the input wait does; returns after the tick that
+// ended the month, or when the game is over.
 void run_headless_month(World& w);
 void store_monthly_data(World& w);
 

@@ -2,19 +2,11 @@
 
 #include "core/computer_common.h"
 #include "world/frontend.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
-namespace {
-
-// Early in the month, after the month end has settled the new month's money.
-constexpr uint32_t kMonthlyDecisionTick = 7;
-constexpr uint32_t kRoutePlanningPeriod = 256;
-
-}  // namespace
-
-void computer_intelligence(World& w)
+void run_computer_timetable(World& w)
 {
     if (w.game_tick == kMonthlyDecisionTick) {
         computer_sellplane(w);
@@ -31,19 +23,15 @@ void computer_intelligence(World& w)
     }
 }
 
-bool computer_intelligence_due(const World& w)
-{
-    return w.game_tick == kMonthlyDecisionTick || w.game_tick % kRoutePlanningPeriod == 0;
-}
-
 void reset_computer_routes(World& w)
 {
     for (int slot = 0; slot < kRouteSlots; ++slot)
         if (is_computer(w, w.route[slot].owner)) free_route(w, slot);
-    for (plane_struc& p : w.plane) {
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner)) continue;
-        move_route_user(w, p.route, 0);
         p.route = 0;
+        note_aircraft_changed(w, slot);
     }
 }
 

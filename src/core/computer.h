@@ -5,11 +5,25 @@
 
 namespace vx {
 
+// Early in the month, after the month end has settled the new month's money.
+constexpr uint32_t kMonthlyDecisionTick = 7;
+constexpr uint32_t kRoutePlanningPeriod = 256;
+
+// Whether the timetable has anything for the current tick.
+inline bool computer_intelligence_due(const World& w)
+{
+    return w.game_tick == kMonthlyDecisionTick || w.game_tick % kRoutePlanningPeriod == 0;
+}
+
+// The decisions of the timetable for a tick on which it has any.
+void run_computer_timetable(World& w);
+
 // The timetable, called on every tick: the monthly fleet and site decisions
 // on tick 7, the route planning and route check every 256 ticks.
-void computer_intelligence(World& w);
-// Whether the timetable has anything for the current tick.
-bool computer_intelligence_due(const World& w);
+inline void computer_intelligence(World& w)
+{
+    if (computer_intelligence_due(w)) run_computer_timetable(w);
+}
 
 // Sells every aircraft of 12 years or more (except the starting slots 0-3).
 void computer_sellplane(World& w);

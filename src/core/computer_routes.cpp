@@ -4,13 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#include "core/computer.h"
 #include "core/circuit.h"
+#include "core/computer.h"
 #include "core/computer_common.h"
 #include "core/flight.h"
 #include "core/journey.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -22,7 +23,6 @@ constexpr int32_t kShortestPricedDistance = 100;  // miles
 constexpr i64 kProfitMargin = 21;
 constexpr int kSeatShift = 10;  // points moved toward economy per step
 
-bool stop_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
 
 // Fares for the leg that leaves a stop, from the distance of the leg that
 // arrived at it: proportional to fuel and distance, shared over the seats,
@@ -75,9 +75,9 @@ void lay_route(World& w, int plane_slot, int route_slot)
     free_route(w, route_slot);
     r.owner = p.owner;
     r.service = 0;
-    move_route_user(w, p.route, route_slot + 1);
     p.route = static_cast<int16_t>(route_slot + 1);
     p.dest_code = 0;
+    note_aircraft_changed(w, plane_slot);
 
     int stops = kStopsOfNewRoute;
     if (w.month == kJune) stops += w.rng.mod(4);
@@ -94,6 +94,7 @@ void lay_route(World& w, int plane_slot, int route_slot)
         from_y = r.stop[k].ypos;
         set_stop_fares(w, r, k, distance, type.passengers, w.comfort[a]);
     }
+    note_route_changed(w, route_slot);
 }
 
 // Toward economy: first class and cargo keep at most 10 points each.
@@ -109,126 +110,202 @@ void shift_seats_to_economy(plane_struc& p)
     }
 }
 
-// The values of the aircraft, its type and airline and of the world that the
-// quotes of its legs are worked out from, besides the route and the sites.
-PricingInputs pricing_inputs(World& w, const plane_struc& p)
+// 6.2: the leg that leaves stop k leads to stop k + 1, or back to stop 0
+// after the last stop (stop 7, or one followed by an empty stop).
+int circuit_target(const route_struc& r, int k) { return circuit_leg_target(circuit_legs(r), k); }
+
+// The route's stops and fares, which lie together in its record.
+using StopsAndFares = decltype(CircuitMemo::stops_and_fares);
+static_assert(offsetof(route_struc, pricec) + sizeof(route_struc::pricec) - offsetof(route_struc, stop) ==
+              sizeof(StopsAndFares));
+
+StopsAndFares stops_and_fares(const route_struc& r)
 {
-    // A record naming no known type prices as a type with no seats.
-    static const planetable_struc none{};
-    const planetable_struc& type = p.type >= 0 && p.type < kPlaneTypes ? w.planetable[p.type] : none;
-    const int a = airline_index(p.owner);
-    return {p.route,           p.owner,           p.type,          p.first_class,    p.econ_class,
-            p.speed,           type.passengers,   type.range,      type.startyear,   w.year,
-            w.fuel_price,      w.comfort[a],      w.wages_level[a], w.wages_limit[a], w.ad_level[a],
-            w.reliabilty[a],   route_users(w, p.route)};
+    StopsAndFares v;
+    std::memcpy(v.data(), &r.stop, sizeof v);
+    return v;
 }
 
-SiteState site_state(const site_struc& s) { return SiteState{s.rights, s.rating}; }
-
-// Whether two small arrays hold the same values, worked out in a few vector
-// instructions rather than by a call to the library's comparison.
-template <typename T, std::size_t N>
-bool same(const std::array<T, N>& a, const std::array<T, N>& b)
+bool same_stops_and_fares(const StopsAndFares& a, const route_struc& r)
 {
-    int differ = 0;
-    for (std::size_t i = 0; i < N; ++i) differ |= a[i] ^ b[i];
-    return differ == 0;
+    return std::memcmp(a.data(), &r.stop, sizeof a) == 0;
 }
 
-bool same_route(const route_struc& a, const route_struc& b)
+// Numbers the world terms anew when they differ from those the last check looked at.
+void look_at_world_terms(World& w)
 {
-    return a.owner == b.owner && a.service == b.service && a.stop == b.stop &&
-           same(a.price1, b.price1) && same(a.price2, b.price2) && same(a.pricec, b.pricec);
-}
-
-// Whether the quotes in the memo still hold for the aircraft's circuit.
-bool memo_holds(World& w, const CircuitMemo& memo, const plane_struc& p, const route_struc& r, int legs)
-{
-    if (w.headless_run == 0 || memo.run != w.headless_run || memo.legs != legs) return false;
-    if (!same_route(memo.route, r) || !same(memo.inputs, pricing_inputs(w, p))) return false;
-    for (int k = 0; k < legs; ++k)
-        if (!(memo.site_state[k] == site_state(w.site[memo.site[k]]))) return false;
-    return true;
-}
-
-// Remembers the quotes just made, unless they depend on more than the memo
-// holds: a stop where no site lies (or at position 0, 0) leaves the count of
-// landing rights, or the distance, to the shared results.
-void remember(World& w, CircuitMemo& memo, const plane_struc& p, const route_struc& r, int legs)
-{
-    memo.run = 0;
-    for (int k = 0; k < legs; ++k) {
-        const int s = memo.leg[k].from.found;
-        if (s >= kSites || stop_empty(r, k)) return;
-        memo.site[k] = static_cast<int16_t>(s);
-        memo.site_state[k] = site_state(w.site[s]);
+    RulesCache& c = *w.cache;
+    WorldTerms now;
+    now.year = w.year;
+    now.fuel_price = w.fuel_price;
+    now.comfort = w.comfort;
+    now.wages_level = w.wages_level;
+    now.wages_limit = w.wages_limit;
+    now.ad_level = w.ad_level;
+    now.reliabilty = w.reliabilty;
+    for (int s = 0; s < kSites; ++s) {
+        now.rights[s] = w.site[s].rights;
+        now.rating[s] = w.site[s].rating;
     }
-    memo.run = w.headless_run;
-    memo.legs = static_cast<int8_t>(legs);
-    memo.route = r;
-    memo.inputs = pricing_inputs(w, p);
+    if (now == c.terms) return;
+    c.terms = now;
+    ++c.terms_generation;
 }
 
-// Prices one circuit of the aircraft's route, leg by leg from stop 0, and
-// drops the route when the projected income does not beat the cost by the margin.
+// The circuit the check priced last time, while everything its legs were
+// priced with is the same (CircuitMemo); null when it is not.
+const CircuitMemo* remembered_circuit(World& w, int plane_slot, const route_struc& r)
+{
+    if (w.cache == nullptr) return nullptr;
+    CircuitMemo& m = w.cache->circuits[plane_slot];
+    const plane_struc& p = w.plane[plane_slot];
+    if (!m.valid || !same_stops_and_fares(m.stops_and_fares, r) || m.owner != p.owner || m.type != p.type ||
+        m.first_class != p.first_class || m.econ_class != p.econ_class || m.speed != p.speed || m.route != p.route ||
+        m.route_users != route_users(w, p.route))
+        return nullptr;
+    if (m.generation == w.cache->terms_generation) return &m;
+    const int a = airline_index(p.owner);
+    if (m.year != w.year || m.fuel_price != w.fuel_price || m.comfort != w.comfort[a] ||
+        m.wages_level != w.wages_level[a] || m.wages_limit != w.wages_limit[a] || m.ad_level != w.ad_level[a] ||
+        m.reliabilty != w.reliabilty[a])
+        return nullptr;
+    for (int k = 0; k < m.legs; ++k) {
+        const site_struc& s = w.site[m.site[k]];
+        uint32_t held, now;
+        std::memcpy(&held, m.rights[k].data(), sizeof held);
+        std::memcpy(&now, s.rights.data(), sizeof now);
+        if (held != now || m.rating[k] != s.rating) return nullptr;
+    }
+    m.generation = w.cache->terms_generation;
+    return &m;
+}
+
+// Remembers the circuit just priced, unless a stop lies where no site is
+// (its competition term then reads what an earlier lookup left behind).
+void remember_circuit(World& w, int plane_slot, const route_struc& r)
+{
+    CircuitMemo& m = w.cache->circuits[plane_slot];
+    plane_struc& p = w.plane[plane_slot];
+    const int16_t keep_x = p.xpos, keep_y = p.ypos;
+    const uint8_t keep_stop = w.old_dest_code;
+    m.valid = false;
+    m.legs = 0;
+    for (int k = 0; k < kRouteStops; ++k) {
+        const int target = circuit_target(r, k);
+        p.xpos = r.stop[k].xpos;
+        p.ypos = r.stop[k].ypos;
+        w.old_dest_code = static_cast<uint8_t>(k);
+        m.leg[k] = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+        m.site[k] = m.leg[k].from_site;
+        ++m.legs;
+        if (m.leg[k].from_site >= kSites || m.leg[k].to_site >= kSites) m.legs = -1;
+        if (target == 0 || m.legs < 0) break;
+    }
+    p.xpos = keep_x;
+    p.ypos = keep_y;
+    w.old_dest_code = keep_stop;
+    if (m.legs < 0) return;
+    for (int k = 0; k < m.legs; ++k) {
+        m.rights[k] = w.site[m.site[k]].rights;
+        m.rating[k] = w.site[m.site[k]].rating;
+    }
+    const int a = airline_index(p.owner);
+    m.stops_and_fares = stops_and_fares(r);
+    m.owner = p.owner;
+    m.type = p.type;
+    m.first_class = p.first_class;
+    m.econ_class = p.econ_class;
+    m.speed = p.speed;
+    m.route = p.route;
+    m.route_users = static_cast<int16_t>(route_users(w, p.route));
+    m.year = w.year;
+    m.fuel_price = w.fuel_price;
+    m.comfort = w.comfort[a];
+    m.wages_level = w.wages_level[a];
+    m.wages_limit = w.wages_limit[a];
+    m.ad_level = w.ad_level[a];
+    m.reliabilty = w.reliabilty[a];
+    m.generation = w.cache->terms_generation;
+    m.valid = true;
+}
+
+// Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
+// from stop 0, and the route dropped when the projected income does not beat
+// the cost by the margin.
 void check_route(World& w, int plane_slot)
 {
     plane_struc& p = w.plane[plane_slot];
     const int route_slot = p.route - 1;
     const route_struc& r = w.route[route_slot];
+    w.count = static_cast<int16_t>(plane_slot);
+
+    // 1. From stop 0, with nothing counted yet.
     const int16_t keep_x = p.xpos;
     const int16_t keep_y = p.ypos;
-
+    p.xpos = r.stop[0].xpos;
+    p.ypos = r.stop[0].ypos;
     int32_t income = 0;
     int32_t cost = 0;
     int32_t load = 0;
-    w.count = static_cast<int16_t>(plane_slot);
+    int32_t legs = 0;
 
-    // Every leg is priced as set_journey_value prices it. Nothing about the
-    // aircraft but its position changes on the way, and each leg starts where
-    // the last one ended, so the aircraft's terms are taken once and each
-    // stop's site is looked up once. When nothing the quotes are worked out
-    // from has changed since the last check, the quotes are those of the last
-    // check and only the random parts are drawn again.
-    const int circuit = circuit_legs(r);
-    CircuitMemo& memo = w.circuit_memo[plane_slot];
-    const bool quoted = memo_holds(w, memo, p, r, circuit);
-    AircraftTerms terms;
-    SiteValue from;
-    if (!quoted) {
-        terms = aircraft_terms(w, plane_slot);
-        p.xpos = r.stop[0].xpos;
-        p.ypos = r.stop[0].ypos;
-        from = look_up_site_value(w, p.xpos, p.ypos);
-    }
-    for (int k = 0; k < circuit; ++k) {
-        w.old_dest_code = static_cast<uint8_t>(k);
-        const int target = circuit_leg_target(circuit, k);
-        if (!quoted) {
-            memo.leg[k] = quote_leg(w, plane_slot, terms, from, r.stop[target].xpos, r.stop[target].ypos);
-            from = memo.leg[k].to;
+    // 2. Each leg priced as a departure would price it, without storing it.
+    // A circuit priced before from the same records has the same terms:
+    // only the random parts are drawn again, and the last leg leaves the
+    // shared results.
+    if (const CircuitMemo* m = remembered_circuit(w, plane_slot, r)) {
+        for (int k = 0; k < m->legs; ++k) {
+            const LegTerms& t = m->leg[k];
+            if (kCheckCaches) {
+                p.xpos = r.stop[k].xpos;
+                p.ypos = r.stop[k].ypos;
+                w.old_dest_code = static_cast<uint8_t>(k);
+                const RouteStop to = r.stop[circuit_target(r, k)];
+                if (!(assess_leg(w, plane_slot, to.xpos, to.ypos) == t)) cache_disagrees("remembered circuit");
+            }
+            w.old_dest_code = static_cast<uint8_t>(k);
+            int32_t full;
+            if (k + 1 < m->legs) {
+                full = load_factor(t, w.rng.mod(10));
+            } else {
+                value_leg(w, plane_slot, t, 0);
+                full = w.w_fullness;
+            }
+            income = wrap32(static_cast<i64>(income) + t.income);
+            cost = wrap32(static_cast<i64>(cost) + t.cost);
+            load = wrap32(static_cast<i64>(load) + full);
+            ++legs;
+        }
+    } else {
+        for (int k = 0; k < kRouteStops; ++k) {
+            w.old_dest_code = static_cast<uint8_t>(k);
+            const int target = circuit_target(r, k);
+            set_journey_value(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, 0);
+            income = wrap32(static_cast<i64>(income) + w.w_income);
+            cost = wrap32(static_cast<i64>(cost) + w.w_cost);
+            load = wrap32(static_cast<i64>(load) + w.w_fullness);
+            ++legs;
+            if (target == 0) break;
             p.xpos = r.stop[target].xpos;
             p.ypos = r.stop[target].ypos;
         }
-        // Quoted legs other than the last need only their load factor: every
-        // shared result they would store, the last leg stores again.
-        const LegQuote& q = memo.leg[k];
-        const int32_t full = quoted && k + 1 < circuit ? draw_load_factor(w, q) : finish_leg(w, plane_slot, q, 0);
-        income = wrap32(static_cast<i64>(income) + q.income);
-        cost = wrap32(static_cast<i64>(cost) + q.cost);
-        load = wrap32(static_cast<i64>(load) + full);
+        if (w.cache != nullptr) remember_circuit(w, plane_slot, r);
     }
-    if (!quoted) remember(w, memo, p, r, circuit);
-    const int32_t average_load = load / circuit;
+
+    // 3. The income the average load would bring.
+    const int32_t average_load = load / legs;
     const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
 
+    // 4. A route that does not pay is dropped; the aircraft is grounded and refitted toward economy.
     if (static_cast<i64>(cost) + kProfitMargin >= projected) {
         free_route(w, route_slot);
-        move_route_user(w, p.route, 0);
         p.route = 0;
-        p.place = kPlaceInService;  // grounded until the month end
+        p.place = kPlaceInService;  // until the month end
         shift_seats_to_economy(p);
+        note_aircraft_changed(w, plane_slot);
     }
+
+    // 5. Back where it was.
     p.xpos = keep_x;
     p.ypos = keep_y;
 }
@@ -256,9 +333,8 @@ void computer_setroute(World& w)
 
 void computer_checkroute(World& w)
 {
-    // The check moves aircraft but changes no route except by a drop, which
-    // keeps the counts in step: every route's users are counted once.
-    RouteUsersScope users(w);
+    // Nothing the check does changes the world terms.
+    if (w.cache != nullptr) look_at_world_terms(w);
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner) || p.route == 0) continue;

@@ -2,6 +2,7 @@
 
 #include "finance/accounts.h"
 #include "world/money.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -46,6 +47,7 @@ void place_new_plane(World& w, int airline, int slot, int t, int first, int econ
     p.first_class = static_cast<int8_t>(first);
     p.econ_class = static_cast<int8_t>(econ);
     p.cargo_class = static_cast<int8_t>(cargo);
+    note_aircraft_changed(w, slot);
     const int a = airline_index(airline);
     sub_money(w.bank[a], type.price);
     add_money(w.cur.exp_planebuys[a], type.price);
@@ -79,6 +81,7 @@ void sell_plane_slot(World& w, int airline, int slot)
     add_money(w.bank[a], value);
     add_money(w.cur.inc_planesales[a], value);
     p.owner = 0;  // the other fields stay in the freed slot
+    note_aircraft_changed(w, slot);
 }
 
 int owned_planes(const World& w, int airline)
@@ -161,6 +164,7 @@ void charge_refit(World& w, int airline, int slot, int first, int econ, int carg
     for (bool changed : {p.first_class != first, p.econ_class != econ, p.cargo_class != cargo}) {
         if (!changed) continue;
         p.place = kPlaceInService;  // refitted: it does not fly until the month end
+        note_aircraft_changed(w, slot);
         if (w.bank[a] > charge) {
             sub_money(w.bank[a], charge);
             add_money(w.cur.exp_maintenance[a], charge);

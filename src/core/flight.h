@@ -7,12 +7,12 @@ namespace vx {
 // One movement tick for all aircraft.
 void fly_to(World& w);
 
-// Writes into the aircraft records how far the legs the flight logic flies by
-// counting have come, and drops the route counts it kept, where it was allowed
-// to leave both for later (FleetView::settled_later).
-void settle_fleet_view(World& w);
+// Writes into the aircraft records where the aircraft on planned legs are
+// (see FlightPlans in world/rules_cache.h). Nothing to do without a cache or
+// when nothing has flown since the last call.
+void catch_up_flights(World& w);
 
-constexpr int kMapWidth = 320;      // pixels, east to west
+constexpr int kMapWidth = 320;  // pixels, east to west
 constexpr int kMilesPerPixel = 57;
 
 // The distance between two map positions, without storing it: one map pixel

@@ -1,16 +1,22 @@
 #include "core/journey.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/cargo.h"
 #include "core/flight.h"
-#include "core/route_users.h"
 #include "world/site_index.h"
 
 namespace vx {
 
 namespace {
 
-// Load-factor points for the fares against the running cost, checked from the
-// dearest multiple down; at eight times the cost or more nobody flies.
+constexpr int kSpeedThresholds[] = {200, 300, 400, 500, 600, 1000};
+constexpr int kSpeedPoints = 5;
+constexpr int kOldTypeYears = 10;  // a type this old or older loses a point a year beyond 9
+constexpr int kFareOrderPenalty = 35;
+// The fares against the running cost, checked from the dearest multiple down;
+// at eight times the cost or more nobody flies.
 struct PriceStep {
     int multiple;
     int points;
@@ -18,32 +24,13 @@ struct PriceStep {
 constexpr PriceStep kPriceSteps[] = {{7, -77}, {6, -57}, {5, -37}, {4, 3}, {3, 11}, {2, 18}, {1, 29}};
 constexpr int kPriceEmpty = 8;
 constexpr int kPriceCheap = 43;
-
-constexpr int kSpeedThresholds[] = {200, 300, 400, 500, 600, 1000};
-constexpr int kSpeedPoints = 5;
-constexpr int kFareOrderPenalty = 35;
 constexpr int kFirstClassBonus = 7;
 constexpr int kLargeAircraftSeats = 21;
+constexpr int kLargeAircraftDivisor = 380;
+constexpr int kWellAdvertised = 5;
 constexpr int kPickUpLoad = 25;
 
 void add_to(int32_t& v, i64 d) { v = wrap32(v + d); }
-
-// The departure stop's fares of the aircraft's route; none when the aircraft
-// names no route slot or the stop index is out of range.
-struct Fares {
-    int32_t first = 0, econ = 0, cargo = 0;
-};
-
-Fares leg_fares(const World& w, const plane_struc& p)
-{
-    Fares f;
-    if (p.route < 1 || p.route > kRouteSlots || w.old_dest_code >= kRouteStops) return f;
-    const route_struc& r = w.route[p.route - 1];
-    f.first = r.price1[w.old_dest_code];
-    f.econ = r.price2[w.old_dest_code];
-    f.cargo = r.pricec[w.old_dest_code];
-    return f;
-}
 
 // An aircraft record naming no known type prices as a type with no seats.
 const planetable_struc& plane_type(const World& w, const plane_struc& p)
@@ -52,218 +39,333 @@ const planetable_struc& plane_type(const World& w, const plane_struc& p)
     return p.type >= 0 && p.type < kPlaneTypes ? w.planetable[p.type] : none;
 }
 
-void store_site_value(World& w, const SiteValue& v)
+void store_site_value(World& w, int16_t found, int16_t rights)
 {
-    if (v.found < kSites) w.site_rights = v.rights;
-    w.site_found = v.found;
+    if (found < kSites) w.site_rights = rights;
+    w.site_found = found;
+}
+
+bool is_airline(int owner) { return owner >= 1 && owner <= kAirlines; }
+
+// What the terms of the leg to (xpos, ypos) are worked out from, the sites
+// at its ends being `from_site` and `to_site` (found once: site positions stay
+// as they are until the records are replaced, which forgets every leg).
+LegSources sources_of_leg(const World& w, int slot, int xpos, int ypos, int from_site, int to_site)
+{
+    const plane_struc& p = w.plane[slot];
+    const route_struc& r = w.route[p.route - 1];
+    const int a = airline_index(p.owner);
+    LegSources k;
+    k.owner = p.owner;
+    k.type = p.type;
+    k.first_class = p.first_class;
+    k.econ_class = p.econ_class;
+    k.speed = p.speed;
+    k.route = p.route;
+    k.from_x = p.xpos;
+    k.from_y = p.ypos;
+    k.to_x = static_cast<int16_t>(xpos);
+    k.to_y = static_cast<int16_t>(ypos);
+    k.first_fare = r.price1[w.old_dest_code];
+    k.econ_fare = r.price2[w.old_dest_code];
+    k.cargo_fare = r.pricec[w.old_dest_code];
+    k.route_users = static_cast<int16_t>(route_users(w, p.route));
+    k.year = w.year;
+    k.fuel_price = w.fuel_price;
+    k.comfort = w.comfort[a];
+    k.wages_level = w.wages_level[a];
+    k.wages_limit = w.wages_limit[a];
+    k.ad_level = w.ad_level[a];
+    k.reliabilty = w.reliabilty[a];
+    k.from_rights = w.site[from_site].rights;
+    k.to_rights = w.site[to_site].rights;
+    k.from_rating = w.site[from_site].rating;
+    k.to_rating = w.site[to_site].rating;
+    return k;
+}
+
+bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array<int8_t, kAirlines>& b)
+{
+    uint32_t x, y;
+    std::memcpy(&x, a.data(), sizeof x);
+    std::memcpy(&y, b.data(), sizeof y);
+    return x == y;
+}
+
+// Whether the sources of a remembered leg are those of the leg to (xpos, ypos) now.
+bool sources_hold(const World& w, const LegMemo& m, int slot, int xpos, int ypos)
+{
+    const LegSources& k = m.sources;
+    const plane_struc& p = w.plane[slot];
+    if (k.from_x != p.xpos || k.from_y != p.ypos || k.to_x != xpos || k.to_y != ypos || k.owner != p.owner ||
+        k.type != p.type || k.first_class != p.first_class || k.econ_class != p.econ_class ||
+        k.speed != p.speed || k.route != p.route)
+        return false;
+    const route_struc& r = w.route[p.route - 1];
+    const int stop = w.old_dest_code;
+    if (k.first_fare != r.price1[stop] || k.econ_fare != r.price2[stop] || k.cargo_fare != r.pricec[stop] ||
+        k.route_users != route_users(w, p.route) || k.year != w.year || k.fuel_price != w.fuel_price)
+        return false;
+    const int a = airline_index(p.owner);
+    if (k.comfort != w.comfort[a] || k.wages_level != w.wages_level[a] || k.wages_limit != w.wages_limit[a] ||
+        k.ad_level != w.ad_level[a] || k.reliabilty != w.reliabilty[a])
+        return false;
+    const site_struc& from = w.site[m.terms.from_site];
+    const site_struc& to = w.site[m.terms.to_site];
+    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) &&
+           k.from_rating == from.rating && k.to_rating == to.rating;
+}
+
+// The aircraft's record names an airline, a type and a route slot.
+bool names_its_terms(const plane_struc& p)
+{
+    return is_airline(p.owner) && p.type >= 0 && p.type < kPlaneTypes && p.route >= 1 && p.route <= kRouteSlots;
+}
+
+// The terms of the leg, remembered per aircraft and departure stop where a
+// cache is attached: equal sources give equal terms. A leg from or to a
+// position where no site lies is not remembered, since its competition term
+// reads the rights count an earlier lookup left behind. Null when none can be.
+const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
+{
+    if (w.cache == nullptr || w.old_dest_code >= kRouteStops || !names_its_terms(w.plane[slot])) return nullptr;
+    LegMemo& memo = w.cache->legs[slot][w.old_dest_code];
+    if (memo.valid && sources_hold(w, memo, slot, xpos, ypos)) {
+        if (kCheckCaches && !(assess_leg(w, slot, xpos, ypos) == memo.terms)) cache_disagrees("remembered leg");
+        return &memo.terms;
+    }
+    memo.terms = assess_leg(w, slot, xpos, ypos);
+    memo.valid = memo.terms.from_site < kSites && memo.terms.to_site < kSites;
+    if (!memo.valid) return &memo.terms;
+    memo.sources = sources_of_leg(w, slot, xpos, ypos, memo.terms.from_site, memo.terms.to_site);
+    return &memo.terms;
 }
 
 }  // namespace
 
-int get_site_value(World& w, int xpos, int ypos)
+int32_t load_factor(const LegTerms& t, int draw)
 {
-    const SiteValue v = look_up_site_value(w, xpos, ypos);
-    store_site_value(w, v);
-    return v.rating;
-}
-
-AircraftTerms aircraft_terms(World& w, int slot)
-{
-    const plane_struc& p = w.plane[slot];
-    const planetable_struc& type = plane_type(w, p);
-    AircraftTerms t;
-
-    t.seats = type.passengers;
-    t.first = wrap32(static_cast<i64>(t.seats) * p.first_class / 100);
-    t.econ = wrap32(static_cast<i64>(t.seats) * p.econ_class / 100);
-    t.cargo = wrap32(static_cast<i64>(t.seats) - t.first - t.econ);  // cargo takes the rounding remainder
-    t.range = type.range;
-
-    i64 before = 0;
-    for (int threshold : kSpeedThresholds) before += p.speed >= threshold ? kSpeedPoints : 0;
-    const int32_t age = w.year - type.startyear;
-    if (age >= 10) before -= static_cast<i64>(age) - 9;
-    // Every aircraft sharing the route, this one included, costs two points beyond the first.
-    before -= 2 * (static_cast<i64>(route_users(w, p.route)) - 1);
-    t.before_price_points = wrap32(before);
-
-    // The owning airline's part. An aircraft record without a valid owner gets
-    // neutral values: no surcharge, no penalty, no bonus.
-    if (p.owner < 1 || p.owner > kAirlines) return t;
-    const int a = airline_index(p.owner);
-    t.comfort = w.comfort[a];
-    i64 after = 0;
-    if (w.wages_level[a] < w.wages_limit[a]) after -= 4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]);
-    if (w.ad_level[a] < 5) after -= 3 - static_cast<i64>(w.ad_level[a]);
-    after -= w.reliabilty[a];
-    t.after_price_points = wrap32(after);
-    return t;
-}
-
-void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
-{
-    const plane_struc& p = w.plane[slot];
-    const AircraftTerms terms = aircraft_terms(w, slot);
-    price_leg(w, slot, terms, look_up_site_value(w, p.xpos, p.ypos), xpos, ypos, update);
-}
-
-LegQuote quote_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos)
-{
-    const plane_struc& p = w.plane[slot];
-    LegQuote q;
-    // The load factor is summed with the 32-bit wrap of every addition, so
-    // its terms may be added in any order, the aircraft's as one sum.
-    int32_t fixed = 0;
-
-    // Speed (and, below, the other terms of the aircraft) come first.
-    add_to(fixed, terms.before_price_points);
-
-    q.distance = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
-    const int32_t d = q.distance.miles;
-
-    int32_t cost = wrap32(static_cast<i64>(d / 10) * w.fuel_price);
-    // Each in-flight service adds its bit value in percent to the running cost.
-    cost = wrap32(cost + static_cast<i64>(cost) * terms.comfort / 100);
-
-    const Fares fare = leg_fares(w, p);
-    int32_t f1 = fare.first;
-    const int32_t f2 = fare.econ;
-    const int32_t fc = fare.cargo;
-
-    const int32_t s1 = terms.first;
-    const int32_t s2 = terms.econ;
-    const int32_t sc = terms.cargo;
-    int32_t income = wrap32(static_cast<i64>(s1) * f1 + static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
-
-    // (The random part comes here: see finish_leg.)
-
-    // City sizes: the departure site was looked up by the caller, the stop is
-    // looked up last. A position where no site lies leaves the rights count of
-    // the site looked up before it.
-    q.from = from;
-    q.to = look_up_site_value(w, xpos, ypos);
-    const int r1 = from.rating;
-    const int r2 = q.to.rating;
-    const int32_t rights_before = from.found < kSites ? from.rights : w.site_rights;
-    const int32_t h1 = rights_before - 1;
-    const int32_t h2 = (q.to.found < kSites ? q.to.rights : rights_before) - 1;
-    add_to(fixed, 55 - 5 * (r1 + r2));
-
-    if (s1 > 0 && f1 < f2) add_to(fixed, -kFareOrderPenalty);
-    if (s1 > 0 && f1 < fc) add_to(fixed, -kFareOrderPenalty);
-    if (s2 > 0 && f2 < fc) add_to(fixed, -kFareOrderPenalty);
-
-    add_to(fixed, -(static_cast<i64>(h1) + h2));
-    q.fixed_points = fixed;
-
-    if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
-        q.nobody_flies = true;
-    } else {
-        q.price_points = kPriceCheap;
-        for (const PriceStep& step : kPriceSteps) {
-            if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
-                q.price_points = step.points;
-                break;
-            }
-        }
-    }
-
-    int32_t late = 0;
-    // First class sells only between two large cities.
-    if (!(r1 == kRatingLarge && r2 == kRatingLarge)) {
-        f1 = 0;
-        income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
-    } else if (s1 > 0) {
-        add_to(late, kFirstClassBonus);
-    }
-
-    // A hop short against the type's range costs double.
-    if (terms.range / 10 >= d) cost = wrap32(static_cast<i64>(cost) * 2);
-    if (terms.seats > kLargeAircraftSeats) cost = wrap32(cost + static_cast<i64>(cost) * terms.seats / 380);
-
-    // Wages, advertising and reliability.
-    add_to(late, terms.after_price_points);
-    q.late_points = late;
-
-    q.income = income;
-    q.cost = cost;
-    q.first = s1;
-    q.econ = s2;
-    q.cargo = sc;
-    q.fare_first = f1;
-    q.fare_econ = f2;
-    q.fare_cargo = fc;
-    // What the departure site can offer as cargo jobs; a position that is no
-    // site counts as a small one.
-    q.cargo_volume = cargo_volume(w, r1);
-    return q;
-}
-
-int32_t draw_load_factor(World& w, const LegQuote& q)
-{
-    int32_t full = q.fixed_points;
-    add_to(full, w.rng.mod(10));
-    // At fares of eight times the cost nobody flies, whatever came before.
-    if (q.nobody_flies) full = 0;
-    else add_to(full, q.price_points);
-    add_to(full, q.late_points);
-    if (full < 0) full = 0;
+    // Term by term in the order of the steps.
+    int32_t full = 0;
+    add_to(full, t.speed_bonus);   // 2
+    add_to(full, draw);            // 8: the random part
+    add_to(full, t.type_age);      // 9
+    add_to(full, t.city_sizes);    // 10
+    add_to(full, t.fare_order);    // 11
+    add_to(full, t.competition);   // 12
+    add_to(full, t.crowding);      // 13
+    if (t.nobody_flies)            // 14
+        full = 0;
+    else
+        add_to(full, t.price_points);
+    add_to(full, t.first_class_bonus);  // 15
+    add_to(full, t.wages);              // 18
+    add_to(full, t.advertising);        // 19
+    add_to(full, t.reliability);        // 20
+    if (full < 0) full = 0;             // 21
     if (full > 100) full = 100;
     return full;
 }
 
-int32_t finish_leg(World& w, int slot, const LegQuote& q, int update)
+void value_leg(World& w, int slot, const LegTerms& t, int update)
 {
-    plane_struc& p = w.plane[slot];
-    store_site_distance(w, q.distance);
-    store_site_value(w, q.from);
-    store_site_value(w, q.to);
-    const int32_t full = draw_load_factor(w, q);
-
-    const int32_t sc = q.cargo;
-    const int32_t fc = q.fare_cargo;
+    store_site_distance(w, SiteDistance{t.miles, t.direction, t.near});
+    store_site_value(w, t.from_site, t.from_rights);
+    store_site_value(w, t.to_site, t.to_rights);
+    const int32_t full = load_factor(t, w.rng.mod(10));
     w.w_fullness = full;
-    w.w_cost = q.cost;
-    w.w_income = q.income;
+    w.w_cost = t.cost;
+    w.w_income = t.income;
+
+    // 22-23. Cargo: the empty cargo seats, or what the site offers if that is less.
+    const int32_t sc = t.cargo_seats;
+    const int32_t fc = t.cargo_fare;
+    const int32_t empty = sc > 0 ? wrap32(sc - static_cast<i64>(sc) * full / 100) : 0;
     if (sc > 0) {
-        const int32_t empty = wrap32(sc - static_cast<i64>(sc) * full / 100);
-        w.w_cargo_income = wrap32(static_cast<i64>(q.cargo_volume < empty ? q.cargo_volume : empty) * fc);
-        w.w_cargo_size = q.cargo_volume;
+        w.w_cargo_income = wrap32(static_cast<i64>(t.cargo_volume < empty ? t.cargo_volume : empty) * fc);
+        w.w_cargo_size = t.cargo_volume;
     } else {
-        w.w_cargo_income = 0;
         w.w_cargo_size = 0;
     }
 
-    if (update != 1) return full;
+    // 24. The leg is the aircraft's: paid at its next arrival.
+    if (update != 1) return;
+    plane_struc& p = w.plane[slot];
     if (full > 0) {
-        p.act_first_class = wrap32(q.fare_first * (static_cast<i64>(q.first) * full / 100));
-        p.act_econ_class = wrap32(q.fare_econ * (static_cast<i64>(q.econ) * full / 100));
+        p.act_first_class = wrap32(t.first_fare * (static_cast<i64>(t.first_seats) * full / 100));
+        p.act_econ_class = wrap32(t.econ_fare * (static_cast<i64>(t.econ_seats) * full / 100));
         p.act_cargo_class = wrap32(fc * (static_cast<i64>(sc) * full / 100));
     } else {
         p.act_first_class = 0;
         p.act_econ_class = 0;
         p.act_cargo_class = 0;
     }
-    p.flight_cost = q.cost;
-
-    // Cargo jobs waiting at the departure site fill the empty cargo space. The
+    p.flight_cost = t.cost;
+    // Cargo waiting at the departure site fills the empty cargo space. The
     // count is looked at once, so a site can be left below zero.
-    const int32_t empty = wrap32(sc - static_cast<i64>(sc) * full / 100);
-    const int d1 = q.from.found;
+    const int d1 = t.from_site;
     if (full > kPickUpLoad && empty > 0 && d1 < kSites && w.site[d1].cargo_units > 0) {
         site_struc& s = w.site[d1];
         s.cargo_units = wrap16(s.cargo_units - static_cast<i64>(empty));
         p.act_cargo_class = wrap32(p.act_cargo_class + static_cast<i64>(empty) * fc);
     }
-    return full;
 }
 
-SiteValue price_leg(World& w, int slot, const AircraftTerms& terms, const SiteValue& from, int xpos, int ypos,
-                    int update)
+SiteValue look_up_site_value(World& w, int xpos, int ypos)
 {
-    const LegQuote q = quote_leg(w, slot, terms, from, xpos, ypos);
-    finish_leg(w, slot, q, update);
-    return q.to;
+    SiteValue v;
+    const int i = find_site(w, xpos, ypos);
+    if (i >= kSites) return v;
+    const site_struc& s = w.site[i];
+    int holders = 0;
+    for (int a = 0; a < kAirlines; ++a) holders += s.rights[a] == 1;
+    v.rights = static_cast<int16_t>(holders);
+    v.found = static_cast<int16_t>(i);
+    // Ratings other than Large and Medium count as Small.
+    if (s.rating == kRatingLarge || s.rating == kRatingMedium) v.rating = s.rating;
+    return v;
+}
+
+int get_site_value(World& w, int xpos, int ypos)
+{
+    const SiteValue v = look_up_site_value(w, xpos, ypos);
+    store_site_value(w, v.found, v.rights);
+    return v.rating;
+}
+
+LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
+{
+    const plane_struc& p = w.plane[slot];
+    const planetable_struc& type = plane_type(w, p);
+    LegTerms t;
+
+    // 2. Faster aircraft draw passengers.
+    for (int threshold : kSpeedThresholds)
+        if (p.speed >= threshold) t.speed_bonus += kSpeedPoints;
+
+    // 3. How far the stop is.
+    const SiteDistance d = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
+    t.miles = d.miles;
+    t.direction = d.direction;
+    t.near = d.near;
+
+    // 4. Fuel for the distance, and each in-flight service adds its bit value in percent.
+    const int comfort = is_airline(p.owner) ? w.comfort[airline_index(p.owner)] : 0;
+    int32_t cost = wrap32(static_cast<i64>(d.miles / 10) * w.fuel_price);
+    cost = wrap32(cost + static_cast<i64>(cost) * comfort / 100);
+
+    // 5. The fares of the leg that leaves the stop just reached.
+    int32_t f1 = 0, f2 = 0, fc = 0;
+    if (p.route >= 1 && p.route <= kRouteSlots && w.old_dest_code < kRouteStops) {
+        const route_struc& r = w.route[p.route - 1];
+        f1 = r.price1[w.old_dest_code];
+        f2 = r.price2[w.old_dest_code];
+        fc = r.pricec[w.old_dest_code];
+    }
+
+    // 6. Seats by class; cargo takes the rounding remainder.
+    const int32_t seats = type.passengers;
+    const int32_t s1 = wrap32(static_cast<i64>(seats) * p.first_class / 100);
+    const int32_t s2 = wrap32(static_cast<i64>(seats) * p.econ_class / 100);
+    const int32_t sc = wrap32(static_cast<i64>(seats) - s1 - s2);
+
+    // 7. The income of a full aircraft.
+    int32_t income = wrap32(static_cast<i64>(s1) * f1 + static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+
+    // (8. The random part is drawn by set_journey_value.)
+
+    // 9. An old type puts passengers off.
+    const int32_t age = w.year - type.startyear;
+    if (age >= kOldTypeYears) t.type_age = -(age - (kOldTypeYears - 1));
+
+    // 10. Large cities fill aircraft. A position where no site lies leaves the
+    // rights count of the lookup before it.
+    const SiteValue from = look_up_site_value(w, p.xpos, p.ypos);
+    const int32_t rights_here = from.found < kSites ? from.rights : w.site_rights;
+    const SiteValue to = look_up_site_value(w, xpos, ypos);
+    const int32_t rights_there = to.found < kSites ? to.rights : rights_here;
+    const int32_t competitors_here = rights_here - 1;
+    const int32_t competitors_there = rights_there - 1;
+    t.city_sizes = 55 - 5 * (from.rating + to.rating);
+    t.from_site = from.found;
+    t.to_site = to.found;
+    t.from_rights = from.rights;
+    t.to_rights = to.rights;
+
+    // 11. Passengers shun a dearer class that costs less than a cheaper one.
+    if (s1 > 0 && f1 < f2) t.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < fc) t.fare_order -= kFareOrderPenalty;
+    if (s2 > 0 && f2 < fc) t.fare_order -= kFareOrderPenalty;
+
+    // 12. Other airlines at either end take passengers.
+    t.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
+
+    // 13. Aircraft sharing the route share its passengers.
+    t.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
+
+    // 14. The fares against the cost.
+    if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
+        t.nobody_flies = true;
+    } else {
+        t.price_points = kPriceCheap;
+        for (const PriceStep& step : kPriceSteps) {
+            if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
+                t.price_points = step.points;
+                break;
+            }
+        }
+    }
+
+    // 15. First class sells only between two large cities.
+    if (!(from.rating == kRatingLarge && to.rating == kRatingLarge)) {
+        f1 = 0;
+        income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
+    } else if (s1 > 0) {
+        t.first_class_bonus = kFirstClassBonus;
+    }
+
+    // 16. A hop short against the type's range costs double.
+    if (type.range / 10 >= d.miles) cost = wrap32(static_cast<i64>(cost) * 2);
+    // 17. Large aircraft cost more to run.
+    if (seats > kLargeAircraftSeats) cost = wrap32(cost + static_cast<i64>(cost) * seats / kLargeAircraftDivisor);
+
+    // 18-20. Underpaid staff, little advertising and unreliable aircraft put passengers off.
+    if (is_airline(p.owner)) {
+        const int a = airline_index(p.owner);
+        if (w.wages_level[a] < w.wages_limit[a])
+            t.wages = wrap32(-4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]));
+        if (w.ad_level[a] < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(w.ad_level[a])));
+        t.reliability = wrap32(-static_cast<i64>(w.reliabilty[a]));
+    }
+
+    // 22. What the departure site offers as cargo jobs; no site counts as a small one.
+    t.cargo_volume = cargo_volume(w, from.rating);
+
+    t.cost = cost;
+    t.income = income;
+    t.first_fare = f1;
+    t.econ_fare = f2;
+    t.cargo_fare = fc;
+    t.first_seats = s1;
+    t.econ_seats = s2;
+    t.cargo_seats = sc;
+    return t;
+}
+
+void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
+{
+    // 1. Nothing yet.
+    w.w_fullness = 0;
+    w.w_cost = 0;
+    w.w_income = 0;
+    w.w_cargo_income = 0;
+    // Steps 2-7 and 9-20 follow from the records alone, the random part of
+    // step 8 apart: what assess_leg works out, or what it worked out before
+    // from the same records.
+    if (const LegTerms* t = remembered_terms(w, slot, xpos, ypos))
+        value_leg(w, slot, *t, update);
+    else
+        value_leg(w, slot, assess_leg(w, slot, xpos, ypos), update);
 }
 
 }  // namespace vx

@@ -138,15 +138,19 @@ void setup_game(World& w)
     }
     w.site[0].rights.fill(1);
     for (auto& g : w.graph_month) g.fill(0);
+    note_records_replaced(w);
 }
 
 void init_world(World& w)
 {
     Frontend* keep_frontend = w.frontend;
+    RulesCache* keep_cache = w.cache;
     Random keep_rng = w.rng;
     w = World{};
     w.frontend = keep_frontend;
+    w.cache = keep_cache;
     w.rng = keep_rng;
+    note_records_replaced(w);
     for (int t = 0; t < kPlaneTypes; ++t) {
         const PlaneTypeEntry& e = kPlaneTypeTable[t];
         planetable_struc& p = w.planetable[t];
@@ -199,11 +203,12 @@ const char* move_home_base(World& w, int step)
     int next = (base + (step > 0 ? 1 : kSites - 1)) % kSites;
     w.miami_x = w.site[next].xpos;
     w.miami_y = w.site[next].ypos;
-    for (auto& p : w.plane) {
-        if (p.owner != 0) {
-            p.xpos = w.miami_x;
-            p.ypos = w.miami_y;
-        }
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        plane_struc& p = w.plane[slot];
+        if (p.owner == 0) continue;
+        p.xpos = w.miami_x;
+        p.ypos = w.miami_y;
+        note_aircraft_changed(w, slot);
     }
     w.site[next].rights.fill(1);
     w.site_in_view = static_cast<int16_t>(next);
@@ -221,9 +226,11 @@ const char* toggle_new_plane_each_year(World& w)
 {
     if (w.planetable[17].startyear > 1962) {
         for (int t = 1; t < kPlaneTypes; ++t) w.planetable[t].startyear = static_cast<int16_t>(1945 + t);
+        note_records_replaced(w);  // the legs priced with the old release years
         return kMsgNewPlaneOn;
     }
     revert_plane(w);
+    note_records_replaced(w);
     return kMsgNewPlaneOff;
 }
 

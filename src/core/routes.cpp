@@ -1,7 +1,7 @@
 #include "core/routes.h"
 
 #include "core/flight.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -12,16 +12,6 @@ constexpr int kServiceTypes = 2;  // 0 scheduled, 1 charter
 bool valid_airline(int airline) { return airline >= 1 && airline <= kAirlines; }
 bool valid_route_slot(int slot) { return slot >= 0 && slot < kRouteSlots; }
 
-// Before a route's stops or owner, or an aircraft's route, change: the
-// positions of the legs flown by counting are written into the aircraft
-// records, the planned legs are no longer trusted and the route counts are
-// taken again when next needed.
-void before_route_change(World& w)
-{
-    settle_fleet_view(w);
-    w.fleet_view.trusted = false;
-}
-
 }  // namespace
 
 // The slot becomes free. Its service type stays, so a route made in it later
@@ -30,13 +20,13 @@ void before_route_change(World& w)
 void delete_route(World& w)
 {
     if (!valid_route_slot(w.start_route)) return;
-    before_route_change(w);
     route_struc& r = w.route[w.start_route];
     r.owner = 0;
     r.stop.fill(RouteStop{});
     r.price1.fill(0);
     r.price2.fill(0);
     r.pricec.fill(0);
+    note_route_changed(w, w.start_route);
 }
 
 void step_route(World& w, int airline, int direction)
@@ -49,8 +39,8 @@ void step_route(World& w, int airline, int direction)
         if (r.owner == airline && stop_set(r, 0)) break;
         // A route of this airline that has lost all its stops is freed as it is passed.
         if (r.owner == airline) {
-            before_route_change(w);
             r.owner = 0;
+            note_route_changed(w, slot);
         }
         slot = (slot + step) % kRouteSlots;
     }
@@ -65,8 +55,8 @@ bool make_route(World& w, int airline)
     for (int i = 0; i < kRouteSlots; ++i) {
         const int slot = (first + i) % kRouteSlots;
         if (w.route[slot].owner != 0) continue;
-        before_route_change(w);
         w.route[slot].owner = static_cast<int16_t>(airline);
+        note_route_changed(w, slot);
         w.start_route = static_cast<int16_t>(slot);
         return true;
     }
@@ -86,37 +76,36 @@ void set_route_stop(World& w, int k, int16_t x, int16_t y)
         cascade(w, k);
         return;
     }
-    before_route_change(w);
     w.route[w.start_route].stop[k] = RouteStop{x, y};
+    note_route_changed(w, w.start_route);
 }
 
 void cascade(World& w, int level_)
 {
     if (!valid_route_slot(w.start_route) || level_ < 0 || level_ >= kRouteStops) return;
-    before_route_change(w);
     route_struc& r = w.route[w.start_route];
     for (int j = level_; j < kRouteStops - 1; ++j) r.stop[j] = r.stop[j + 1];
     r.stop[kRouteStops - 1] = RouteStop{};
+    note_route_changed(w, w.start_route);
 }
 
 void toggle_route_service(World& w)
 {
     if (!valid_route_slot(w.start_route)) return;
-    before_route_change(w);
     int16_t& service = w.route[w.start_route].service;
     // A value from outside (a loaded game) past the two types also comes back to Scheduled.
     service = static_cast<int16_t>(service >= 0 && service + 1 < kServiceTypes ? service + 1 : 0);
+    note_route_changed(w, w.start_route);
 }
 
 bool assign_route(World& w, int airline, int plane_slot)
 {
     if (!valid_airline(airline) || !valid_route_slot(w.start_route)) return false;
     if (plane_slot < 0 || plane_slot >= kPlaneSlots || w.plane[plane_slot].owner != airline) return false;
-    before_route_change(w);
     route_struc& r = w.route[w.start_route];
     plane_struc& p = w.plane[plane_slot];
     r.owner = static_cast<int16_t>(airline);
-    move_route_user(w, p.route, w.start_route + 1);
+    note_route_changed(w, w.start_route);
     p.route = static_cast<int16_t>(w.start_route + 1);
     p.dest_code = 0;
     // The nearest stop from where the aircraft is; an equal distance keeps the earlier stop.
@@ -130,15 +119,15 @@ bool assign_route(World& w, int airline, int plane_slot)
             p.dest_code = static_cast<uint8_t>(k);
         }
     }
+    note_aircraft_changed(w, plane_slot);
     return true;
 }
 
 void leave_route(World& w, int plane_slot)
 {
     if (plane_slot < 0 || plane_slot >= kPlaneSlots) return;
-    plane_struc& p = w.plane[plane_slot];
-    move_route_user(w, p.route, 0);
-    p.route = 0;
+    w.plane[plane_slot].route = 0;
+    note_aircraft_changed(w, plane_slot);
 }
 
 int route_users_of(const World& w, int airline, int slot)

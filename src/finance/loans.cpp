@@ -1,6 +1,7 @@
 #include "finance/loans.h"
 
 #include "world/frontend.h"
+#include "world/rules_cache.h"
 #include "world/tables.h"
 
 namespace vx {
@@ -45,8 +46,11 @@ void shut_down(World& w, int airline)
     const int a = airline_index(airline);
     w.player_type[a] = kSwitchedOff;
     w.bank[a] = 0;
-    for (plane_struc& p : w.plane)
-        if (p.owner == airline) p.route = 0;
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        if (w.plane[slot].owner != airline) continue;
+        w.plane[slot].route = 0;
+        note_aircraft_changed(w, slot);
+    }
     for (site_struc& s : w.site) s.rights[a] = 0;
     for (int16_t type : w.player_type)
         if (type == kHuman) return;

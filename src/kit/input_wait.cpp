@@ -1,6 +1,7 @@
 #include "kit/input_wait.h"
 
 #include "core/clock.h"
+#include "core/flight.h"
 #include "gfx/ed.h"
 #include "gfx/scenes.h"
 #include "kit/shell.h"
@@ -34,6 +35,11 @@ void redraw_pointer(Ed& ed)
 
 void toggle_getkey(Shell& s, int16_t playgame)
 {
+    // Whatever the wait ends with, the screens find every aircraft where it is.
+    struct CatchUp {
+        World& w;
+        ~CatchUp() { catch_up_flights(w); }
+    } catch_up{s.w};
     Ed& ed = s.ed;
     World& w = s.w;
     toggle(ed);

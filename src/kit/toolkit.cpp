@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gfx/ed.h"
+#include "gfx/large_font.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 
@@ -51,20 +52,6 @@ struct Printer {
 
 int advance6(int) { return 6; }
 int advance9(int) { return 9; }
-
-// The large font's letters have their own widths.
-int advance_large(int c)
-{
-    switch (c) {
-    case 'A': case 'G': case 'J': case 'L': case 'V': return 14;
-    case 'I': return 11;
-    case 'M': return 17;
-    case 'N': case 'W': return 16;
-    case 'R': return 15;
-    case 'S': case 'T': return 12;
-    default: return 13;
-    }
-}
 
 void print_with(Shell& s, const Printer& p, const char* text, int16_t text_x, int16_t text_y)
 {
@@ -180,8 +167,9 @@ void text_printer16(Shell& s, const char* text_a, int16_t text_x, int16_t text_y
 
 void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y)
 {
-    print_with(s, Printer{s.assets.font22_ega.bytes(), prt_22sprite, 90, 10, 23, advance_large}, text_a, text_x,
-               text_y);
+    print_with(s, Printer{s.assets.font22_ega.bytes(), prt_22sprite, kLargeFontLast, kLargeFontSpace, 23,
+                          large_font_advance},
+               text_a, text_x, text_y);
 }
 
 int16_t text_widthl(const char* text)
@@ -189,7 +177,7 @@ int16_t text_widthl(const char* text)
     int width = 0;
     for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
         const int ch = static_cast<unsigned char>(*c);
-        width += ch <= ' ' || ch > 90 ? 10 : advance_large(ch);
+        width += ch <= ' ' || ch > kLargeFontLast ? kLargeFontSpace : large_font_advance(ch);
     }
     return static_cast<int16_t>(width);
 }

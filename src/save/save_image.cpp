@@ -276,8 +276,8 @@ LoadCheck load_save_image(World& w, std::span<const uint8_t> bytes)
     if (!problem.empty()) return {LoadCheck::Status::bad_value, std::move(problem)};
     reset_takeover(*scratch);
     w = *scratch;
-    // The file brings its own site positions; the position lookup follows them.
-    index_sites(w);
+    // The file brings its own sites, aircraft and routes.
+    note_records_replaced(w);
     return {};
 }
 

@@ -83,7 +83,8 @@ void report_cargo(Shell& s, int player)
     // The office picture is kept in page 3 while the sheet goes over the picture buffer; each page's
     // box is drawn over it (and over the last page's box) and becomes the scene's backdrop.
     copy_log_to_page3(s.ed);
-    load_grass_sheet(*s.gfx, kCargoOfficeSheet);
+    // without its sheet the office waits over the still picture
+    const bool animated = load_grass_sheet(*s.gfx, kCargoOfficeSheet) > 0;
     int start = 0;
     bool first = true;
     for (;;) {
@@ -99,8 +100,10 @@ void report_cargo(Shell& s, int player)
         }
         // the page with its box is the backdrop the clerk's steps are drawn over
         copy_log_to_page3(s.ed);
-        s.animation = kCargoOfficeScene;
-        s.scene.animation_timer = kCargoOfficeTimer;
+        if (animated) {
+            s.animation = kCargoOfficeScene;
+            s.scene.animation_timer = kCargoOfficeTimer;
+        }
         toggle_getkey(s, 0);
         const bool more = s.ed.mouse_on == 1 && s.mouse_clicked == 1 ? mousehit(s, 234, 134, 264, 140) != 0
                                                                       : s.ed.last_key == 'm';
@@ -125,7 +128,8 @@ void report_cargo_demand(Shell& s)
     for (const site_struc& site : w.site)
         if (site.cargo_units != 0)
             dot(very_high_cargo_demand(w, site) ? kVeryHighDemandDot : kHighDemandDot, site.xpos, site.ypos);
-    text_printer(s, kDemandLegend, 20, 175, 0);
+    // in black: its second line lies on the white of the polar ice
+    text_printer(s, kDemandLegend, 20, 175, 1);
     dot(kHighDemandDot, 6, 173);
     dot(kVeryHighDemandDot, 6, 180);
     draw_info(s);

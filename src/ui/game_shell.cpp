@@ -2,9 +2,17 @@
 
 namespace vx {
 
-GameShell::GameShell(Platform* platform) : Shell(platform), frontend(*this) { w.frontend = &frontend; }
+GameShell::GameShell(Platform* platform) : Shell(platform), frontend(*this)
+{
+    w.frontend = &frontend;
+    attach_cache(w, cache);
+}
 
-GameShell::~GameShell() { w.frontend = nullptr; }
+GameShell::~GameShell()
+{
+    w.frontend = nullptr;
+    w.cache = nullptr;
+}
 
 std::unique_ptr<GameShell> make_shell(Platform* platform) { return std::make_unique<GameShell>(platform); }
 

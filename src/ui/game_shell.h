@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "kit/shell.h"
+#include "world/rules_cache.h"
 #include "ui/screen_frontend.h"
 
 namespace vx {
@@ -14,6 +15,7 @@ struct GameShell : Shell {
     ~GameShell() override;
 
     ScreenFrontend frontend;
+    RulesCache cache;
 };
 
 // A shell drawing to and reading from `platform` (null: no display, no input).

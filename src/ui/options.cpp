@@ -11,6 +11,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/sound.h"
+#include "world/rules_cache.h"
 #include "kit/toolkit.h"
 #include "screens/intro.h"
 
@@ -189,8 +190,12 @@ void set_player_types(Shell& s)
         if (key == ' ') return;
         if (key >= '1' && key <= '4') {
             // Human -> Computer -> Off -> Human.
-            int16_t& type = w.player_type[key - '1'];
+            const int airline = key - '0';
+            int16_t& type = w.player_type[airline_index(airline)];
             type = type == kHuman ? kComputer : type == kComputer ? kSwitchedOff : kHuman;
+            // An airline switched off or on stops or starts its aircraft.
+            for (int slot = 0; slot < kPlaneSlots; ++slot)
+                if (w.plane[slot].owner == airline) note_aircraft_changed(w, slot);
         }
     }
 }

@@ -6,6 +6,8 @@ namespace {
 
 bool site_is_at(const site_struc& s, int xpos, int ypos) { return s.xpos == xpos && s.ypos == ypos; }
 
+}  // namespace
+
 int scan_sites(const World& w, int xpos, int ypos)
 {
     for (int i = 0; i < kSites; ++i)
@@ -13,11 +15,10 @@ int scan_sites(const World& w, int xpos, int ypos)
     return kSites;
 }
 
-}  // namespace
-
 void index_sites(World& w)
 {
-    SiteIndex& ix = w.site_index;
+    if (w.cache == nullptr) return;
+    SiteIndex& ix = w.cache->sites;
     ix.bucket.fill(SiteIndex::kEmpty);
     for (int i = 0; i < kSites; ++i) {
         const site_struc& s = w.site[i];
@@ -38,7 +39,7 @@ void index_sites(World& w)
 
 int find_site_unindexed(World& w, int xpos, int ypos)
 {
-    if (!w.site_index.built) {
+    if (!w.cache->sites.built) {
         index_sites(w);
         return find_site(w, xpos, ypos);
     }

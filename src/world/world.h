@@ -12,6 +12,7 @@
 namespace vx {
 
 struct Frontend;
+struct RulesCache;
 
 constexpr int kAirlines = 4;
 constexpr int kPlaneTypes = 22;
@@ -128,106 +129,6 @@ struct SiteValue {
     int16_t found = kSites;     // the site's index, kSites when none
 };
 
-// A leg's value apart from its random part: everything set_journey_value
-// works out before and without the draw.
-struct LegQuote {
-    SiteDistance distance;         // what the leg's get_site_distance measures
-    SiteValue from, to;            // the departure and the stop, as looked up
-    int32_t fixed_points = 0;      // the load-factor terms before the price step, the draw apart
-    bool nobody_flies = false;     // fares of eight times the cost or more
-    int32_t price_points = 0;      // else the fares against the cost
-    int32_t late_points = 0;       // first class between large cities; wages, advertising, reliability
-    int32_t income = 0, cost = 0;  // w_income and w_cost
-    int32_t first = 0, econ = 0, cargo = 0;                 // seats by class
-    int32_t fare_first = 0, fare_econ = 0, fare_cargo = 0;  // first class 0 unless both cities are large
-    int32_t cargo_volume = 0;      // the cargo volume of the departure site
-};
-
-// What the computer airlines' route check worked out for an aircraft's
-// circuit during the current headless month run, with what it worked it out
-// from: the route, the values of the aircraft, its type and airline and of
-// the world that pricing reads, and the landing rights and ratings of the
-// sites at the stops. While all of that is the same at the next check, so are
-// the quotes of the legs, and only their random parts are drawn again. Site
-// positions, and so the site at each stop, stay the same during a run.
-struct SiteState {
-    std::array<int8_t, kAirlines> rights{};
-    int8_t rating = 0;
-
-    bool operator==(const SiteState&) const = default;
-};
-// The values of the aircraft, its type and airline and of the world.
-using PricingInputs = std::array<int32_t, 17>;
-struct CircuitMemo {
-    uint32_t run = 0;  // the headless month run it belongs to; 0: none
-    int8_t legs = 0;
-    route_struc route;
-    PricingInputs inputs{};
-    std::array<int16_t, kRouteStops> site{};
-    std::array<SiteState, kRouteStops> site_state{};
-    std::array<LegQuote, kRouteStops> leg{};
-};
-
-// Sites by map position: a small open-addressing table of site indices, built
-// from the site table the first time a site is looked up. Site positions never
-// change during play; a lookup that finds the table out of date (a loaded game
-// with other positions) still answers exactly and rebuilds it.
-struct SiteIndex {
-    // Sixteen times as many buckets as sites: all but three of the 128 sites
-    // of the built-in table then have a bucket of their own, so that a lookup
-    // seldom probes twice.
-    static constexpr int kBucketBits = 11;
-    static constexpr int kBuckets = 1 << kBucketBits;
-    static constexpr uint8_t kEmpty = 0xFF;
-    std::array<uint8_t, kBuckets> bucket{};
-    bool built = false;
-};
-
-// How many owned aircraft name each route value (0 = no route, else slot + 1).
-// Only trusted while `valid`: the flight logic counts once per movement tick
-// and keeps the counts up to date while it moves aircraft between routes.
-struct RouteUsers {
-    std::array<int16_t, kRouteSlots + 1> n{};
-    bool valid = false;
-};
-
-// An aircraft that may move, as the flight logic has planned its leg.
-struct PlannedFlight {
-    int16_t slot = 0;
-    int16_t speed = -1;  // it moves on the ticks whose speed phase this reaches; -1: on none now
-    // A straight leg: aircraft and stop off the map's east-west edge, at most
-    // half the map apart and within range. Each step then moves one pixel
-    // along every axis with pixels left, no wrap happens and the distance
-    // never grows, so the leg is flown by counting down the steps `left` to
-    // the stop: the larger of the two pixel differences.
-    bool straight = false;
-    int16_t left = 0;
-    // Where the aircraft is: at the plan it was `far_x` and `far_y` pixels
-    // short of the stop, on the side `step` points away from; every step
-    // since has taken a pixel off each that had one left.
-    int8_t step_x = 0, step_y = 0;
-    int16_t far_x = 0, far_y = 0;
-    int16_t stop_x = 0, stop_y = 0;
-};
-
-// What the flight logic saw of the fleet at the end of its last movement
-// tick: the aircraft that may move at all (all but the speed phase decides),
-// in slot order with their legs planned. The headless month runner grants the
-// flight logic two things, for one tick at a time: `trusted`, when nothing
-// but the flights has run since the view was taken, so that the next movement
-// tick takes it (and the route counts it left) instead of looking at every
-// slot and counting again; and `settled_later`, when the runner itself will
-// write the positions of the straight legs into the aircraft records and drop
-// the route counts before anything else can look at them.
-struct FleetView {
-    bool trusted = false;
-    bool settled_later = false;
-    bool taken = false;      // a movement tick took the view since the runner last looked
-    bool unsettled = false;  // straight legs have flown further than their aircraft records say
-    int16_t n = 0;
-    std::array<PlannedFlight, kPlaneSlots> flight{};
-};
-
 struct World {
     // ---- tables and slots --------------------------------------------------
     std::array<planetable_struc, kPlaneTypes> planetable{};
@@ -318,16 +219,12 @@ struct World {
 
     // ---- machinery, not game state -------------------------------------------
     Random rng;
-    SiteIndex site_index;
-    RouteUsers route_users;
-    FleetView fleet_view;
-    // The headless month run under way (numbered from 1), 0 when none is.
-    uint32_t headless_run = 0;
-    uint32_t headless_runs = 0;
-    std::array<CircuitMemo, kPlaneSlots> circuit_memo{};  // by aircraft slot
     // Where notices, prompts and sounds go; null means headless (every notice
     // skipped, every yes/no prompt answered no).
     Frontend* frontend = nullptr;
+    // What the rules keep beside the world to play fast (world/rules_cache.h);
+    // null: every rule works from the records alone.
+    RulesCache* cache = nullptr;
 };
 
 // Index conversion for the per-airline arrays.

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/computer.h"
 #include "core/flight.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 namespace {
@@ -358,11 +359,11 @@ TEST(ComputerCheckRoute, SeatPlanShiftsTowardEconomy)
     }
 }
 
-// During a headless month run the check remembers the quotes of a circuit
-// and draws only the random parts again while nothing they were worked out
-// from has changed. Any change makes it price the circuit afresh: the result
-// is what a check with nothing remembered gives, and differs from the one
-// before the change.
+// With a cache attached the check remembers the terms of a circuit and
+// draws only the random parts again while nothing they were worked out from
+// has changed. Any change makes it price the circuit afresh: the result is
+// what a check without a cache gives, and differs from the one before the
+// change. Changes that the rules tell the cache about are told here too.
 TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedFromChanges)
 {
     struct Change {
@@ -381,24 +382,44 @@ TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedF
         {"reliability", [](World& w) { w.reliabilty[airline_index(kAirline)] = 2; }},
         {"a fare", [](World& w) { w.route[0].price2[1] = 40; }},
         {"the seat plan", [](World& w) { w.plane[kPlane].econ_class = 70; }},
-        {"another aircraft on the route", [](World& w) { w.plane[0].route = 1; }},  // airline 1's, not checked
-        {"the type's range", [](World& w) { w.planetable[0].range = 6000; }},
-        {"the type's release", [](World& w) { w.planetable[0].startyear = 1940; }},
-        {"the type's seats", [](World& w) { w.planetable[0].passengers = 30; }},
+        {"another aircraft on the route",  // airline 1's, not checked
+         [](World& w) {
+             w.plane[0].route = 1;
+             note_aircraft_changed(w, 0);
+         }},
+        {"the type's range",
+         [](World& w) {
+             w.planetable[0].range = 6000;
+             note_records_replaced(w);
+         }},
+        {"the type's release",
+         [](World& w) {
+             w.planetable[0].startyear = 1940;
+             note_records_replaced(w);
+         }},
+        {"the type's seats",
+         [](World& w) {
+             w.planetable[0].passengers = 30;
+             note_records_replaced(w);
+         }},
     };
     // Both draws 9: the route pays and stays, whatever the change.
     const uint32_t seed = find_seed([](Random& r) { return r.mod(10) == 9 && r.mod(10) == 9; });
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         auto w = miami_new_orleans();
-        w->headless_runs = w->headless_run = 1;
+        auto cache = std::make_unique<RulesCache>();
+        attach_cache(*w, *cache);
         w->rng.seed(seed);
         computer_checkroute(*w);  // remembered
         ASSERT_EQ(w->route[0].owner, kAirline);
+        ASSERT_TRUE(cache->circuits[kPlane].valid);
         auto unchanged = std::make_unique<World>(*w);
+        auto unchanged_cache = std::make_unique<RulesCache>(*cache);
+        unchanged->cache = unchanged_cache.get();
         c.apply(*w);
         auto afresh = std::make_unique<World>(*w);
-        afresh->headless_run = 0;  // nothing remembered counts
+        afresh->cache = nullptr;  // nothing remembered
         for (World* x : {w.get(), unchanged.get(), afresh.get()}) {
             x->rng.seed(seed);
             computer_checkroute(*x);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/journey.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 #include "world/site_index.h"
 #include "flight_fixture.h"
 
@@ -217,13 +217,18 @@ TEST_F(Journey, AircraftSharingTheRouteCostTwoPointsEach)
     w->plane[5].route = 1;  // a free slot does not count
     fly_to_site(new_orleans);
     EXPECT_EQ(w->w_fullness, 62 - 4);
-    {
-        RouteUsersScope held(*w);
-        draw(0);
-        fly_to_site(new_orleans);
-        EXPECT_EQ(w->w_fullness, 62 - 4);
-    }
-    EXPECT_FALSE(w->route_users.valid);
+    // The same from the counts a cache keeps, which follow the aircraft the rules move.
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
+    draw(0);
+    fly_to_site(new_orleans);
+    EXPECT_EQ(w->w_fullness, 62 - 4);
+    w->plane[2].route = 0;
+    note_aircraft_changed(*w, 2);
+    draw(0);
+    fly_to_site(new_orleans);
+    EXPECT_EQ(w->w_fullness, 62 - 2);
+    w->cache = nullptr;
 }
 
 TEST_F(Journey, WagesAdvertisingAndReliability)
@@ -358,10 +363,11 @@ TEST_F(Journey, AnAircraftRecordWithoutRouteOwnerOrTypeIsPricedWithNothing)
     EXPECT_EQ(w->w_cargo_size, 0);
 }
 
-// A projection over a route prices each leg from where the last one ended,
-// taking the aircraft's terms once: leg by leg the same as set_journey_value,
-// random draws, shared results and all, also across a stop where no site lies.
-TEST_F(Journey, ACircuitPricedWithTheTermsTakenOnceMatchesLegByLeg)
+// With a cache attached a leg's terms are remembered per aircraft and stop:
+// priced twice around a route, every leg gives what it gives without a
+// cache, random draws, shared results and all, also across a stop where no
+// site lies.
+TEST_F(Journey, LegsPricedFromRememberedTermsMatchLegsPricedAfresh)
 {
     w->plane[0].type = 1;  // a DC-4: the large-aircraft surcharge applies
     w->plane[0].first_class = 10;
@@ -382,36 +388,41 @@ TEST_F(Journey, ACircuitPricedWithTheTermsTakenOnceMatchesLegByLeg)
     for (int k = 0; k < 4; ++k) set_fares(*w, 0, k, 90 + 10 * k, 60, 25 + k);
     w->site[paris].rights = {1, 1, 0, 1};
 
-    auto legs = std::make_unique<World>(*w);
+    auto legs = std::make_unique<World>(*w);  // without a cache
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
     const route_struc& r = w->route[0];
-    w->plane[0].xpos = r.stop[0].xpos;
-    w->plane[0].ypos = r.stop[0].ypos;
-    legs->plane[0].xpos = r.stop[0].xpos;
-    legs->plane[0].ypos = r.stop[0].ypos;
-    const AircraftTerms terms = aircraft_terms(*w, 0);
-    SiteValue from = look_up_site_value(*w, r.stop[0].xpos, r.stop[0].ypos);
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(k);
-        const int to = (k + 1) % 4;
-        w->old_dest_code = legs->old_dest_code = static_cast<uint8_t>(k);
-        from = price_leg(*w, 0, terms, from, r.stop[to].xpos, r.stop[to].ypos, 0);
-        set_journey_value(*legs, 0, r.stop[to].xpos, r.stop[to].ypos, 0);
-        EXPECT_EQ(w->rng.state, legs->rng.state);
-        EXPECT_EQ(w->w_fullness, legs->w_fullness);
-        EXPECT_EQ(w->w_cost, legs->w_cost);
-        EXPECT_EQ(w->w_income, legs->w_income);
-        EXPECT_EQ(w->w_cargo_income, legs->w_cargo_income);
-        EXPECT_EQ(w->w_cargo_size, legs->w_cargo_size);
-        EXPECT_EQ(w->site_rights, legs->site_rights);
-        EXPECT_EQ(w->site_found, legs->site_found);
-        EXPECT_EQ(w->distancel, legs->distancel);
-        EXPECT_EQ(from.found, legs->site_found);
-        if (to == 2) {
-            EXPECT_EQ(legs->site_found, kSites);
+    for (int circuit = 0; circuit < 2; ++circuit) {
+        w->plane[0].xpos = legs->plane[0].xpos = r.stop[0].xpos;
+        w->plane[0].ypos = legs->plane[0].ypos = r.stop[0].ypos;
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(circuit * 10 + k);
+            const int to = (k + 1) % 4;
+            w->old_dest_code = legs->old_dest_code = static_cast<uint8_t>(k);
+            set_journey_value(*w, 0, r.stop[to].xpos, r.stop[to].ypos, 0);
+            set_journey_value(*legs, 0, r.stop[to].xpos, r.stop[to].ypos, 0);
+            EXPECT_EQ(w->rng.state, legs->rng.state);
+            EXPECT_EQ(w->w_fullness, legs->w_fullness);
+            EXPECT_EQ(w->w_cost, legs->w_cost);
+            EXPECT_EQ(w->w_income, legs->w_income);
+            EXPECT_EQ(w->w_cargo_income, legs->w_cargo_income);
+            EXPECT_EQ(w->w_cargo_size, legs->w_cargo_size);
+            EXPECT_EQ(w->site_rights, legs->site_rights);
+            EXPECT_EQ(w->site_found, legs->site_found);
+            EXPECT_EQ(w->distancel, legs->distancel);
+            if (to == 2) {
+                EXPECT_EQ(legs->site_found, kSites);
+            }
+            w->plane[0].xpos = legs->plane[0].xpos = r.stop[to].xpos;
+            w->plane[0].ypos = legs->plane[0].ypos = r.stop[to].ypos;
         }
-        w->plane[0].xpos = legs->plane[0].xpos = r.stop[to].xpos;
-        w->plane[0].ypos = legs->plane[0].ypos = r.stop[to].ypos;
     }
+    // The legs between sites were remembered; the ones touching no site were not.
+    EXPECT_TRUE(cache->legs[0][0].valid);
+    EXPECT_FALSE(cache->legs[0][1].valid);
+    EXPECT_FALSE(cache->legs[0][2].valid);
+    EXPECT_TRUE(cache->legs[0][3].valid);
+    w->cache = nullptr;
 }
 
 // Leaving from a position where no site lies, the competitors counted at the

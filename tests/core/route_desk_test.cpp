@@ -2,8 +2,11 @@
 // giving one to an aircraft.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "computer_fixture.h"
-#include "core/route_users.h"
+#include "world/rules_cache.h"
 #include "core/routes.h"
 
 namespace vx::test {
@@ -217,9 +220,17 @@ TEST_F(RouteDesk, AssignRefusesAnotherAirlinesAircraftAndKeepsTheCountsRight)
 
     w.plane[4].owner = 1;
     w.plane[4].route = 2;
-    count_route_users(w);
+    // The counts a cache keeps follow the assignment.
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(w, *cache);
+    ASSERT_EQ(route_users(w, 2), 1);
     EXPECT_TRUE(assign_route(w, 1, 4));
-    for (int r = 0; r <= kRouteSlots; ++r) ASSERT_EQ(route_users(w, r), count_users_of(w, r)) << r;
+    std::array<int, kRouteSlots + 1> kept{};
+    for (int r = 0; r <= kRouteSlots; ++r) kept[r] = route_users(w, r);
+    w.cache = nullptr;
+    for (int r = 0; r <= kRouteSlots; ++r) ASSERT_EQ(kept[r], route_users(w, r)) << r;
+    EXPECT_EQ(kept[2], 0);
+    EXPECT_EQ(kept[21], 1);
     EXPECT_EQ(route_users_of(w, 1, 20), 1);
     EXPECT_EQ(route_users_of(w, 2, 20), 0);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "music/music.h"
 #include "music/music_state.h"
 #include "music/tune_timbres.h"
@@ -153,7 +155,7 @@ TEST(MusicCalls, ShutDownStopsTheTuneAtOnce)
 
 TEST(MusicCalls, TheHeadlessPlatformWritesWhatPlaysAsAWavFile)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "velantrix-music-test.wav").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("velantrix-music-test-" + std::to_string(getpid()) + ".wav")).string();
     {
         Rig r;
         load_music(r.music, load_from_assets);

@@ -87,6 +87,33 @@ TEST_F(SimFiles, TheSummaryChecksumIsTheFnvOfTheSavedImageAndALoadKeepsIt)
     EXPECT_EQ(loaded.out, first.out) << "the same date and checksum";
 }
 
+std::vector<uint8_t> read_bytes(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The same seed gives the same game: two simulator processes playing two
+// years of four computer airlines save files equal byte for byte, and a game
+// with another seed differs.
+TEST_F(SimFiles, TheSameSeedInTwoProcessesSavesTheSameGame)
+{
+    const SimRun first = run_sim("--seed 2024 --months 24 --save " + file("FIRST.VLX"));
+    const SimRun second = run_sim("--seed 2024 --months 24 --save " + file("SECOND.VLX"));
+    const SimRun other = run_sim("--seed 2025 --months 24 --save " + file("OTHER.VLX"));
+    ASSERT_EQ(first.status, 0) << first.out;
+    ASSERT_EQ(second.status, 0) << second.out;
+    ASSERT_EQ(other.status, 0) << other.out;
+    EXPECT_EQ(first.out, second.out);
+    const std::vector<uint8_t> a = read_bytes(file("FIRST.VLX"));
+    ASSERT_EQ(a.size(), 55043u);
+    EXPECT_TRUE(a == read_bytes(file("SECOND.VLX")));
+    EXPECT_FALSE(a == read_bytes(file("OTHER.VLX")));
+    // And the two years did something: every airline earned fares in 1947.
+    EXPECT_NE(first.out.find("year 1947 airline 4"), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("turnover 0\n"), std::string::npos) << first.out;
+}
+
 TEST_F(SimFiles, AnUnreadableOrUnsoundFileStopsTheSimulatorWithStatus2)
 {
     {

@@ -57,10 +57,10 @@ struct FleetGame : ::testing::Test {
     }
 };
 
-// Whether the shown frame holds glyph `c` of the small font (`black` or white) centred at (x, y).
-inline ::testing::AssertionResult glyph_at(const Harness& h, char c, int x, int y, bool black)
+// Whether `frame` holds glyph `c` of the small font (`black` or white) centred at (x, y).
+inline ::testing::AssertionResult glyph_in(const Frame& frame, const Assets& assets, char c, int x, int y, bool black)
 {
-    const auto sheet = black ? h.s.assets.fontb8_ega.bytes() : h.s.assets.fontw8_ega.bytes();
+    const auto sheet = black ? assets.fontb8_ega.bytes() : assets.fontw8_ega.bytes();
     int opaque = 0;
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 16; ++col) {
@@ -68,19 +68,32 @@ inline ::testing::AssertionResult glyph_at(const Harness& h, char c, int x, int 
             if (!px) continue;
             ++opaque;
             const int sx = x - 8 + col, sy = y - 4 + row;
-            if (h.shown(sx, sy) != *px)
+            if (sx < 0 || sx >= 320 || sy < 0 || sy >= 200 || frame.pixels[static_cast<size_t>(sy * 320 + sx)] != *px)
                 return ::testing::AssertionFailure() << "'" << c << "' not at " << x << "," << y;
         }
     if (opaque == 0) return ::testing::AssertionFailure() << "the font has no '" << c << "'";
     return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult text_at(const Harness& h, const std::string& text, int x, int y, bool black)
+inline ::testing::AssertionResult text_in(const Frame& frame, const Assets& assets, const std::string& text, int x, int y,
+                                          bool black)
 {
     for (size_t i = 0; i < text.size(); ++i)
         if (text[i] != ' ')
-            if (auto r = glyph_at(h, text[i], x + 6 * static_cast<int>(i), y, black); !r) return r << " in \"" << text << "\"";
+            if (auto r = glyph_in(frame, assets, text[i], x + 6 * static_cast<int>(i), y, black); !r)
+                return r << " in \"" << text << "\"";
     return ::testing::AssertionSuccess();
+}
+
+// The same on the screen the harness shows.
+inline ::testing::AssertionResult glyph_at(const Harness& h, char c, int x, int y, bool black)
+{
+    return glyph_in(h.before_end ? *h.before_end : h.platform.last_frame(), h.s.assets, c, x, y, black);
+}
+
+inline ::testing::AssertionResult text_at(const Harness& h, const std::string& text, int x, int y, bool black)
+{
+    return text_in(h.before_end ? *h.before_end : h.platform.last_frame(), h.s.assets, text, x, y, black);
 }
 
 }  // namespace vx::test

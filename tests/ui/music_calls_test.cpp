@@ -119,7 +119,7 @@ std::vector<double> loudness_of_run(const std::string& path)
 TEST(MusicCalls, AdLibOnTheTitlePlaysTuneOneThroughTheIntroduction)
 {
     Harness h;
-    const std::string path = (std::filesystem::temp_directory_path() / "velantrix-intro.wav").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("velantrix-intro-" + std::to_string(getpid()) + ".wav")).string();
     ASSERT_TRUE(h.platform.record_audio(path));
     // No key after START: every page of the introduction runs to its time-out (about a minute),
     // then the map with the game menu open.
@@ -195,7 +195,7 @@ TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
             SCOPED_TRACE(std::string(c.open) + (adlib ? " with the card" : " without"));
             Harness h;
             blank_picture_if_missing(h, c.picture);
-            const std::string path = (std::filesystem::temp_directory_path() / "velantrix-dialog-tune.wav").string();
+            const std::string path = (std::filesystem::temp_directory_path() / ("velantrix-dialog-tune-" + std::to_string(getpid()) + ".wav")).string();
             ASSERT_TRUE(h.platform.record_audio(path));
             // Start (with or without the card), close the game menu, two seconds in the dialog, leave.
             h.play(std::string(adlib ? "" : "key 1\n") + kStartPastIntro + "key space\nwait 2\n" + c.open + "wait 140\n" +

@@ -53,6 +53,9 @@ TEST_F(FleetGame, DemandMapMarksEverySiteWithCargoByItsDemand)
     EXPECT_EQ(h.shown(w.site[9].xpos, w.site[9].ypos), 5);
     EXPECT_EQ(h.shown(6, 173), 5);  // the legend's markers
     EXPECT_EQ(h.shown(6, 180), 1);
+    // the legend in black, readable on the sea and on the polar ice below it
+    EXPECT_TRUE(text_at(h, "= High Demand", 20, 175, true));
+    EXPECT_TRUE(text_at(h, "= Very High Demand", 20, 182, true));
 }
 
 struct CargoOffice : FleetGame {
@@ -91,6 +94,30 @@ TEST_F(CargoOffice, JobsInPagesOfSevenAtTheAirlinesSites)
     EXPECT_TRUE(text_at(h, "VX", 186, 151, false));
     EXPECT_TRUE(text_at(h, "GT", 258, 151, false));
     EXPECT_TRUE(text_at(h, name(65), 30, 151 + 6 * 7, false));
+}
+
+// The office animation restores the backdrop at every step: it must hold the
+// page's box and rows, or the first step would wipe the list off the screen.
+TEST_F(CargoOffice, EachPageIsTheBackdropTheAnimationRestores)
+{
+    ASSERT_FALSE(h.run("key m\n", [&] { report_cargo(h.s, 1); }));
+    int differ = 0;
+    for (int y = 120; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) differ += get_pixel(h.ed, kPage3Offset, x, y) != h.shown(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(text_at(h, name(75), 30, 151, false));
+}
+
+// The clerk's scene runs during the wait: 23 steps from its first pose, then
+// it stands (its pose counter has gone round the twelve poses to the last).
+TEST_F(CargoOffice, TheClerksSceneRunsItsTwentyThreeStepsAndStops)
+{
+    h.s.scene.ufo = 5;
+    h.s.scene.animation_timer = 0;
+    ASSERT_TRUE(h.run("wait 200\nkey o\nwait 5\n", [&] { report_cargo(h.s, 1); }));
+    EXPECT_EQ(h.s.scene.animation_timer, 0);
+    EXPECT_EQ(h.s.scene.ufo, 23 % 12);
+    EXPECT_EQ(h.s.animation, 0);
 }
 
 TEST_F(CargoOffice, MoreShowsTheNextSites)

@@ -1,8 +1,8 @@
 // The 22 aircraft pictures of the purchase dialog. Each type is drawn from a
 // small table of its shape (length, depth, engines and where they hang, tail,
 // wing) in a three-quarter view from slightly above: the fuselage in profile,
-// the near wing reaching down towards the viewer, the far wing showing above
-// the fuselage. Light comes from the upper left. The aircraft stands on an
+// the near wing reaching down towards the viewer, the far wing a long low sliver
+// beyond the roof line. Light comes from the upper left. The aircraft stands on an
 // apron in front of a distant terminal; the apron's lower right stays one flat
 // dark tone for the data sheet.
 #include "aircraft.h"
@@ -86,10 +86,13 @@ constexpr int kSheetX = 180;  // the data sheet's calm corner
 constexpr int kSheetY = 143;
 constexpr int kFlatApron = 146;  // below this the apron is one tone
 constexpr double kSkew = 0.3;    // sideways shift per pixel of depth in the view
+constexpr double kFarSkew = 0.9; // the far wing's: it runs back along the roof line, low and long
+constexpr double kHighWingSkew = 0.8;  // a high wing's near half, lying across the fuselage
 
 const Ramp kBody{kWhite, kWhite, kGrey, kSteel};
 const Ramp kMetal{kWhite, kGrey, kSteel, kAsphalt};
 const Ramp kFarMetal{kGrey, kSteel, kAsphalt};
+const Ramp kTopSurface{kWhite, kGrey, kGrey, kSteel};
 const Ramp kEngine{kWhite, kGrey, kSteel, kAsphalt};
 const Ramp kFarEngine{kSteel, kAsphalt};
 
@@ -246,8 +249,13 @@ struct Geometry {
 
 struct Wing {
     double root_x, root_y, chord, span, sweep, taper;
-    // leading and trailing edge of the near wing at span fraction f
-    std::pair<double, double> le(double f, double dir) const { return {root_x + f * span * sweep, root_y + dir * f * span}; }
+    double reach = 1.0;  // the share of the span this half shows across the screen
+    double rise = 0;     // how far the tip lies below (near) or above (far) the root, pixels
+    // the leading edge at span fraction f; dir = +1 the near half, -1 the far one
+    std::pair<double, double> le(double f, double dir) const
+    {
+        return {root_x + f * reach * span * sweep, root_y + dir * f * rise};
+    }
 };
 
 Wing main_wing(const Geometry& g)
@@ -261,27 +269,29 @@ Wing main_wing(const Geometry& g)
     if (s.delta) w.span = 30;
     w.sweep = s.sweep;
     w.taper = s.delta ? 0.12 : s.power == Power::jet ? 0.32 : 0.45;
+    w.rise = w.span;
     return w;
 }
 
 // The wing half: dir = +1 the near one (down the screen), -1 the far one.
-void draw_wing(Canvas& pic, const Wing& w, double dir, bool far)
+void draw_wing(Canvas& pic, const Wing& w, double dir, bool far, const Ramp& near_ramp)
 {
-    const double reach = far ? 0.5 : 1.0;
-    const double tip_x = w.root_x + reach * w.span * w.sweep, tip_y = w.root_y + dir * reach * w.span;
+    const double reach = w.reach;
+    const std::pair<double, double> tip = w.le(1.0, dir);
+    const double tip_x = tip.first, tip_y = tip.second;
     const double tip_chord = w.chord * w.taper;
     Part p;
     if (w.taper < 0.2) {
         // delta: leading edge running from the root far back to a small tip
-        const double tx = w.root_x + w.chord * 0.78, tyy = w.root_y + dir * reach * w.span;
-        p.poly({{w.root_x, w.root_y}, {w.root_x + w.chord * 0.25, w.root_y + dir * reach * w.span * 0.3},
+        const double tx = w.root_x + w.chord * 0.78, tyy = tip_y;
+        p.poly({{w.root_x, w.root_y}, {w.root_x + w.chord * 0.25, w.root_y + dir * w.rise * 0.3},
                 {tx, tyy}, {tx + tip_chord, tyy}, {w.root_x + w.chord, w.root_y}});
     } else {
         p.poly({{w.root_x, w.root_y}, {tip_x, tip_y}, {tip_x + tip_chord, tip_y}, {w.root_x + w.chord, w.root_y}});
     }
-    const Ramp& r = far ? kFarMetal : kMetal;
+    const Ramp& r = far ? kFarMetal : near_ramp;
     p.paint(pic, [&](int x, int y) {
-        const double f = std::clamp(std::abs(y + 0.5 - w.root_y) / (reach * w.span), 0.0, 1.0);
+        const double f = std::clamp(std::abs(y + 0.5 - w.root_y) / std::max(w.rise, 1.0), 0.0, 1.0);
         const double le = w.root_x + f * reach * w.span * w.sweep;
         const double te = w.root_x + w.chord + f * (tip_x + tip_chord - w.root_x - w.chord);
         const double v = (x + 0.5 - le) / std::max(te - le, 1.0);
@@ -320,25 +330,53 @@ void draw_prop(Canvas& pic, double lx, double ly, double chord, double depth, bo
     nac.paint(pic, [&](int x, int y) { return r.at(x, y, (y + 0.5 - (cy - nh / 2)) / nh); });
     if (!far) pic.hline(static_cast<int>(front + 2), static_cast<int>(back - nh), static_cast<int>(cy - nh * 0.2), kWhite);
     const double sx = front - nh * 0.3;
-    Part spin;
-    spin.ellipse(sx, cy, std::max(1.5, nh * 0.3), std::max(1.5, nh * 0.3));
-    spin.paint(pic, [&](int, int) { return far ? kSteel : livery; });
-    // the disc: every other pixel of a tall thin ellipse, with two blades caught in motion
-    const double disc = depth * (turbine ? 0.5 : 0.6);
-    for (int y = static_cast<int>(cy - disc); y <= static_cast<int>(cy + disc); ++y)
-        for (int x = static_cast<int>(sx - disc * 0.4 - 2); x <= static_cast<int>(sx + disc * 0.4); ++x) {
-            const double dx = (x + 0.5 - (sx - 1)) / (disc * 0.32), dy = (y + 0.5 - cy) / disc;
+    // The disc, seen from the front left as an upright ellipse: a light dithered
+    // haze with a brighter rim and two blades caught in motion, wide enough to
+    // read as a propeller (about 0.8 of the fuselage's depth across for a piston
+    // engine) but kept above the apron's shadow.
+    const double want = depth * (turbine ? 0.75 : 0.85);
+    const double disc = std::max(6.0, std::min(want, kStand + 12 - cy));
+    const double rx = disc * 0.45;
+    // The blur lightens what lies behind it, or darkens it where it is light
+    // already; the tips' track stands out in white or steel against anything.
+    auto blur = [&](int x, int y) {
+        switch (pic.at(x, y)) {
+        case kWhite: return kGrey;
+        case kGrey: return kSteel;
+        case kSteel: return kGrey;
+        case kAsphalt: return kSteel;
+        case kBlack: return kAsphalt;
+        case kNavy: return kBlue;
+        case kBlue: return kSkyMid;
+        case kPine: return kGrass;
+        case kGrass: return kGrey;
+        default: return kWhite;
+        }
+    };
+    auto track = [&](int x, int y) {
+        const int c = pic.at(x, y);
+        return c == kWhite || c == kGrey || c == kSkyLow ? kSteel : kWhite;
+    };
+    for (int y = static_cast<int>(cy - disc) - 1; y <= static_cast<int>(cy + disc) + 1; ++y)
+        for (int x = static_cast<int>(sx - rx) - 1; x <= static_cast<int>(sx + rx) + 1; ++x) {
+            const double dx = (x + 0.5 - sx) / rx, dy = (y + 0.5 - cy) / disc;
             const double d = dx * dx + dy * dy;
             if (d > 1.0) continue;
-            // the spinning disc catches the light at its rim
-            if (d > 0.55 && ((x + y) & 1)) pic.set(x, y, far ? kSteel : kWhite);
-            else if (bayer4(x, y) < 4) pic.set(x, y, far ? kSteel : kWhite);
+            // beyond the fuselage the disc is fainter: a thin haze on the tips' track
+            if (far) {
+                if (d > 0.62 && bayer4(x, y) < 4) pic.set(x, y, blur(x, y));
+            } else if (d > 0.62) {
+                if ((x + y) & 1) pic.set(x, y, track(x, y));  // the tips' track
+            } else if (bayer4(x, y) < 5) {
+                pic.set(x, y, track(x, y));
+            }
         }
-    const int bx = static_cast<int>(sx - 1);
-    const int blade = far ? kAsphalt : kBlack;
-    pic.vline(bx, static_cast<int>(cy - disc * 0.9), static_cast<int>(cy - 2), blade);
-    pic.vline(bx + 1, static_cast<int>(cy - disc * 0.6), static_cast<int>(cy - 2), blade);
-    pic.vline(bx - 1, static_cast<int>(cy + 2), static_cast<int>(cy + disc * (turbine ? 0.6 : 0.9)), blade);
+    const int blade = far ? kSteel : kAsphalt;
+    pic.stroke(sx, cy - 1, sx + rx * 0.35, cy - disc * 0.92, 1.2, blade);
+    pic.stroke(sx, cy + 1, sx - rx * 0.35, cy + disc * 0.92, 1.2, blade);
+    Part spin;
+    spin.ellipse(sx, cy, std::max(1.5, nh * 0.32), std::max(1.5, nh * 0.32));
+    spin.paint(pic, [&](int x, int y) { return far ? kSteel : (x + y) % 3 == 0 ? kWhite : livery; });
 }
 
 void draw_fin(Canvas& pic, const Geometry& g, int livery, bool fin_pod)
@@ -494,6 +532,14 @@ Canvas aircraft_picture(int type)
     // the view from the front left: what lies towards the viewer shifts left, what lies beyond shifts right
     Wing near_wing = w;
     near_wing.sweep -= kSkew;
+    // A high wing seen from above lies across the top of the fuselage: its near half is
+    // foreshortened more, so that the cabin below it stays in view.
+    // It also leans further forward, so that its engines stand apart along it
+    // instead of bunching at the root.
+    if (s.high_wing) {
+        near_wing.rise = w.span * 0.6;
+        near_wing.sweep = w.sweep - kHighWingSkew;
+    }
     draw_shadow(pic, g);
 
     // far side first: wing, its engines, the far rear pod
@@ -501,15 +547,24 @@ Canvas aircraft_picture(int type)
     if (s.wing_engines == 1) fractions = {s.delta ? 0.0 : 0.34};
     if (s.wing_engines == 2) fractions = {0.3, 0.64};
     if (s.power == Power::piston && s.wing_engines == 1) fractions = {0.24};
+    // The far half runs back and away: long and flat, so that its tip stands clear
+    // of the fuselage's roof as a wing and not as a fin on the spine.
     Wing far_wing = w;
-    far_wing.sweep += kSkew;
-    if (!s.high_wing) far_wing.root_y = g.cy;  // the far root hides behind the fuselage
-    draw_wing(pic, far_wing, -1, true);
+    far_wing.sweep += kFarSkew;
+    far_wing.reach = 0.85;
+    if (s.high_wing) {
+        far_wing.rise = w.span * 0.3;
+    } else {
+        far_wing.root_y = g.cy;  // the far root hides behind the fuselage
+        far_wing.rise = g.half + std::max(3.0, w.span * 0.12);
+    }
+    draw_wing(pic, far_wing, -1, true, kMetal);
     auto engines_of = [&](double dir, bool far) {
-        const double reach = far ? 0.5 : 1.0;
+        const double reach = far ? far_wing.reach : 1.0;
         for (double f : fractions) {
             const Wing& on = far ? far_wing : near_wing;
-            const auto [lx, ly] = std::pair{on.root_x + f * reach * on.span * on.sweep, on.root_y + dir * f * reach * on.span};
+            const std::pair<double, double> at = on.le(f, dir);
+            const double lx = at.first, ly = at.second;
             if (s.delta) {
                 // two engines side by side in one box under the wing's rear
                 const double bx = w.root_x + w.chord * 0.5, by = w.root_y + dir * reach * 6 + 3;
@@ -554,7 +609,8 @@ Canvas aircraft_picture(int type)
         pic.stroke(px, py, px + 8, py + 2, 2.5, kSteel);
         draw_pod(pic, px, py, g.length * 0.14, g.half * 0.95, false);
     }
-    draw_wing(pic, near_wing, 1, false);
+    // the top of a high wing catches the light from above
+    draw_wing(pic, near_wing, 1, false, s.high_wing ? kTopSurface : kMetal);
     engines_of(1, false);
     if (s.taildragger) draw_gear(pic, g, w);  // its legs come down from the engines, in front of the wing
 

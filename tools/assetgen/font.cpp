@@ -5,20 +5,6 @@
 
 namespace vx::assetgen {
 
-int large_font_advance(char c)
-{
-    switch (c) {
-    case 'A': case 'G': case 'J': case 'L': case 'V': return 14;
-    case 'I': return 11;
-    case 'M': return 17;
-    case 'N': case 'W': return 16;
-    case 'R': return 15;
-    case 'S': case 'T': return 12;
-    case ' ': return 10;
-    default: return 13;
-    }
-}
-
 Sheet glyph_sheet(std::string_view art, int first_code, int count, int frame_height, int left_column, int ink)
 {
     Sheet sheet(frame_height, count);

@@ -5,12 +5,13 @@
 // advance) leave an even gap between letters.
 #include <string_view>
 
+#include "gfx/large_font.h"
 #include "sheet.h"
 
 namespace vx::assetgen {
 
-// Letter advance of the large font (the printer steps by this after drawing).
-int large_font_advance(char c);
+// The large font's letter advances are the printers' own: vx::large_font_advance (gfx/large_font.h).
+using vx::large_font_advance;
 
 // A glyph set written as text: a line "=C" (or "=C N") starts the glyph of
 // character C, its first row going to frame row N (default 0); the lines after

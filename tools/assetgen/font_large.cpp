@@ -884,6 +884,6 @@ constexpr std::string_view kLargeGlyphs = R"(
 
 }  // namespace
 
-Sheet large_font() { return glyph_sheet(kLargeGlyphs, 32, 59, 22, 1, 0); }
+Sheet large_font() { return glyph_sheet(kLargeGlyphs, kLargeFontFirst, kLargeFontLast - kLargeFontFirst + 1, 22, 1, 0); }
 
 }  // namespace vx::assetgen

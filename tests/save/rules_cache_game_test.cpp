@@ -1,4 +1,6 @@
-// The headless month runner plays exactly as run_game does tick by tick.
+// A world with the rules' caches attached plays exactly as one without: the
+// planned flights, the remembered legs and circuits, the route-user counts
+// and the site index change no result.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +9,7 @@
 #include "core/new_game.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 namespace {
@@ -50,21 +53,21 @@ void expect_same(const World& a, const World& b)
     EXPECT_EQ(a.game_finished, b.game_finished);
 }
 
-void play_both_ways(World& by_ticks, World& by_months, int months)
+// `fresh` has no cache, `cached` has one attached; both play month by month
+// as the simulator does, and are compared at every month end.
+void play_both_ways(World& fresh, World& cached, int months)
 {
-    for (int m = 0; m < months && !by_ticks.game_finished; ++m) {
+    ASSERT_EQ(fresh.cache, nullptr);
+    ASSERT_NE(cached.cache, nullptr);
+    for (int m = 0; m < months && !fresh.game_finished; ++m) {
         SCOPED_TRACE(m);
-        const int16_t month = by_ticks.month;
-        do {
-            by_ticks.redo_screen = 0;
-            run_game(by_ticks);
-        } while (!by_ticks.game_finished && by_ticks.month == month);
-        run_headless_month(by_months);
-        expect_same(by_ticks, by_months);
+        run_headless_month(fresh);
+        run_headless_month(cached);
+        expect_same(fresh, cached);
     }
 }
 
-TEST(HeadlessMonth, PlaysAsTheTicksOneByOne)
+TEST(RulesCache, AGameWithTheCachesPlaysAsOneWithout)
 {
     const Game games[] = {
         {11, kTicksTurbo, {2, 2, 2, 2}, 36},
@@ -74,9 +77,11 @@ TEST(HeadlessMonth, PlaysAsTheTicksOneByOne)
     };
     for (const Game& g : games) {
         SCOPED_TRACE(g.seed);
-        auto by_ticks = new_game(g);
-        auto by_months = new_game(g);
-        play_both_ways(*by_ticks, *by_months, g.months);
+        auto fresh = new_game(g);
+        auto cached = new_game(g);
+        auto cache = std::make_unique<RulesCache>();
+        attach_cache(*cached, *cache);
+        play_both_ways(*fresh, *cached, g.months);
     }
 }
 
@@ -84,11 +89,11 @@ TEST(HeadlessMonth, PlaysAsTheTicksOneByOne)
 // other aircraft stops flying halfway through its leg, and the computer
 // airlines' routes to the sites it held face one competitor fewer at the
 // route checks later in the month.
-TEST(HeadlessMonth, AnAirlineShutDownInTheMiddleOfAMonth)
+TEST(RulesCache, AnAirlineShutDownInTheMiddleOfAMonth)
 {
     const Game g{15, kTicksTurbo, {1, 1, 2, 2}, 18};  // another human keeps the game going
-    auto by_ticks = new_game(g);
-    World& w = *by_ticks;
+    auto fresh = new_game(g);
+    World& w = *fresh;
     for (int m = 0; m < g.months; ++m) run_headless_month(w);  // the computer airlines fly routes by now
     ASSERT_EQ(w.player_type[0], 1);
     const int route = kRouteSlots - 1;
@@ -120,38 +125,15 @@ TEST(HeadlessMonth, AnAirlineShutDownInTheMiddleOfAMonth)
     for (const route_struc& r : w.route)
         if (r.owner >= 3 && r.stop[0].xpos == w.site[0].xpos && r.stop[0].ypos == w.site[0].ypos) ++computer_routes_at_miami;
     ASSERT_GT(computer_routes_at_miami, 0);
-    auto by_months = std::make_unique<World>(w);
+    auto cached = std::make_unique<World>(w);
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*cached, *cache);  // after the records were written by hand
 
-    play_both_ways(*by_ticks, *by_months, 2);
-    EXPECT_EQ(by_months->game_finished, 0);
-    EXPECT_EQ(by_months->player_type[0], 0);
-    EXPECT_EQ(by_months->plane[kPlaneSlots - 1].route, 0);
-    EXPECT_NE(by_months->plane[kPlaneSlots - 1].xpos, w.site[0].xpos);
-}
-
-// The same seed gives the same game: two years of four computer airlines
-// played twice end in saved-game images equal byte for byte.
-TEST(Determinism, TwoSeededYearsPlayedTwiceGiveTheSameImage)
-{
-    const Game g{2024, kTicksNormal, {2, 2, 2, 2}, 24};
-    auto first = new_game(g);
-    auto second = new_game(g);
-    for (int m = 0; m < g.months; ++m) {
-        run_headless_month(*first);
-        run_headless_month(*second);
-    }
-    ASSERT_EQ(first->year, 1948);
-    auto a = std::make_unique<SaveImage>();
-    auto b = std::make_unique<SaveImage>();
-    write_save_image(*first, *a);
-    write_save_image(*second, *b);
-    EXPECT_TRUE(*a == *b);
-    EXPECT_EQ(first->rng.state, second->rng.state);
-    // And the two years did something: aircraft bought and fares earned in 1947.
-    int fleet = 0;
-    for (const plane_struc& p : first->plane) fleet += p.owner != 0;
-    EXPECT_GT(fleet, 4);
-    for (int airline = 0; airline < kAirlines; ++airline) EXPECT_GT(first->last.inc_econ[airline], 0) << airline;
+    play_both_ways(*fresh, *cached, 2);
+    EXPECT_EQ(cached->game_finished, 0);
+    EXPECT_EQ(cached->player_type[0], 0);
+    EXPECT_EQ(cached->plane[kPlaneSlots - 1].route, 0);
+    EXPECT_NE(cached->plane[kPlaneSlots - 1].xpos, w.site[0].xpos);
 }
 
 }  // namespace

@@ -1,0 +1,374 @@
+#include "core/flight_plans.h"
+
+#include "core/flight.h"
+#include "core/flight_steps.h"
+#include "world/rules_cache.h"
+
+namespace vx {
+
+namespace {
+
+constexpr uint32_t kNever = ~uint32_t{0};
+
+int sign(int v) { return (v > 0) - (v < 0); }
+int magnitude(int v) { return v < 0 ? -v : v; }
+
+// The phase the cadence runs from: a phase at or past the last one of the
+// period is followed by phase 0, as the last one is.
+int start_phase(int phase, int period) { return phase >= period - 1 ? period - 1 : phase; }
+
+void unlink(FlightPlans& fp, int slot)
+{
+    FlightPlan& f = fp.plan[slot];
+    if (f.prev >= 0) fp.plan[f.prev].next = f.next;
+    else fp.wheel[f.arrival % FlightPlans::kWheel] = f.next;
+    if (f.next >= 0) fp.plan[f.next].prev = f.prev;
+    f.next = f.prev = -1;
+}
+
+void link(FlightPlans& fp, int slot)
+{
+    FlightPlan& f = fp.plan[slot];
+    int16_t& head = fp.wheel[f.arrival % FlightPlans::kWheel];
+    f.prev = -1;
+    f.next = head;
+    if (head >= 0) fp.plan[head].prev = static_cast<int16_t>(slot);
+    head = static_cast<int16_t>(slot);
+}
+
+// The stretch still to fly after movement tick `now`: `moved` moves on from the plan.
+FlightPlan moved_on(const FlightPlans& fp, const FlightPlan& f, uint32_t now, uint16_t phase)
+{
+    const int moved = static_cast<int>(moves_within(f.speed, f.since_phase, fp.period, now - f.since));
+    FlightPlan g = f;
+    const int along_x = moved < f.run_x ? moved : f.run_x;
+    const int along_y = moved < f.run_y ? moved : f.run_y;
+    g.base_x = static_cast<int16_t>(f.base_x + f.step_x * along_x);
+    g.base_y = static_cast<int16_t>(f.base_y + f.step_y * along_y);
+    g.run_x = static_cast<int16_t>(f.run_x - along_x);
+    g.run_y = static_cast<int16_t>(f.run_y - along_y);
+    g.moves = static_cast<int16_t>(f.moves - moved);
+    g.since = now;
+    g.since_phase = phase;
+    return g;
+}
+
+// Writes where a planned aircraft is after movement tick `now` into its
+// record, and plans the rest of its stretch from there.
+void rebase(World& w, const FlightPlans& fp, FlightPlan& f, int slot, uint32_t now, uint16_t phase)
+{
+    const FlightPlan g = moved_on(fp, f, now, phase);
+    const int16_t next = f.next, prev = f.prev;
+    f = g;
+    f.next = next;
+    f.prev = prev;
+    w.plane[slot].xpos = g.base_x;
+    w.plane[slot].ypos = g.base_y;
+}
+
+// What the plan of an aircraft is, from its record with the position
+// (xpos, ypos), which holds after movement tick `since` with speed phase `phase`.
+void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, int xpos, int ypos, uint32_t since,
+               uint16_t phase)
+{
+    f.kind = FlightPlan::kStanding;
+    const plane_struc& p = w.plane[slot];
+    if (!may_fly(w, p)) return;
+    f.speed = p.speed;
+    f.kind = FlightPlan::kStepped;
+    const RouteStop stop = w.route[p.route - 1].stop[p.dest_code];
+    const bool off_edge = xpos > kWrapLow && xpos <= kWrapHigh && stop.xpos > kWrapLow && stop.xpos <= kWrapHigh;
+    if (!off_edge || stop.ypos == 0) return;
+    const int across = magnitude(stop.xpos - xpos);
+    const int left_y = magnitude(stop.ypos - ypos);
+    f.step_y = static_cast<int8_t>(sign(stop.ypos - ypos));
+    f.run_y = static_cast<int16_t>(left_y);
+    int left_x;
+    if (across <= kMapWidth / 2) {
+        // Straight to the stop; the last move arrives.
+        left_x = across;
+        f.step_x = static_cast<int8_t>(sign(stop.xpos - xpos));
+        f.run_x = static_cast<int16_t>(across);
+        const int longer = across > left_y ? across : left_y;
+        f.moves = static_cast<int16_t>(longer > 0 ? longer : 1);  // back from a breakdown: arrives at once
+    } else {
+        // Away from the stop to the edge; the last move wraps.
+        left_x = kMapWidth - across;
+        f.step_x = static_cast<int8_t>(-sign(stop.xpos - xpos));
+        f.moves = static_cast<int16_t>(f.step_x < 0 ? xpos - kWrapLow : kWrapHigh + 1 - xpos);
+        f.run_x = static_cast<int16_t>(f.moves - 1);
+    }
+    if ((left_x > left_y ? left_x : left_y) * kMilesPerPixel > w.planetable[p.type].range) return;
+    f.kind = FlightPlan::kPlanned;
+    f.since = since;
+    f.since_phase = phase;
+    f.base_x = static_cast<int16_t>(xpos);
+    f.base_y = static_cast<int16_t>(ypos);
+    f.stop_x = stop.xpos;
+    f.stop_y = stop.ypos;
+    const uint64_t t = tick_of_move(p.speed, phase, fp.period, static_cast<uint64_t>(f.moves));
+    f.arrival = t == kNoMove || t >= kNever - since ? kNever : static_cast<uint32_t>(since + t);
+}
+
+FlightPlan fresh_plan(const World& w, const FlightPlans& fp, int slot, int xpos, int ypos, uint32_t since,
+                      uint16_t phase)
+{
+    FlightPlan f;
+    make_plan(f, w, fp, slot, xpos, ypos, since, phase);
+    return f;
+}
+
+void plan_leg(World& w, FlightPlans& fp, int slot, uint32_t since, uint16_t phase)
+{
+    FlightPlan& f = fp.plan[slot];
+    const bool was_moving = f.kind != FlightPlan::kStanding;
+    const int16_t was_speed = f.speed;
+    if (f.kind == FlightPlan::kPlanned) unlink(fp, slot);
+    fp.moving.remove(slot);
+    fp.stepped.remove(slot);
+    make_plan(f, w, fp, slot, w.plane[slot].xpos, w.plane[slot].ypos, since, phase);
+    const bool moving = f.kind != FlightPlan::kStanding;
+    if (moving != was_moving || (moving && f.speed != was_speed)) fp.stairs_stale = true;
+    if (!moving) return;
+    fp.moving.add(slot);
+    if (f.kind == FlightPlan::kStepped) fp.stepped.add(slot);
+    else link(fp, slot);
+}
+
+// Every aircraft planned afresh from its record. During the loop, the
+// aircraft up to `moved_up_to` have made this tick's move.
+void plan_all(World& w, FlightPlans& fp, int moved_up_to)
+{
+    fp.wheel.fill(-1);
+    fp.moving.clear();
+    fp.stepped.clear();
+    fp.stairs_stale = true;
+    fp.period = w.max_speed_tick;
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        fp.plan[slot].kind = FlightPlan::kStanding;
+        if (slot <= moved_up_to) plan_leg(w, fp, slot, fp.tick, fp.phase);
+        else plan_leg(w, fp, slot, fp.tick - 1, fp.phase_before);
+    }
+    fp.built = true;
+    w.cache->changed_aircraft.clear();
+    w.cache->changed_routes.clear();
+}
+
+// The plans of every aircraft agree with plans made afresh from the records
+// (the checked build), movement tick `now` having been flown.
+void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t phase)
+{
+    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        const FlightPlan& f = fp.plan[slot];
+        const plane_struc& p = w.plane[slot];
+        FlightPlan held = f;
+        if (f.kind == FlightPlan::kPlanned) {
+            if (p.xpos != f.base_x || p.ypos != f.base_y) cache_disagrees("flight plan's position");
+            held = moved_on(fp, f, now, phase);
+        }
+        const int x = f.kind == FlightPlan::kPlanned ? held.base_x : p.xpos;
+        const int y = f.kind == FlightPlan::kPlanned ? held.base_y : p.ypos;
+        const FlightPlan fresh = fresh_plan(w, fp, slot, x, y, now, phase);
+        if (fresh.kind != held.kind || fp.moving.has(slot) != (fresh.kind != FlightPlan::kStanding) ||
+            fp.stepped.has(slot) != (fresh.kind == FlightPlan::kStepped) ||
+            (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed))
+            cache_disagrees("flight plan");
+        // A direction with no pixels left along it is no direction.
+        if (fresh.kind == FlightPlan::kPlanned &&
+            (fresh.arrival != held.arrival || fresh.moves != held.moves || fresh.run_x != held.run_x ||
+             fresh.run_y != held.run_y || (fresh.run_x > 0 && fresh.step_x != held.step_x) ||
+             (fresh.run_y > 0 && fresh.step_y != held.step_y)))
+            cache_disagrees("flight plan's arrival");
+    }
+}
+
+// Where a planned aircraft is one move before the end of its stretch, into its record.
+void place_before_last_move(World& w, const FlightPlan& f, int slot)
+{
+    const int moved = f.moves - 1;
+    w.plane[slot].xpos = static_cast<int16_t>(f.base_x + f.step_x * (moved < f.run_x ? moved : f.run_x));
+    w.plane[slot].ypos = static_cast<int16_t>(f.base_y + f.step_y * (moved < f.run_y ? moved : f.run_y));
+}
+
+void build_stairs(FlightPlans& fp)
+{
+    int n = 0;
+    int fastest = -1;
+    for (int word = static_cast<int>(fp.moving.bits.size()) - 1; word >= 0; --word) {
+        uint64_t b = fp.moving.bits[word];
+        while (b != 0) {
+            const int slot = word * 64 + 63 - __builtin_clzll(b);
+            b &= ~(uint64_t{1} << (slot & 63));
+            if (fp.plan[slot].speed <= fastest) continue;
+            fastest = fp.plan[slot].speed;
+            fp.stair[n++] = static_cast<int16_t>(slot);
+        }
+    }
+    fp.stairs = static_cast<int16_t>(n);
+    fp.stairs_stale = false;
+}
+
+// The last move of a stretch, or the move of a stepped aircraft: a stretch
+// straight to its stop arrives, measured one pixel short as every move is.
+Leg last_move(World& w, const FlightPlan& f, int slot)
+{
+    plane_struc& p = w.plane[slot];
+    if (f.kind != FlightPlan::kPlanned || f.run_x > f.moves || (f.stop_x - f.base_x) != f.step_x * f.run_x)
+        return step_toward_stop(w, p);
+    store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos));
+    p.xpos = f.stop_x;
+    p.ypos = f.stop_y;
+    return Leg::kArrived;
+}
+
+// The shared distance results as the last aircraft to move this tick left
+// them, when it was a planned aircraft in mid-stretch: the distance before its move.
+void measure_last_mover(World& w, FlightPlans& fp, int after_slot, uint16_t phase)
+{
+    if (fp.stairs_stale) build_stairs(fp);
+    for (int i = 0; i < fp.stairs; ++i) {
+        const int slot = fp.stair[i];
+        const FlightPlan& f = fp.plan[slot];
+        if (f.speed < phase) continue;
+        // Aircraft whose move was stepped measured for themselves.
+        if (slot <= after_slot) return;
+        const FlightPlan g = moved_on(fp, f, fp.tick - 1, 0);
+        store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, g.base_x, g.base_y));
+        return;
+    }
+}
+
+// Brings the plans up to date with what changed since the last movement tick.
+void take_in_changes(World& w, FlightPlans& fp)
+{
+    RulesCache& c = *w.cache;
+    if (!c.changed_routes.empty()) {
+        for (int slot = 0; slot < kPlaneSlots; ++slot) {
+            const int route = w.plane[slot].route;
+            if (route >= 1 && route <= kRouteSlots && c.changed_routes.has(route - 1)) c.changed_aircraft.add(slot);
+        }
+        c.changed_routes.clear();
+    }
+    c.changed_aircraft.for_each([&](int slot) {
+        FlightPlan& f = fp.plan[slot];
+        // A record whose position the change left alone may still lag behind its aircraft.
+        const plane_struc& p = w.plane[slot];
+        if (f.kind == FlightPlan::kPlanned && p.xpos == f.base_x && p.ypos == f.base_y)
+            rebase(w, fp, f, slot, fp.tick, fp.phase);
+        plan_leg(w, fp, slot, fp.tick, fp.phase);
+    });
+    c.changed_aircraft.clear();
+}
+
+}  // namespace
+
+uint64_t moves_within(int speed, int phase, int period, uint64_t n)
+{
+    if (speed < 0) return 0;
+    if (period <= 1 || speed >= period - 1) return n;
+    const int p = start_phase(phase, period);
+    const uint64_t rest_of_period = static_cast<uint64_t>(period - 1 - p);
+    const uint64_t early = speed > p ? static_cast<uint64_t>(speed - p) : 0;  // moves before the next phase 0
+    if (n <= rest_of_period) return n < early ? n : early;
+    const uint64_t later = n - rest_of_period;
+    const uint64_t per_period = static_cast<uint64_t>(speed) + 1;
+    const uint64_t tail = later % static_cast<uint64_t>(period);
+    return early + later / static_cast<uint64_t>(period) * per_period + (tail < per_period ? tail : per_period);
+}
+
+uint64_t tick_of_move(int speed, int phase, int period, uint64_t n)
+{
+    if (speed < 0) return kNoMove;
+    if (period <= 1 || speed >= period - 1) return n;
+    const int p = start_phase(phase, period);
+    const uint64_t rest_of_period = static_cast<uint64_t>(period - 1 - p);
+    const uint64_t early = speed > p ? static_cast<uint64_t>(speed - p) : 0;
+    if (n <= early) return n;
+    const uint64_t later = n - early;
+    const uint64_t per_period = static_cast<uint64_t>(speed) + 1;
+    const uint64_t periods = (later - 1) / per_period;
+    return rest_of_period + periods * static_cast<uint64_t>(period) + (later - periods * per_period);
+}
+
+void catch_up_flights(World& w)
+{
+    if (w.cache == nullptr) return;
+    FlightPlans& fp = w.cache->flights;
+    if (!fp.built || !fp.lagging) return;
+    fp.moving.for_each([&](int slot) {
+        FlightPlan& f = fp.plan[slot];
+        if (f.kind != FlightPlan::kPlanned) return;
+        if (fp.in_tick < 0 || slot < fp.in_tick) rebase(w, fp, f, slot, fp.tick, fp.phase);
+        // The aircraft after the one being stepped have not made this tick's move yet.
+        else if (slot > fp.in_tick) rebase(w, fp, f, slot, fp.tick - 1, fp.phase_before);
+    });
+    fp.lagging = fp.in_tick >= 0;
+}
+
+void fly_planned_legs(World& w, uint16_t phase_before)
+{
+    RulesCache& c = *w.cache;
+    FlightPlans& fp = c.flights;
+    const uint16_t phase = w.speed_tick;
+
+    // The plans as of the last movement tick: planned afresh when there are
+    // none, when the cadence changed (a faster aircraft counted at the month
+    // end) or the phase was set from outside; otherwise with the changes.
+    if (fp.built && (fp.period != w.max_speed_tick || fp.phase != phase_before)) {
+        catch_up_flights(w);
+        fp.built = false;
+    }
+    if (!fp.built) {
+        fp.phase = phase_before;
+        plan_all(w, fp, kPlaneSlots);
+    } else {
+        take_in_changes(w, fp);
+    }
+    const uint32_t tick = ++fp.tick;
+    fp.phase_before = phase_before;
+    fp.phase = phase;
+    fp.lagging = true;
+
+    // The aircraft with something to do this tick, in slot order: those whose
+    // stretch ends and those stepped pixel by pixel.
+    SlotSet<kPlaneSlots> due;
+    const auto collect = [&] {
+        due = fp.stepped;
+        for (int s = fp.wheel[tick % FlightPlans::kWheel]; s >= 0; s = fp.plan[s].next)
+            if (fp.plan[s].arrival == tick) due.add(s);
+    };
+    collect();
+    int last_stepped = -1;  // the last aircraft whose move was stepped
+    int last_rules = -1;    // the last aircraft whose arrival or range failure ran
+    for (int slot = due.next(0); slot >= 0; slot = due.next(slot + 1)) {
+        const FlightPlan& f = fp.plan[slot];
+        if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
+        // The last move of a stretch starts one move short of its end.
+        if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
+        fp.in_tick = static_cast<int16_t>(slot);
+        const Leg leg = last_move(w, f, slot);
+        last_stepped = slot;
+        if (leg == Leg::kFlying) {
+            plan_leg(w, fp, slot, tick, phase);
+            continue;
+        }
+        w.count = static_cast<int16_t>(slot);
+        last_rules = slot;
+        const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
+        if (!changed_any) {
+            plan_leg(w, fp, slot, tick, phase);
+            c.changed_aircraft.remove(slot);
+            continue;
+        }
+        // The bank, a notice or a route given up may have changed any aircraft.
+        plan_all(w, fp, slot);
+        collect();
+    }
+    fp.in_tick = -1;
+    measure_last_mover(w, fp, last_stepped, phase);
+    // `count` names the last slot, unless the rules run for it changed it.
+    if (last_rules != kPlaneSlots - 1) w.count = kPlaneSlots - 1;
+    if (kCheckCaches) check_plans(w, fp, tick, phase);
+}
+
+}  // namespace vx
