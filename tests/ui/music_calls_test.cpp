@@ -160,7 +160,7 @@ TEST(MusicCalls, EachSiteSizeAnnouncesItsRightsWithItsOwnTune)
             site_struc& site = h.w.site[20];
             site.rating = c.rating;
             site.rights = {1, 0, 0, 0};
-            const std::string path = (std::filesystem::temp_directory_path() / "velantrix-site-tune.wav").string();
+            const std::string path = (std::filesystem::temp_directory_path() / ("velantrix-site-tune-" + std::to_string(getpid()) + ".wav")).string();
             ASSERT_TRUE(h.platform.record_audio(path));
             frontend_of(h.w).show_new_site(h.w, 20);  // 240 passes of the wait, about twelve seconds
             h.script("wait 120\n");
