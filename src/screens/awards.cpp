@@ -21,15 +21,18 @@ constexpr int16_t kRulesTop[2] = {70, 72}, kRulesBottom[2] = {126, 128};
 constexpr int16_t kStoryY = 136;
 // The columns of the rankings, in characters from the text's left margin.
 constexpr int kColumns[3] = {0, 17, 33};
+// A name stands half a space after its "1.": a whole space would run
+// "International" of the middle column into the "1." of the third.
+constexpr int16_t kNameOffset = 15;
 
 constexpr const char* kStory =
     "By our leading air correspondent: the airline/"
     "industry is once again in uproar over the awards/"
-    "it hands out to itself. Angry pilots jammed the/"
+    "that it gives itself. Angry pilots jammed the/"
     "switchboards of the large aviation companies to/"
-    "protest at the cost of the ceremony, which they/"
-    "say would have bought new uniforms for every/"
-    "crew in the land. The winners declined comment.";
+    "protest against the cost of the ceremony, which/"
+    "they say would have bought new uniforms for/"
+    "every crew in the land. No winner would comment.";
 
 void draw_awards(Shell& s)
 {
@@ -47,7 +50,7 @@ void draw_awards(Shell& s)
             text_printer(s, place, x, y, 1);
             const int airline = (*rankings[col])[static_cast<size_t>(rank)];
             if (airline >= 1 && airline <= kAirlines)
-                text_printer(s, kAwardNames[airline - 1], static_cast<int16_t>(x + 18), y, 1);
+                text_printer(s, kAwardNames[airline - 1], static_cast<int16_t>(x + kNameOffset), y, 1);
         }
     }
     for (int16_t y : kRulesBottom) draw_line(*s.gfx, kRuleLeft, y, kRuleRight, y, kRuleColour);

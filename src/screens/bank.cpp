@@ -14,8 +14,9 @@ namespace vx {
 namespace {
 
 // ---- the loan dialog ----
-constexpr int16_t kLoanBoxX = 8, kLoanBoxY = 40, kLoanBoxXSize = 296, kLoanBoxRows = 5;
-constexpr int16_t kLoanTextX = 28, kLoanTitleY = 50, kLoanLabelsY = 66, kLoanValuesX = 178;
+// The box stands below the manager behind his grille (the top 72 rows of the picture).
+constexpr int16_t kLoanBoxX = 8, kLoanBoxY = 88, kLoanBoxXSize = 296, kLoanBoxRows = 4;
+constexpr int16_t kLoanTextX = 28, kLoanTitleY = 98, kLoanLabelsY = 114, kLoanValuesX = 178;
 constexpr const char* kLoanTitle = "BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok";
 constexpr const char* kLoanHotkeys = "              A   S         I   D         O";
 constexpr const char* kLoanLabels =
@@ -50,8 +51,9 @@ void draw_loan(Shell& s, const LoanDialog& d)
 // ---- the empty account ----
 // The box stands below the manager behind his grille, whose scene is drawn at y 8-71.
 constexpr int16_t kEmptyBoxX = 8, kEmptyBoxY = 88, kEmptyBoxXSize = 296, kEmptyBoxRows = 4;
-constexpr int16_t kEmptyTextX = 22, kEmptyTitleY = 98, kEmptyLogoX = 234, kEmptyLogoY = 100;
-constexpr int16_t kEmptyLinesY = 120;
+// The logo on the title's line; the text below starts clear of it, one line after another.
+constexpr int16_t kEmptyTextX = 22, kEmptyTitleY = 98, kEmptyLogoX = 234, kEmptyLogoY = 98;
+constexpr int16_t kEmptyTroubleY = 114, kEmptyLinesY = 121;
 constexpr int kBankSceneAnimation = 14;
 constexpr int16_t kBankSceneTimer = 40;
 
@@ -89,7 +91,7 @@ void show_empty_account(Shell& s, int airline, const char* const* lines, int cou
         s.black_white = 1;
         prt_logo(s, static_cast<int16_t>(airline), kEmptyLogoX, kEmptyLogoY);
         s.black_white = 0;
-        text_printer(s, "Your company is in serious financial difficulty.", kEmptyTextX, kEmptyLinesY - 9, 0);
+        text_printer(s, "Your company is in serious financial difficulty.", kEmptyTextX, kEmptyTroubleY, 0);
         for (int i = 0; i < count; ++i)
             text_printer(s, lines[i], kEmptyTextX, static_cast<int16_t>(kEmptyLinesY + 7 * i), 0);
     };

@@ -12,7 +12,9 @@ namespace vx {
 
 namespace {
 
-constexpr int16_t kTitleX = 10, kTitleY = 7;
+// The title in a framed box across the top, above the board.
+constexpr int16_t kTitleBoxX = 8, kTitleBoxY = 8, kTitleBoxXSize = 296;
+constexpr int16_t kTitleX = 12, kTitleY = 16;
 constexpr int16_t kLogoX = 93, kLogoY = 72;
 // The slogan in the 16-pixel font, 9 pixels a character, centred on the board.
 constexpr int16_t kSloganX = 67, kSloganY = 114, kCursorY = 126, kCharStep = 9;
@@ -20,7 +22,7 @@ constexpr int16_t kSloganX = 67, kSloganY = 114, kCursorY = 126, kCharStep = 9;
 void draw_slogan(Shell& s, int airline, const Slogan& slogan, int cursor)
 {
     draw_grass_picture(s);
-    draw_longbox(s, 8, 8, kCommandBarTiles);
+    draw_box(s, kTitleBoxX, kTitleBoxY, kTitleBoxXSize, 0, kMessageTiles);
     text_printer(s, "SET AD CAMPAIGN SLOGAN   Type or Press Enter to Exit", kTitleX, kTitleY, 0);
     s.black_white = 1;
     prt_logo32(s, static_cast<int16_t>(airline), kLogoX, kLogoY);

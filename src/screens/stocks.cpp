@@ -19,10 +19,6 @@ constexpr int kCellWidth = 66, kCellHeight = 14;
 constexpr int16_t kCellX = 62, kCellY = 151;
 constexpr int16_t kMarkX = 54;
 
-// From here each caption of the title lies over its click area.
-constexpr int16_t kTitleX = 10;
-constexpr const char* kStockTitle = "BUY AND SELL STOCK   Use Cursor Keys  Act  Exit";
-constexpr const char* kStockHotkeys = "B       S                             A    E";
 
 constexpr int16_t kTableBoxX = 8, kTableBoxY = 100, kTableBoxXSize = 296, kTableBoxRows = 5;
 constexpr int16_t kLabelX = 14, kModeY = 116, kLogoX = 58, kLogoY = 116, kPriceY = 133;
@@ -37,8 +33,8 @@ void draw_stocks(Shell& s, const StockDialog& d)
     World& w = s.w;
     draw_grass_picture(s);
     draw_longbox(s, 8, 8, kCommandBarTiles);
-    text_printer(s, kStockTitle, kTitleX, 7, 0);
-    text_printer(s, kStockHotkeys, kTitleX, 7, 1);
+    text_printer(s, kStockTitle, kStockTitleX, 7, 0);
+    text_printer(s, kStockHotkeys, kStockTitleX, 7, 1);
 
     draw_box(s, kTableBoxX, kTableBoxY, kTableBoxXSize, kTableBoxRows, kMessageTiles);
     const bool buying = d.mode == kShareBuy;

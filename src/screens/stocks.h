@@ -8,6 +8,12 @@ namespace vx {
 
 struct Shell;
 
+// The title line. From x 17 every letter of "BUY AND", "SELL STOCK", "Act" and
+// "Exit" falls inside the click area of its key (x 0-55, 56-130, 236-267, 268-320).
+constexpr int16_t kStockTitleX = 17;
+constexpr const char* kStockTitle = "BUY AND SELL STOCK   Use Cursor Keys  Act  Exit";
+constexpr const char* kStockHotkeys = "B       S                             A    E";
+
 // A click at screen pixel (x, y): the title captions act as their keys, a cell
 // of the table is selected and acted on. Returns false when the dialog is left.
 bool stock_dialog_click(World& w, StockDialog& dialog, int x, int y);

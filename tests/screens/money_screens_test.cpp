@@ -9,11 +9,14 @@
 #include <string>
 
 #include "finance/accounts.h"
+#include "finance/books_fixture.h"
 #include "finance/awards.h"
 #include "finance/loans.h"
 #include "finance/marketing.h"
 #include "finance/shares.h"
 #include "kit/quantity.h"
+#include "save/savegame.h"
+#include "kit/toolkit.h"
 #include "screens/bank.h"
 #include "screens/graphs.h"
 #include "screens/marketing.h"
@@ -23,28 +26,10 @@
 namespace vx::test {
 namespace {
 
-// The bank's picture and scene come with the announcements; until then a plain
-// stand-in of each, found before the game's files, lets the bank screens run
-// without the file-missing screen.
-struct BankStandIns {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("vx_money_" + std::to_string(::getpid()) + "_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    explicit BankStandIns(Harness& h)
-    {
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "bank.squ", std::ios::binary) << std::string("\xFF\x00", 2);
-        std::ofstream(dir / "bank.ega", std::ios::binary) << std::string(10240, '\0');
-        h.s.assets.search_dirs = {dir.string(), VELANTRIX_ASSETS};
-    }
-    ~BankStandIns() { std::filesystem::remove_all(dir); }
-};
-
 // A world of one human airline (VX) and three computer ones, with no aircraft,
 // routes or landing rights anywhere, so that each test adds what it needs.
 struct MoneyScreens : ::testing::Test {
     Harness h;
-    BankStandIns stand_ins{h};
 
     void SetUp() override
     {
@@ -184,23 +169,23 @@ TEST_F(MoneyScreens, LoanDialogShowsTheMaximumAndRefusesTheFourthAdd)
     w.term[0] = 0;
     ASSERT_TRUE(h.run("key a\nkey a\nkey a\nkey a\nshot x\nkey o\n", [&] { obtain_loan(h.s); }));
     // The last drawing, after the refused fourth "a".
-    EXPECT_TRUE(printed("BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok", 28, 50));
-    EXPECT_TRUE(printed("Current Loan:", 28, 66));
-    EXPECT_TRUE(number(300000, 178, 66));
-    EXPECT_TRUE(printed("Maximum Loan:", 28, 73));
-    EXPECT_TRUE(number(300000, 178, 73));
-    EXPECT_TRUE(number(12, 178, 80));  // 1946's rate
-    EXPECT_TRUE(number(5, 178, 87));   // the first loan's term
-    EXPECT_TRUE(number(300000 * 12 / 100 + 60000, 178, 94));
-    EXPECT_TRUE(number(301000, 178, 101));
-    EXPECT_TRUE(number(300000, 178, 108));
+    EXPECT_TRUE(printed("BANK LOAN     Add-Sub Loan  Inc-Dec Term  Ok", 28, 98));
+    EXPECT_TRUE(printed("Current Loan:", 28, 114));
+    EXPECT_TRUE(number(300000, 178, 114));
+    EXPECT_TRUE(printed("Maximum Loan:", 28, 121));
+    EXPECT_TRUE(number(300000, 178, 121));
+    EXPECT_TRUE(number(12, 178, 128));  // 1946's rate
+    EXPECT_TRUE(number(5, 178, 135));   // the first loan's term
+    EXPECT_TRUE(number(300000 * 12 / 100 + 60000, 178, 142));
+    EXPECT_TRUE(number(301000, 178, 149));
+    EXPECT_TRUE(number(300000, 178, 156));
     EXPECT_EQ(w.debt[0], 300000);
     EXPECT_EQ(w.cur.inc_loan[0], 300000);
 
     // Opened again: nothing more may be borrowed; a click on "Sub" repays 100,000.
-    ASSERT_TRUE(h.run("key a\nclick 138 50\nkey o\n", [&] { obtain_loan(h.s); }));
-    EXPECT_TRUE(number(0, 178, 73));
-    EXPECT_TRUE(number(0, 178, 108));  // the repayment takes nothing below 0
+    ASSERT_TRUE(h.run("key a\nclick 138 98\nkey o\n", [&] { obtain_loan(h.s); }));
+    EXPECT_TRUE(number(0, 178, 121));
+    EXPECT_TRUE(number(0, 178, 156));  // the repayment takes nothing below 0
     EXPECT_EQ(w.debt[0], 200000);
     EXPECT_EQ(w.bank[0], 201000);
     EXPECT_EQ(w.cur.exp_loan[0], 100000);
@@ -224,9 +209,9 @@ TEST_F(MoneyScreens, EmptyAccountShowsTheVerdictThenTheBankSceneAndAKey)
         show_empty_account(h.s, 1, lines, 2, true);
     }));
     EXPECT_TRUE(printed("BANK ACCOUNT EMPTY", 22, 98));
-    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 111));
-    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 120));
-    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 127));
+    EXPECT_TRUE(printed("Your company is in serious financial difficulty.", 22, 114));
+    EXPECT_TRUE(printed("The Bank has agreed to a loan. However they", 22, 121));
+    EXPECT_TRUE(printed("suggest you review finances immediately.", 22, 128));
 }
 
 TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
@@ -242,7 +227,7 @@ TEST_F(MoneyScreens, FourthEmergencyOfTheMonthShutsTheAirlineAfterAKey)
     EXPECT_EQ(w.game_finished, 1);
     EXPECT_EQ(w.game_finished_reason, 1);
     ASSERT_TRUE(look_back_for("BANK ACCOUNT EMPTY", 22, 98));
-    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 120));
+    EXPECT_TRUE(printed("The Bank calls in all loans.", 22, 121));
 }
 
 // ---------------------------------------------------------------- the stock market
@@ -257,7 +242,7 @@ TEST_F(MoneyScreens, StockTableInBothModes)
     w.debt[1] = 500000;
     w.player_lprofit[1] = 300000;  // TGI is worth 2,400,000
     ASSERT_TRUE(h.run("key e\n", [&] { obtain_stocks(h.s); }));
-    EXPECT_TRUE(printed("BUY AND SELL STOCK   Use Cursor Keys  Act  Exit", 10, 7));
+    EXPECT_TRUE(printed(kStockTitle, kStockTitleX, 7));
     EXPECT_TRUE(printed("SELL", 14, 116));
     EXPECT_TRUE(printed("Price", 14, 133));
     EXPECT_TRUE(number(100000 / 160, 62, 133));
@@ -281,6 +266,54 @@ TEST_F(MoneyScreens, StockTableInBothModes)
     EXPECT_TRUE(number(110000 / 160, 62, 133));
     EXPECT_TRUE(number(2640000 / 100, 128, 133));
     EXPECT_TRUE(printed("*", 54 + 2 * 66, 151));  // buying has a single row
+}
+
+// The title's captions are clicked through fixed areas of the screen: every lit
+// pixel of each caption, drawn in the game's own font, must act as its key, and
+// "Use Cursor Keys" as none.
+TEST(StockTitle, EveryLetterOfACaptionActsAsItsKey)
+{
+    Harness h;
+    h.prepare();
+    struct Word {
+        int first, count;
+        char key;  // 0: not a caption
+    };
+    const Word words[] = {{0, 7, 'b'}, {8, 10, 's'}, {21, 15, 0}, {38, 3, 'a'}, {43, 4, 'e'}};
+    for (const Word& word : words) {
+        const std::string text = std::string(kStockTitle).substr(static_cast<size_t>(word.first),
+                                                                  static_cast<size_t>(word.count));
+        cls(h.ed);
+        text_printer(h.s, text.c_str(), static_cast<int16_t>(kStockTitleX + 6 * word.first), 7, 0);
+        int lit = 0;
+        for (int x = 0; x < 320; ++x) {
+            bool ink = false;
+            for (int y = 0; y < 16; ++y) ink = ink || h.logical(x, y) != 0;
+            if (!ink) continue;
+            ++lit;
+            std::unique_ptr<World> world = books::fresh_world();
+            World& w = *world;
+            books::BooksFrontend ui;
+            w.frontend = &ui;
+            w.player_type = {kHuman, kComputer, kComputer, kComputer};
+            w.player = 1;
+            StockDialog d;  // selling, on VX's own 100 shares
+            d.mode = word.key == 's' ? kShareBuy : kShareSell;
+            const bool stays = stock_dialog_click(w, d, x, 14);
+            switch (word.key) {
+            case 'b': EXPECT_EQ(d.mode, kShareBuy) << text << " at x " << x; break;
+            case 's': EXPECT_EQ(d.mode, kShareSell) << text << " at x " << x; break;
+            case 'e': EXPECT_FALSE(stays) << text << " at x " << x; break;
+            case 'a': EXPECT_EQ(ui.quantity_maxima.size(), 1u) << text << " at x " << x; break;
+            default:
+                EXPECT_TRUE(stays) << text << " at x " << x;
+                EXPECT_EQ(d.mode, kShareSell) << text << " at x " << x;
+                EXPECT_TRUE(ui.quantity_maxima.empty()) << text << " at x " << x;
+                break;
+            }
+        }
+        EXPECT_GT(lit, 0) << text;
+    }
 }
 
 TEST_F(MoneyScreens, SellingThenBuyingThroughTheNumberBoxAndTheConfirmation)
@@ -415,9 +448,11 @@ TEST_F(MoneyScreens, AwardsRankTiesInAirlineOrder)
         const int y = 91 + 9 * r;
         const std::string place = std::to_string(r + 1) + ".";
         EXPECT_TRUE(printed(place + "               " + place + "              " + place, 20, y));
-        EXPECT_TRUE(printed(turnover[r], 38, y));
-        EXPECT_TRUE(printed(fleet[r], 140, y));
-        EXPECT_TRUE(printed(routes[r], 236, y));
+        // Each name half a space after its place, so that the middle column's
+        // "International" stays clear of the third column's place.
+        EXPECT_TRUE(printed(turnover[r], 35, y));
+        EXPECT_TRUE(printed(fleet[r], 137, y));
+        EXPECT_TRUE(printed(routes[r], 233, y));
     }
 }
 
@@ -489,6 +524,7 @@ TEST_F(MoneyScreens, SloganBackspaceAndDelete)
     keys += "delete\nkey x\nkey y\nenter\n";
     ASSERT_TRUE(h.run(keys, [&] { set_slogan(h.s); }));
     EXPECT_STREQ(w.slogan[0].data(), "ABCDEFGHIJKLMNOPQRSy");
+    EXPECT_TRUE(printed("SET AD CAMPAIGN SLOGAN   Type or Press Enter to Exit", 12, 16));
 }
 
 TEST_F(MoneyScreens, WagesKeysAndCaptions)
@@ -665,42 +701,81 @@ TEST_F(MoneyScreens, FleetChartBarsCountsAndMaximum)
 
 // ---------------------------------------------------------------- a player at the controls
 
+// A game in its first month, as a player would have it who bought two DC-4s to
+// lend the bank security (in October 1946 the starting DC-3 and the home base are
+// worth 12,000, no step of 100,000), in which TGI has put 20 shares on the market
+// and INT has a million in the bank to buy shares offered to it.
+void save_first_month_with_security()
+{
+    auto world = std::make_unique<World>();
+    World& w = *world;
+    init_world(w);
+    w.player_type = {kHuman, kComputer, kComputer, kComputer};
+    for (int slot : {10, 11}) {
+        ASSERT_EQ(w.plane[slot].owner, 0);
+        w.plane[slot] = w.plane[0];
+        w.plane[slot].type = 1;  // DC-4
+        w.plane[slot].worth = 160000;
+        w.plane[slot].year_made = 1946;
+    }
+    w.public_shares[1] = 20;
+    w.bank[2] = 1000000;
+    ASSERT_EQ(w.bank[0], 100000);
+    ASSERT_EQ(w.bank[1], 100000);
+    ASSERT_EQ(w.wages_level[0], 12);
+    ASSERT_EQ(w.comfort[0], 0);
+    ASSERT_TRUE(savegame(w, "GAMEA.VLX").ok());
+}
+
+// Started as a new player would: the title, the introduction, the saved game
+// loaded from the game menu, then the bank, the market, the charts and the
+// statement, advertising and the slogan, the pay and the services, each through
+// its own keys. A key that a screen failed to take would go on to the next
+// screen's menu and spoil every figure after it.
 TEST(MoneyPlay, ANewPlayerRunsTheMoneyOfTheAirline)
 {
+    InTempDir in_dir;
+    save_first_month_with_security();
     Harness h;
-    BankStandIns stand_ins{h};
-    std::string input = "key 3\n" + kPastIntro + "key space\nwait 5\n";
-    // The bank: a loan is asked for and repaid (in 1946 one aircraft and the home
-    // base are no security for a step of 100,000), then 10 own shares are sold to
-    // the market and 5 bought back.
-    input += "key b\nkey l\nkey a\nkey s\nkey i\nkey o\n";
-    input += "key s\nkey a\nkey 1\nkey 0\nenter\nkey y\nwait 250\nkey e\n";
-    input += "key s\nkey b\nkey a\nkey 5\nenter\nkey y\nkey e\nkey space\n";
-    // Finances: an advertising budget and a slogan, the pay, every chart and the statement.
-    input += "key f\nkey a\nkey a\nkey 1\nkey 2\nkey 0\nkey 0\nenter\n";
-    input += "key s\nkey h\nkey i\nenter\n";
-    input += "key w\nkey i\nkey o\n";
-    input += "key m\nkey k\nkey y\nkey k\nkey v\nkey k\nkey f\nkey k\nkey b\nkey k\nkey space\n";
-    // Planes: the in-flight services.
-    input += "key p\nkey c\nkey 3\nkey o\nkey space\nquit\n";
+    std::string input = "key 3\n" + kPastIntro + "key 1\nkey y\nwait 200\nkey space\n";
+    // The bank: the maximum is 330,000 less the rest, 300,000; two steps are borrowed
+    // and one repaid, and the term goes from 5 to 6 years.
+    input += "key b\nkey l\nkey a\nkey a\nkey s\nkey i\nkey o\n";
+    // The market: 10 of TGI's shares bought at 110,000 / 120 = 916 each, then sold
+    // at 100,000 / 120 = 833 each; TGI cannot pay for them, INT can.
+    input += "key s\nkey b\nright\nkey a\nkey 1\nkey 0\nenter\nkey y\n";
+    input += "key s\nkey a\nkey 1\nkey 0\nenter\nkey y\nwait 250\nkey e\nkey space\n";
+    // Finances: the four charts and the statement, each closed by a key.
+    input += "key f\nkey m\nkey k\nkey y\nkey k\nkey v\nkey k\nkey f\nkey k\nkey b\nkey k\n";
+    // An annual budget of 12,000, and a slogan (the advertising box closes after it).
+    input += "key a\nkey a\nkey 1\nkey 2\nkey 0\nkey 0\nkey 0\nenter\nkey s\nkey F\nkey L\nkey Y\nenter\n";
+    // The pay up twice and down once; Planes: services 1, 2 and 8.
+    input += "key w\nkey i\nkey i\nkey d\nkey o\nkey space\n";
+    input += "key p\nkey c\nkey 1\nkey 2\nkey 8\nkey o\nkey space\nquit\n";
     h.s.seed = 1;
     h.play(input);
     World& w = h.w;
     ASSERT_EQ(w.player_type[0], kHuman);
-    EXPECT_EQ(w.debt[0], 0);
-    EXPECT_EQ(w.shares_owned[0][0], 105);
-    EXPECT_EQ(w.public_shares[0], 5);
-    EXPECT_EQ(w.ad_annual[0], 1200);
-    EXPECT_EQ(w.slogan[0][0], 'h');
-    EXPECT_EQ(w.slogan[0][1], 'i');
+    ASSERT_EQ(w.plane[11].worth, 160000);  // the saved game was loaded
+    EXPECT_EQ(w.debt[0], 100000);
+    EXPECT_EQ(w.term[0], 6);
+    EXPECT_EQ(w.capital_repayment[0], 100000 / 6);
+    EXPECT_EQ(w.cur.inc_loan[0], 200000);
+    EXPECT_EQ(w.cur.exp_loan[0], 100000);
+    EXPECT_EQ(w.shares_owned[0][1], 0);
+    EXPECT_EQ(w.shares_owned[2][1], 10);
+    EXPECT_EQ(w.public_shares[1], 10);
+    EXPECT_EQ(w.bank[0], 100000 + 200000 - 100000 - 10 * 916 + 10 * 833);
+    EXPECT_EQ(w.ad_annual[0], 12000);
+    EXPECT_EQ(std::string(w.slogan[0].data(), 3), "FLY");
     EXPECT_EQ(w.wages_level[0], 13);
-    EXPECT_EQ(w.comfort[0] & 4, 4);
+    EXPECT_EQ(w.comfort[0], 131);
+    EXPECT_EQ(w.game_finished, 0);
 }
 
 TEST(MoneyPlay, AComputerAirlinesServicesAndBankStayClosed)
 {
     Harness h;
-    BankStandIns stand_ins{h};
     // TGI in view: Planes -> Comfort does nothing and the Bank menu closes at the next key.
     h.play("key 3\n" + kPastIntro + "key space\nwait 5\nkey 2\nkey p\nkey c\nkey 1\nkey 2\nkey space\n"
            "key b\nkey l\nkey a\nkey s\nkey a\nkey 5\nenter\nquit\n");
