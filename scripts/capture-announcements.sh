@@ -97,7 +97,7 @@ PY
   echo "key 3"; echo "enter"; echo "enter"; echo "enter"
   echo "key 1"; echo "key y"; echo "wait 200"   # load GAMEA.VLX from the game menu
   echo "key space"; echo "key x"; echo "key z"; echo "key 8"
-  for n in 1 2 3 4 5 6; do echo "wait 100"; echo "shot end_shut_down_$n"; done
+  for n in 1 2 3 4 5 6; do echo "wait 100"; echo "shot end_shut_down_$n"; echo "key q"; done
   echo "quit"
 } > "$work/fail.txt"
 play "$work/fail.txt"

@@ -205,7 +205,28 @@ void prt_sprite(Ed& ed, uint16_t page)
 
 // ---------------------------------------------------------------- the pointer
 
-void prt_mouse(Ed& ed)
+namespace {
+
+// Saves the block around the toggle position from the page at `page`.
+void save_block(Ed& ed, uint16_t page)
+{
+    const int width = clip_width(ed);
+    const int height = clip_height(ed);
+    int left = std::min(std::max(ed.toggle_mouse_x - 8, 0), width - kBlockRows);
+    left = std::max(left, 0) & ~7;
+    int top = std::min(std::max(ed.toggle_mouse_y - 16, 0), height - kBlockRows);
+    top = std::max(top, 0);
+    ed.ReplaceAddr = static_cast<uint16_t>(top * kRowBytes + left / 8);
+    for (int p = 0; p < 4; ++p)
+        for (int r = 0; r < kBlockRows; ++r)
+            for (int b = 0; b < kBlockBytes; ++b)
+                vram_at(ed, p, kPointerSaveOffset + static_cast<uint32_t>(r * kBlockBytes + b)) =
+                    vram_at(ed, p, page + ed.ReplaceAddr + static_cast<uint32_t>(r * kRowBytes + b));
+    ed.block_saved = true;
+}
+
+// Frame 0 of the pointer sheet at the toggle position on the page at `page`.
+void draw_pointer(Ed& ed, uint16_t page)
 {
     if (ed.mouse_on == 0 || ed.display_mouse == 0) return;
     SPR_struc s;
@@ -217,36 +238,36 @@ void prt_mouse(Ed& ed)
     s.Framesize = 160;
     s.Image = ed.mouse_sheet;
     ed.Sprite = s;
-    prt_sprite(ed, ed.PhysicalPageOffset);
+    prt_sprite(ed, page);
 }
 
-void grabmouseblock(Ed& ed)
+}  // namespace
+
+void prt_mouse(Ed& ed) { draw_pointer(ed, ed.PhysicalPageOffset); }
+
+void grabmouseblock(Ed& ed) { save_block(ed, ed.PhysicalPageOffset); }
+
+void pointer_to_log(Ed& ed)
 {
-    const int width = clip_width(ed);
-    const int height = clip_height(ed);
-    int left = std::min(std::max(ed.toggle_mouse_x - 8, 0), width - kBlockRows);
-    left = std::max(left, 0) & ~7;
-    int top = std::min(std::max(ed.toggle_mouse_y - 16, 0), height - kBlockRows);
-    top = std::max(top, 0);
-    ed.ReplaceAddr = static_cast<uint16_t>(ed.PhysicalPageOffset + top * kRowBytes + left / 8);
-    for (int p = 0; p < 4; ++p)
-        for (int r = 0; r < kBlockRows; ++r)
-            for (int b = 0; b < kBlockBytes; ++b)
-                vram_at(ed, p, kPointerSaveOffset + static_cast<uint32_t>(r * kBlockBytes + b)) =
-                    vram_at(ed, p, ed.ReplaceAddr + static_cast<uint32_t>(r * kRowBytes + b));
-    ed.block_saved = true;
+    if (!ed.block_saved) return;
+    save_block(ed, ed.CurrentPageOffset);
+    draw_pointer(ed, ed.CurrentPageOffset);
 }
 
 void replaceblock(Ed& ed)
 {
-    // Before the first grab there is nothing to put back.
+    // The block is what lies under the pointer. Once it is back, the pointer is gone and
+    // the block is spent: putting it back again, after the screen has been redrawn, would
+    // paste a stale piece of an earlier screen into the new one.
     if (!ed.block_saved) return;
+    const uint32_t at = ed.PhysicalPageOffset + ed.ReplaceAddr;
     for (int p = 0; p < 4; ++p)
         for (int r = 0; r < kBlockRows; ++r)
             for (int b = 0; b < kBlockBytes; ++b)
-                vram_at(ed, p, ed.ReplaceAddr + static_cast<uint32_t>(r * kRowBytes + b)) =
+                vram_at(ed, p, at + static_cast<uint32_t>(r * kRowBytes + b)) =
                     vram_at(ed, p, kPointerSaveOffset + static_cast<uint32_t>(r * kBlockBytes + b));
-    if (on_display(ed, ed.ReplaceAddr)) ed.display_dirty = true;
+    ed.block_saved = false;
+    if (on_display(ed, at)) ed.display_dirty = true;
 }
 
 // ---------------------------------------------------------------- palette

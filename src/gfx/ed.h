@@ -85,7 +85,7 @@ struct Ed {
     std::span<const uint8_t> mouse_sheet;  // the pointer is frame 0, 16 rows
     int16_t toggle_mouse_x = 0;  // where the pointer is drawn and its background saved
     int16_t toggle_mouse_y = 0;
-    uint16_t ReplaceAddr = 0;    // plane offset of the saved block's top-left byte
+    uint16_t ReplaceAddr = 0;    // where the saved block's top-left byte lies on the page
     uint8_t last_key = 0;        // character of the last key read, 0 when none
     uint8_t last_keycode = 0;    // scan code of the last key read, 0 when none
     uint16_t num_lock_on = 0;
@@ -97,7 +97,7 @@ struct Ed {
     // ---- bookkeeping of this implementation ----
     bool mouse_handler = false;       // init_mouse found a mouse and listens to it
     uint32_t mouse_events_seen = 0;   // driver events already copied into mouse_x, mouse_y, true_mclick
-    bool block_saved = false;         // grabmouseblock has run: replaceblock has something to put back
+    bool block_saved = false;         // a block is saved and not yet put back: replaceblock has something to do
     bool display_dirty = false;       // the shown page changed since it was last presented
     Frame frame;                      // conversion buffer for presenting
 };
@@ -126,8 +126,11 @@ void prt_sprite(Ed& ed, uint16_t page);
 
 // ---- the pointer, kept on the physical page over a saved 32 x 32 block ----
 void prt_mouse(Ed& ed);        // frame 0 of mouse_sheet at the toggle position, if mouse_on and display_mouse
-void grabmouseblock(Ed& ed);   // saves the block around the toggle position, records ReplaceAddr
-void replaceblock(Ed& ed);     // puts the saved block back
+void grabmouseblock(Ed& ed);   // saves the physical page's block around the toggle position, records ReplaceAddr
+void replaceblock(Ed& ed);     // puts the saved block back on the physical page, once
+// While the pointer is up, puts it into the logical page before that page is shown: the block
+// is saved from there, so that once the page is toggled in, pointer and block are the shown page's.
+void pointer_to_log(Ed& ed);
 
 // ---- palette ----
 void set_vga_palette(Ed& ed);  // palette_src at once

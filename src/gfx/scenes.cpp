@@ -218,7 +218,9 @@ void run_animation(Gfx& g, int16_t animation, SceneState& st)
     }
     default: break;
     }
-    // 4. the step shown
+    // 4. the step shown, with the pointer (when it is up) drawn into it where it stood,
+    // so that it stays in view while the scene plays
+    pointer_to_log(g.ed);
     toggle(g.ed);
 }
 

@@ -5,7 +5,7 @@
 // the picture buffer and sets the scene number and its timer; the input wait
 // then calls run_animation once per idle pass, and each call draws one step:
 // the clean picture back from page 3, the scene's frames over it, and the page
-// shown.
+// shown with the pointer on it.
 #include <cstdint>
 
 namespace vx {

@@ -43,7 +43,7 @@ constexpr MenuLayout kGameMenu = layout(
     "Exit to DOS",
     10, 23, 123, 128, kGameRows);
 constexpr MenuLayout kRoutesMenu =
-    layout(100, 20, 180, 1, 103, 20,
+    layout(100, 20, 196, 1, 103, 20,  // one tile wider than 180, so "Negotiate New Site" stays inside
            "Negotiate New Site/Progress Report/Alter Route/Ticket Price/View Routes/Site Trade", 100, 23, 210,
            65, kRoutesRows);
 constexpr MenuLayout kPlanesMenu = layout(

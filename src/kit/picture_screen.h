@@ -2,6 +2,7 @@
 // What the full-screen dialogs share: the decoded picture as their background,
 // the fade from black into the picture's palette, and the click test on a
 // caption of a command line.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -44,5 +45,23 @@ inline bool caption_clicked(const Shell& s, int16_t text_x, int16_t text_y, int 
 
 // The last wait ended with a click of the mouse.
 inline bool clicked(const Shell& s) { return s.ed.mouse_on == 1 && s.mouse_clicked == 1; }
+
+// One caption of a command line: its first character, its length and the key it stands for.
+struct Caption {
+    int first;
+    int count;
+    char key;
+};
+
+// The key the last wait gave: the key pressed, or for a click the key of the caption
+// clicked, and "o" (leave) for a click anywhere else.
+template <std::size_t N>
+char caption_key(const Shell& s, int16_t text_x, int16_t text_y, const Caption (&captions)[N])
+{
+    if (!clicked(s)) return static_cast<char>(s.ed.last_key);
+    for (const Caption& c : captions)
+        if (caption_clicked(s, text_x, text_y, c.first, c.count)) return c.key;
+    return 'o';
+}
 
 }  // namespace vx

@@ -20,11 +20,6 @@ constexpr const char* kTitle = "SET AD BUDGET     Alter Ad Spend        Slogan  
 constexpr const char* kHotkeys = "                  A                     S       O";
 constexpr const char* kLabels = "Ad Spend To Date:/Turnover This Year:/ /Annual Spend:";
 
-struct Caption {
-    int first;
-    int count;
-    char key;
-};
 constexpr Caption kCaptions[] = {{18, 14, 'a'}, {40, 6, 's'}, {48, 2, 'o'}};
 
 void draw_advertising(Shell& s, int airline)
@@ -55,12 +50,7 @@ void advertising(Shell& s)
     for (;;) {
         toggle_getkey(s, 0);
         if (w.game_finished == 1 || !dialog_takes_keys(w, airline)) break;
-        char key = static_cast<char>(s.ed.last_key);
-        if (clicked(s)) {
-            key = 'o';  // a click away from the captions closes
-            for (const Caption& c : kCaptions)
-                if (caption_clicked(s, kTextX, kTitleY, c.first, c.count)) key = c.key;
-        }
+        const char key = caption_key(s, kTextX, kTitleY, kCaptions);
         const AdvertisingAction action = advertising_key(key);
         if (action == AdvertisingAction::close) break;
         if (action == AdvertisingAction::annual_spend) {

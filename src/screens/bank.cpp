@@ -22,12 +22,7 @@ constexpr const char* kLoanHotkeys = "              A   S         I   D         
 constexpr const char* kLoanLabels =
     "Current Loan:/Maximum Loan:/Current Interest Rate:/Term (in Years):/Annual Repayment:/Bank Balance:/New Loan:";
 
-// The five captions of the title line: the first character, its length and the key.
-struct Caption {
-    int first;
-    int count;
-    char key;
-};
+// The five captions of the title line.
 constexpr Caption kLoanCaptions[] = {{14, 3, 'a'}, {18, 3, 's'}, {28, 3, 'i'}, {32, 3, 'd'}, {42, 2, 'o'}};
 
 void draw_loan(Shell& s, const LoanDialog& d)
@@ -70,12 +65,7 @@ void obtain_loan(Shell& s)
     for (;;) {
         toggle_getkey(s, 0);
         if (w.game_finished == 1) return;
-        char key = static_cast<char>(s.ed.last_key);
-        if (clicked(s)) {
-            key = 'o';  // a click away from the captions leaves
-            for (const Caption& c : kLoanCaptions)
-                if (caption_clicked(s, kLoanTextX, kLoanTitleY, c.first, c.count)) key = c.key;
-        }
+        const char key = caption_key(s, kLoanTextX, kLoanTitleY, kLoanCaptions);
         if (!loan_dialog_key(w, d, key)) return;
         draw_loan(s, d);
     }

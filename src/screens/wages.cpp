@@ -19,11 +19,6 @@ constexpr const char* kTitle = "SET STAFF WAGES   Increase  Decrease %    Ok";
 constexpr const char* kHotkeys = "                  I         D             O";
 constexpr const char* kLabels = "Wages Paid This Year:/Turnover This Year:/% Pay Level:";
 
-struct Caption {
-    int first;
-    int count;
-    char key;
-};
 constexpr Caption kCaptions[] = {{18, 8, 'i'}, {28, 8, 'd'}, {42, 2, 'o'}};
 
 void draw_wages(Shell& s, int airline)
@@ -53,12 +48,7 @@ void wages(Shell& s)
     for (;;) {
         toggle_getkey(s, 0);
         if (w.game_finished == 1 || !dialog_takes_keys(w, airline)) break;
-        char key = static_cast<char>(s.ed.last_key);
-        if (clicked(s)) {
-            key = 'o';  // a click away from the captions closes
-            for (const Caption& c : kCaptions)
-                if (caption_clicked(s, kTextX, kTitleY, c.first, c.count)) key = c.key;
-        }
+        const char key = caption_key(s, kTextX, kTitleY, kCaptions);
         if (!wages_key(w, airline, key)) break;
         draw_wages(s, airline);
     }

@@ -42,7 +42,7 @@ TEST_F(PointerTest, SavedBlockCoversThePointerAndStaysOnScreen)
         ed.toggle_mouse_x = static_cast<int16_t>(c.x);
         ed.toggle_mouse_y = static_cast<int16_t>(c.y);
         grabmouseblock(ed);
-        EXPECT_EQ(ed.ReplaceAddr, ed.PhysicalPageOffset + c.top * 40 + c.left / 8);
+        EXPECT_EQ(ed.ReplaceAddr, c.top * 40 + c.left / 8);
         // Wipe the page, put the block back: exactly the block returns.
         fill_page(ed.PhysicalPageOffset, 0);
         replaceblock(ed);
@@ -108,16 +108,43 @@ TEST_F(PointerTest, ReplaceblockBeforeAnyGrabLeavesThePage)
     EXPECT_EQ(get_pixel(ed, ed.PhysicalPageOffset, 31, 31), pattern(31, 31));
 }
 
-TEST_F(PointerTest, TheBlockGoesBackToThePageItCameFrom)
+TEST_F(PointerTest, AfterAFlipTheBlockGoesToTheShownPage)
 {
+    // The information panel's refresh: the shown page, pointer and all, is copied,
+    // changed and shown. The pointer then leaves the new page as cleanly as the old.
     ed.toggle_mouse_x = 50;
     ed.toggle_mouse_y = 50;
-    const uint16_t old_physical = ed.PhysicalPageOffset;
     grabmouseblock(ed);
     prt_mouse(ed);
+    copy_phy_to_log(ed);
     toggle(ed);
-    replaceblock(ed);  // after a flip: the saved background belongs to the old physical page
-    EXPECT_EQ(get_pixel(ed, old_physical, 42, 42), pattern(42, 42));
+    ASSERT_EQ(get_pixel(ed, ed.PhysicalPageOffset, 42, 42), 15);  // the pointer came along
+    replaceblock(ed);
+    for (int y = 34; y < 66; ++y)
+        for (int x = 40; x < 72; ++x) ASSERT_EQ(get_pixel(ed, ed.PhysicalPageOffset, x, y), pattern(x, y)) << x << "," << y;
+}
+
+TEST_F(PointerTest, TheBlockIsPutBackOnlyOnce)
+{
+    // A wait takes the pointer off before it returns; a screen drawn afterwards and a
+    // dialog's own replaceblock must not bring the old background back into it.
+    ed.toggle_mouse_x = 50;
+    ed.toggle_mouse_y = 50;
+    grabmouseblock(ed);
+    prt_mouse(ed);
+    replaceblock(ed);
+    EXPECT_EQ(get_pixel(ed, ed.PhysicalPageOffset, 42, 42), pattern(42, 42));
+    fill_page(ed.PhysicalPageOffset, 3);
+    replaceblock(ed);
+    int changed = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) changed += get_pixel(ed, ed.PhysicalPageOffset, x, y) != 3;
+    EXPECT_EQ(changed, 0);
+    // a new grab saves a new block, which goes back again
+    grabmouseblock(ed);
+    prt_mouse(ed);
+    replaceblock(ed);
+    EXPECT_EQ(get_pixel(ed, ed.PhysicalPageOffset, 42, 42), 3);
 }
 
 TEST_F(PointerTest, PointerChangesReachTheDisplayAtTheNextPoll)

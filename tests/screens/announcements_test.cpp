@@ -4,6 +4,8 @@
 // scenes that run while they wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -205,6 +207,34 @@ TEST_F(Announcements, TheIntroductionRunsInFullWhenNobodyPressesAKey)
     EXPECT_EQ(pages, 10);
     EXPECT_EQ(h.s.animation, 0);
     EXPECT_EQ(h.ed.dac, black_palette);  // it ends faded out
+}
+
+TEST_F(Announcements, TheIntroductionLastsItsPagesPassesAndFades)
+{
+    // A page's time-out counts passes of the wait, one display frame each; on a page with
+    // a scene every pass also shows a new page, and a page shown waits two frames more.
+    // The title's strip stops after its 71 steps. A fade takes one frame for each level
+    // the farthest colour has to move.
+    auto distance = [](const Palette& a, const Palette& b) {
+        int d = 0;
+        for (size_t i = 0; i < a.size(); ++i) d = std::max(d, std::abs(int{a[i]} - int{b[i]}));
+        return d;
+    };
+    const int timeouts[10] = {100, 300, 80, 120, 120, 100, 120, 150, 200, 500};
+    const int steps[10] = {0, 71, 80, 120, 120, 100, 120, 150, 0, 0};
+    const Palette* palettes[10] = {&splash_palette, &intro_palette, &paper_palette, &paper_palette, &paper_palette,
+                                   &paper_palette,  &paper_palette, &paper_palette, &paper_palette, &paper_palette};
+    int expected = 0;
+    Palette shown = h.ed.dac;
+    for (int page = 0; page < 10; ++page) {
+        expected += distance(shown, black_palette) + distance(black_palette, *palettes[page]);
+        shown = *palettes[page];
+        expected += 2 + 2 + timeouts[page] + 2 * steps[page];  // its toggle, the wait's toggle, passes, steps
+    }
+    expected += distance(shown, black_palette);
+    const uint64_t before = h.platform.frame_count();
+    EXPECT_EQ(run_intro(h.s), 10);
+    EXPECT_EQ(static_cast<int>(h.platform.frame_count() - before), expected);
 }
 
 TEST_F(Announcements, EnterOnTheTitleOrAClickOnPageOneGoesToTheLastPage)

@@ -134,6 +134,53 @@ TEST(MusicCalls, AdLibOnTheTitlePlaysTuneOneThroughTheIntroduction)
     EXPECT_LT(level.back(), 10.0);  // stopped when the introduction ended
 }
 
+TEST(MusicCalls, EachSiteSizeAnnouncesItsRightsWithItsOwnTune)
+{
+    // Small sites tune 6, medium 4, large 2. Only the tune the notice should play is
+    // left loaded (the others empty, so that they would be silent): the notice is heard,
+    // and is quiet once it has closed. Then the same with only that tune emptied: silence.
+    struct Case {
+        int8_t rating;
+        int tune;
+    };
+    for (Case c : {Case{3, 6}, Case{2, 4}, Case{1, 2}})
+        for (bool only_this : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "rating " << int{c.rating} << (only_this ? ", its tune alone" : ", all but its tune"));
+            Harness h;
+            h.prepare();
+            h.ed.sound_type = 1;
+            load_music(h.s);
+            ASSERT_EQ(init_adlibcard(*h.s.music), 0);
+            h.s.music_on = 1;
+            Music::State& m = h.s.music->state();
+            for (int t = 1; t <= 6; ++t) {
+                ASSERT_GT(m.tunes[static_cast<size_t>(t - 1)].size, 0u);
+                if ((t == c.tune) != only_this) m.tunes[static_cast<size_t>(t - 1)].size = 0;
+            }
+            site_struc& site = h.w.site[20];
+            site.rating = c.rating;
+            site.rights = {1, 0, 0, 0};
+            const std::string path = (std::filesystem::temp_directory_path() / ("velantrix-site-tune-" + std::to_string(getpid()) + ".wav")).string();
+            ASSERT_TRUE(h.platform.record_audio(path));
+            frontend_of(h.w).show_new_site(h.w, 20);  // 240 passes of the wait, about twelve seconds
+            h.script("wait 120\n");
+            try {
+                for (;;) toggle_getkey(h.s, 0);
+            } catch (const QuitRequest&) {
+            }
+            ASSERT_TRUE(h.platform.stop_recording());
+            const std::vector<double> level = loudness_of_run(path);
+            ASSERT_GE(level.size(), 10u);
+            const double loudest = *std::max_element(level.begin(), level.end());
+            if (only_this) {
+                EXPECT_GT(loudest, 300.0);
+                EXPECT_LT(level.back(), 10.0);  // stopped with the notice
+            } else {
+                EXPECT_LT(loudest, 1.0);
+            }
+        }
+}
+
 TEST(MusicCalls, MaintenanceAndTheBankPlayTheirTunesWhileTheirDialogsAreOpen)
 {
     struct Case {
