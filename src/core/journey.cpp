@@ -1,7 +1,6 @@
 #include "core/journey.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/cargo.h"
 #include "core/flight.h"
@@ -53,30 +52,16 @@ bool is_airline(int owner) { return owner >= 1 && owner <= kAirlines; }
 LegSources sources_of_leg(const World& w, int slot, int xpos, int ypos, int from_site, int to_site)
 {
     const plane_struc& p = w.plane[slot];
-    const route_struc& r = w.route[p.route - 1];
-    const int a = airline_index(p.owner);
     LegSources k;
-    k.owner = p.owner;
-    k.type = p.type;
-    k.first_class = p.first_class;
-    k.econ_class = p.econ_class;
-    k.speed = p.speed;
+    k.aircraft_changes = w.cache->aircraft_changes[slot];
+    k.route_changes = w.cache->route_changes[p.route - 1];
     k.route = p.route;
     k.from_x = p.xpos;
     k.from_y = p.ypos;
     k.to_x = static_cast<int16_t>(xpos);
     k.to_y = static_cast<int16_t>(ypos);
-    k.first_fare = r.price1[w.old_dest_code];
-    k.econ_fare = r.price2[w.old_dest_code];
-    k.cargo_fare = r.pricec[w.old_dest_code];
     k.route_users = static_cast<int16_t>(route_users(w, p.route));
-    k.year = w.year;
-    k.fuel_price = w.fuel_price;
-    k.comfort = w.comfort[a];
-    k.wages_level = w.wages_level[a];
-    k.wages_limit = w.wages_limit[a];
-    k.ad_level = w.ad_level[a];
-    k.reliabilty = w.reliabilty[a];
+    k.airline = airline_terms(w, airline_index(p.owner));
     k.from_rights = w.site[from_site].rights;
     k.to_rights = w.site[to_site].rights;
     k.from_rating = w.site[from_site].rating;
@@ -84,36 +69,20 @@ LegSources sources_of_leg(const World& w, int slot, int xpos, int ypos, int from
     return k;
 }
 
-bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array<int8_t, kAirlines>& b)
-{
-    uint32_t x, y;
-    std::memcpy(&x, a.data(), sizeof x);
-    std::memcpy(&y, b.data(), sizeof y);
-    return x == y;
-}
-
 // Whether the sources of a remembered leg are those of the leg to (xpos, ypos) now.
 bool sources_hold(const World& w, const LegMemo& m, int slot, int xpos, int ypos)
 {
     const LegSources& k = m.sources;
     const plane_struc& p = w.plane[slot];
-    if (k.from_x != p.xpos || k.from_y != p.ypos || k.to_x != xpos || k.to_y != ypos || k.owner != p.owner ||
-        k.type != p.type || k.first_class != p.first_class || k.econ_class != p.econ_class ||
-        k.speed != p.speed || k.route != p.route)
+    if (k.aircraft_changes != w.cache->aircraft_changes[slot] || k.route != p.route ||
+        k.route_changes != w.cache->route_changes[p.route - 1] || k.from_x != p.xpos || k.from_y != p.ypos ||
+        k.to_x != xpos || k.to_y != ypos || k.route_users != route_users(w, p.route))
         return false;
-    const route_struc& r = w.route[p.route - 1];
-    const int stop = w.old_dest_code;
-    if (k.first_fare != r.price1[stop] || k.econ_fare != r.price2[stop] || k.cargo_fare != r.pricec[stop] ||
-        k.route_users != route_users(w, p.route) || k.year != w.year || k.fuel_price != w.fuel_price)
-        return false;
-    const int a = airline_index(p.owner);
-    if (k.comfort != w.comfort[a] || k.wages_level != w.wages_level[a] || k.wages_limit != w.wages_limit[a] ||
-        k.ad_level != w.ad_level[a] || k.reliabilty != w.reliabilty[a])
-        return false;
+    if (!(k.airline == airline_terms(w, airline_index(p.owner)))) return false;
     const site_struc& from = w.site[m.terms.from_site];
     const site_struc& to = w.site[m.terms.to_site];
-    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) &&
-           k.from_rating == from.rating && k.to_rating == to.rating;
+    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) && k.from_rating == from.rating &&
+           k.to_rating == to.rating;
 }
 
 // The aircraft's record names an airline, a type and a route slot.
@@ -123,17 +92,21 @@ bool names_its_terms(const plane_struc& p)
 }
 
 // The terms of the leg, remembered per aircraft and departure stop where a
-// cache is attached: equal sources give equal terms. A leg from or to a
-// position where no site lies is not remembered, since its competition term
-// reads the rights count an earlier lookup left behind. Null when none can be.
+// cache is attached: equal sources give equal terms. A memo is made only for
+// a record that names its terms, and the record is the same while its count
+// of changes is. A leg from or to a position where no site lies is not
+// remembered, since its competition term reads the rights count an earlier
+// lookup left behind. Null when none can be.
 const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
 {
-    if (w.cache == nullptr || w.old_dest_code >= kRouteStops || !names_its_terms(w.plane[slot])) return nullptr;
+    if (w.cache == nullptr || w.old_dest_code >= kRouteStops) return nullptr;
     LegMemo& memo = w.cache->legs[slot][w.old_dest_code];
     if (memo.valid && sources_hold(w, memo, slot, xpos, ypos)) {
         if (kCheckCaches && !(assess_leg(w, slot, xpos, ypos) == memo.terms)) cache_disagrees("remembered leg");
         return &memo.terms;
     }
+    memo.valid = false;
+    if (!names_its_terms(w.plane[slot])) return nullptr;
     memo.terms = assess_leg(w, slot, xpos, ypos);
     memo.valid = memo.terms.from_site < kSites && memo.terms.to_site < kSites;
     if (!memo.valid) return &memo.terms;
@@ -143,18 +116,20 @@ const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
 
 }  // namespace
 
-int32_t load_factor(const LegTerms& t, int draw)
+namespace {
+
+// The terms of steps 2 and 9-20 in the order of the steps, as load_factor adds them to the draw.
+void add_up_load_terms(LegTerms& t)
 {
-    // Term by term in the order of the steps.
     int32_t full = 0;
-    add_to(full, t.speed_bonus);   // 2
-    add_to(full, draw);            // 8: the random part
-    add_to(full, t.type_age);      // 9
-    add_to(full, t.city_sizes);    // 10
-    add_to(full, t.fare_order);    // 11
-    add_to(full, t.competition);   // 12
-    add_to(full, t.crowding);      // 13
-    if (t.nobody_flies)            // 14
+    add_to(full, t.speed_bonus);  // 2 (8, the random part, is added by load_factor)
+    add_to(full, t.type_age);     // 9
+    add_to(full, t.city_sizes);   // 10
+    add_to(full, t.fare_order);   // 11
+    add_to(full, t.competition);  // 12
+    add_to(full, t.crowding);     // 13
+    t.draw_counts = !t.nobody_flies;  // 14
+    if (t.nobody_flies)
         full = 0;
     else
         add_to(full, t.price_points);
@@ -162,35 +137,51 @@ int32_t load_factor(const LegTerms& t, int draw)
     add_to(full, t.wages);              // 18
     add_to(full, t.advertising);        // 19
     add_to(full, t.reliability);        // 20
-    if (full < 0) full = 0;             // 21
-    if (full > 100) full = 100;
-    return full;
+    t.load_without_draw = full;
 }
 
-void value_leg(World& w, int slot, const LegTerms& t, int update)
+}  // namespace
+
+namespace {
+
+// 22. The cargo seats the passengers leave empty.
+int32_t empty_cargo_seats(const LegTerms& t, int32_t full)
+{
+    const int32_t sc = t.cargo_seats;
+    return sc > 0 ? wrap32(sc - static_cast<i64>(sc) * full / 100) : 0;
+}
+
+}  // namespace
+
+void leave_leg_results(World& w, const LegTerms& t, int32_t full)
 {
     store_site_distance(w, SiteDistance{t.miles, t.direction, t.near});
     store_site_value(w, t.from_site, t.from_rights);
     store_site_value(w, t.to_site, t.to_rights);
-    const int32_t full = load_factor(t, w.rng.mod(10));
     w.w_fullness = full;
     w.w_cost = t.cost;
     w.w_income = t.income;
-
     // 22-23. Cargo: the empty cargo seats, or what the site offers if that is less.
-    const int32_t sc = t.cargo_seats;
-    const int32_t fc = t.cargo_fare;
-    const int32_t empty = sc > 0 ? wrap32(sc - static_cast<i64>(sc) * full / 100) : 0;
-    if (sc > 0) {
-        w.w_cargo_income = wrap32(static_cast<i64>(t.cargo_volume < empty ? t.cargo_volume : empty) * fc);
+    w.w_cargo_income = 0;
+    if (t.cargo_seats > 0) {
+        const int32_t empty = empty_cargo_seats(t, full);
+        w.w_cargo_income = wrap32(static_cast<i64>(t.cargo_volume < empty ? t.cargo_volume : empty) * t.cargo_fare);
         w.w_cargo_size = t.cargo_volume;
     } else {
         w.w_cargo_size = 0;
     }
+}
+
+void value_leg(World& w, int slot, const LegTerms& t, int update)
+{
+    const int32_t full = load_factor(t, w.rng.mod(10));
+    leave_leg_results(w, t, full);
 
     // 24. The leg is the aircraft's: paid at its next arrival.
     if (update != 1) return;
     plane_struc& p = w.plane[slot];
+    const int32_t sc = t.cargo_seats;
+    const int32_t fc = t.cargo_fare;
     if (full > 0) {
         p.act_first_class = wrap32(t.first_fare * (static_cast<i64>(t.first_seats) * full / 100));
         p.act_econ_class = wrap32(t.econ_fare * (static_cast<i64>(t.econ_seats) * full / 100));
@@ -203,6 +194,7 @@ void value_leg(World& w, int slot, const LegTerms& t, int update)
     p.flight_cost = t.cost;
     // Cargo waiting at the departure site fills the empty cargo space. The
     // count is looked at once, so a site can be left below zero.
+    const int32_t empty = empty_cargo_seats(t, full);
     const int d1 = t.from_site;
     if (full > kPickUpLoad && empty > 0 && d1 < kSites && w.site[d1].cargo_units > 0) {
         site_struc& s = w.site[d1];
@@ -340,6 +332,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
 
     // 22. What the departure site offers as cargo jobs; no site counts as a small one.
     t.cargo_volume = cargo_volume(w, from.rating);
+    add_up_load_terms(t);
 
     t.cost = cost;
     t.income = income;
@@ -350,6 +343,12 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     t.econ_seats = s2;
     t.cargo_seats = sc;
     return t;
+}
+
+LegTerms journey_terms(World& w, int slot, int xpos, int ypos)
+{
+    if (const LegTerms* t = remembered_terms(w, slot, xpos, ypos)) return *t;
+    return assess_leg(w, slot, xpos, ypos);
 }
 
 void set_journey_value(World& w, int slot, int xpos, int ypos, int update)
