@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/event_pump_pacing.h"
 #include "platform/frame_clock.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_mapping.h"
@@ -56,6 +57,7 @@ struct SdlPlatform::Impl {
     bool quit = false;
 
     FrameClock clock{1};
+    EventPumpPacing pacing{1};
     uint64_t counter_hz = 1;
 
     SDL_AudioDeviceID audio = 0;
@@ -214,6 +216,13 @@ struct SdlPlatform::Impl {
     {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
+        pacing.pumped(SDL_GetPerformanceCounter());
+    }
+
+    // The game's reads of the keyboard and mouse between frames.
+    void pump_when_due()
+    {
+        if (pacing.due(SDL_GetPerformanceCounter())) pump();
     }
 
     static void audio_thunk(void* user, Uint8* stream, int len)
@@ -282,6 +291,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
     impl->read_lock_keys();
     impl->counter_hz = SDL_GetPerformanceFrequency();
     impl->clock = FrameClock(impl->counter_hz);
+    impl->pacing = EventPumpPacing(impl->counter_hz);
     impl->render();
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
 }
@@ -324,7 +334,7 @@ uint64_t SdlPlatform::frame_count() const { return impl_->clock.frames(); }
 
 bool SdlPlatform::poll_key(KeyPress& key)
 {
-    impl_->pump();
+    impl_->pump_when_due();
     if (impl_->keys.empty()) return false;
     key = impl_->keys.front();
     impl_->keys.pop_front();
@@ -337,7 +347,7 @@ void SdlPlatform::turn_caps_off() { impl_->caps_lock = false; }
 
 MouseState SdlPlatform::poll_mouse()
 {
-    impl_->pump();
+    impl_->pump_when_due();
     return impl_->mouse;
 }
 
