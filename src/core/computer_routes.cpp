@@ -158,15 +158,12 @@ const CircuitMemo* remembered_circuit(World& w, int plane_slot)
     return &m;
 }
 
-// Remembers the circuit just priced, leg by leg in `m.leg`, unless a stop
-// lies where no site is (its competition term then reads what an earlier
-// lookup left behind).
+// Remembers the circuit just priced, whose legs are in `m` (load, last_leg,
+// the sites at the stops in `site`).
 void remember_circuit(World& w, CircuitMemo& m, int plane_slot)
 {
     const plane_struc& p = w.plane[plane_slot];
     for (int k = 0; k < m.legs; ++k) {
-        if (m.leg[k].from_site >= kSites || m.leg[k].to_site >= kSites) return;
-        m.site[k] = m.leg[k].from_site;
         m.rights[k] = w.site[m.site[k]].rights;
         m.rating[k] = w.site[m.site[k]].rating;
     }
@@ -223,42 +220,51 @@ void check_route(World& w, int plane_slot, LeftResults& left)
     if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
         int32_t full = 0;
         for (int k = 0; k < m->legs; ++k) {
-            const LegTerms& t = m->leg[k];
             if (kCheckCaches) {
                 p.xpos = r.stop[k].xpos;
                 p.ypos = r.stop[k].ypos;
                 w.old_dest_code = static_cast<uint8_t>(k);
                 const RouteStop to = r.stop[circuit_target(r, k)];
-                if (!(assess_leg(w, plane_slot, to.xpos, to.ypos) == t)) cache_disagrees("remembered circuit");
+                const LegTerms fresh = assess_leg(w, plane_slot, to.xpos, to.ypos);
+                if (!(fresh.load == m->load[k]) || (k + 1 == m->legs && !(fresh == m->last_leg)))
+                    cache_disagrees("remembered circuit");
             }
-            full = load_factor(t, w.rng.mod(10));
+            full = load_factor(m->load[k], w.rng.mod(10));
             load = wrap32(static_cast<i64>(load) + full);
         }
         legs = m->legs;
         income = m->income;
         cost = m->cost;
         w.old_dest_code = static_cast<uint8_t>(legs - 1);
-        left = LeftResults{&m->leg[legs - 1], full};
+        left = LeftResults{&m->last_leg, full};
     } else {
         left.write(w);
+        // A stop where no site lies is not remembered: its competition term
+        // reads what an earlier lookup left behind.
         CircuitMemo* memo = w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr;
-        if (memo != nullptr) memo->valid = false;
+        bool sites_at_stops = true;
         for (int k = 0; k < kRouteStops; ++k) {
             w.old_dest_code = static_cast<uint8_t>(k);
             const int target = circuit_target(r, k);
             // set_journey_value with update 0, its terms kept for the next check.
-            const LegTerms t = journey_terms(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+            const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
             value_leg(w, plane_slot, t, 0);
             income = wrap32(static_cast<i64>(income) + w.w_income);
             cost = wrap32(static_cast<i64>(cost) + w.w_cost);
             load = wrap32(static_cast<i64>(load) + w.w_fullness);
             ++legs;
-            if (memo != nullptr) memo->leg[k] = t;
+            if (memo != nullptr) {
+                memo->load[k] = t.load;
+                memo->site[k] = t.from_site;
+                memo->last_leg = t;
+                sites_at_stops = sites_at_stops && t.from_site < kSites && t.to_site < kSites;
+            }
             if (target == 0) break;
             p.xpos = r.stop[target].xpos;
             p.ypos = r.stop[target].ypos;
         }
-        if (memo != nullptr) {
+        if (memo != nullptr) memo->valid = false;
+        if (memo != nullptr && sites_at_stops) {
             memo->legs = static_cast<int8_t>(legs);
             memo->income = income;
             memo->cost = cost;

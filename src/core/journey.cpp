@@ -118,26 +118,34 @@ const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
 
 namespace {
 
+// The terms of the load factor other than its random part.
+struct LoadTerms {
+    int32_t speed_bonus = 0, type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
+    bool nobody_flies = false;  // fares of eight times the cost or more
+    int32_t price_points = 0;
+    int32_t first_class_bonus = 0, wages = 0, advertising = 0, reliability = 0;
+};
+
 // The terms of steps 2 and 9-20 in the order of the steps, as load_factor adds them to the draw.
-void add_up_load_terms(LegTerms& t)
+void add_up_load_terms(const LoadTerms& load, LegTerms& t)
 {
     int32_t full = 0;
-    add_to(full, t.speed_bonus);  // 2 (8, the random part, is added by load_factor)
-    add_to(full, t.type_age);     // 9
-    add_to(full, t.city_sizes);   // 10
-    add_to(full, t.fare_order);   // 11
-    add_to(full, t.competition);  // 12
-    add_to(full, t.crowding);     // 13
-    t.draw_counts = !t.nobody_flies;  // 14
-    if (t.nobody_flies)
+    add_to(full, load.speed_bonus);  // 2 (8, the random part, is added by load_factor)
+    add_to(full, load.type_age);     // 9
+    add_to(full, load.city_sizes);   // 10
+    add_to(full, load.fare_order);   // 11
+    add_to(full, load.competition);  // 12
+    add_to(full, load.crowding);     // 13
+    t.load.draw_counts = !load.nobody_flies;  // 14
+    if (load.nobody_flies)
         full = 0;
     else
-        add_to(full, t.price_points);
-    add_to(full, t.first_class_bonus);  // 15
-    add_to(full, t.wages);              // 18
-    add_to(full, t.advertising);        // 19
-    add_to(full, t.reliability);        // 20
-    t.load_without_draw = full;
+        add_to(full, load.price_points);
+    add_to(full, load.first_class_bonus);  // 15
+    add_to(full, load.wages);              // 18
+    add_to(full, load.advertising);        // 19
+    add_to(full, load.reliability);        // 20
+    t.load.sum = full;
 }
 
 }  // namespace
@@ -174,7 +182,7 @@ void leave_leg_results(World& w, const LegTerms& t, int32_t full)
 
 void value_leg(World& w, int slot, const LegTerms& t, int update)
 {
-    const int32_t full = load_factor(t, w.rng.mod(10));
+    const int32_t full = load_factor(t.load, w.rng.mod(10));
     leave_leg_results(w, t, full);
 
     // 24. The leg is the aircraft's: paid at its next arrival.
@@ -230,10 +238,11 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const plane_struc& p = w.plane[slot];
     const planetable_struc& type = plane_type(w, p);
     LegTerms t;
+    LoadTerms load;
 
     // 2. Faster aircraft draw passengers.
     for (int threshold : kSpeedThresholds)
-        if (p.speed >= threshold) t.speed_bonus += kSpeedPoints;
+        if (p.speed >= threshold) load.speed_bonus += kSpeedPoints;
 
     // 3. How far the stop is.
     const SiteDistance d = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
@@ -268,7 +277,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
 
     // 9. An old type puts passengers off.
     const int32_t age = w.year - type.startyear;
-    if (age >= kOldTypeYears) t.type_age = -(age - (kOldTypeYears - 1));
+    if (age >= kOldTypeYears) load.type_age = -(age - (kOldTypeYears - 1));
 
     // 10. Large cities fill aircraft. A position where no site lies leaves the
     // rights count of the lookup before it.
@@ -278,31 +287,31 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const int32_t rights_there = to.found < kSites ? to.rights : rights_here;
     const int32_t competitors_here = rights_here - 1;
     const int32_t competitors_there = rights_there - 1;
-    t.city_sizes = 55 - 5 * (from.rating + to.rating);
+    load.city_sizes = 55 - 5 * (from.rating + to.rating);
     t.from_site = from.found;
     t.to_site = to.found;
     t.from_rights = from.rights;
     t.to_rights = to.rights;
 
     // 11. Passengers shun a dearer class that costs less than a cheaper one.
-    if (s1 > 0 && f1 < f2) t.fare_order -= kFareOrderPenalty;
-    if (s1 > 0 && f1 < fc) t.fare_order -= kFareOrderPenalty;
-    if (s2 > 0 && f2 < fc) t.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < f2) load.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < fc) load.fare_order -= kFareOrderPenalty;
+    if (s2 > 0 && f2 < fc) load.fare_order -= kFareOrderPenalty;
 
     // 12. Other airlines at either end take passengers.
-    t.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
+    load.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
 
     // 13. Aircraft sharing the route share its passengers.
-    t.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
+    load.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
 
     // 14. The fares against the cost.
     if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
-        t.nobody_flies = true;
+        load.nobody_flies = true;
     } else {
-        t.price_points = kPriceCheap;
+        load.price_points = kPriceCheap;
         for (const PriceStep& step : kPriceSteps) {
             if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
-                t.price_points = step.points;
+                load.price_points = step.points;
                 break;
             }
         }
@@ -313,7 +322,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
         f1 = 0;
         income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
     } else if (s1 > 0) {
-        t.first_class_bonus = kFirstClassBonus;
+        load.first_class_bonus = kFirstClassBonus;
     }
 
     // 16. A hop short against the type's range costs double.
@@ -325,14 +334,14 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     if (is_airline(p.owner)) {
         const int a = airline_index(p.owner);
         if (w.wages_level[a] < w.wages_limit[a])
-            t.wages = wrap32(-4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]));
-        if (w.ad_level[a] < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(w.ad_level[a])));
-        t.reliability = wrap32(-static_cast<i64>(w.reliabilty[a]));
+            load.wages = wrap32(-4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]));
+        if (w.ad_level[a] < kWellAdvertised) load.advertising = wrap32(-(3 - static_cast<i64>(w.ad_level[a])));
+        load.reliability = wrap32(-static_cast<i64>(w.reliabilty[a]));
     }
 
     // 22. What the departure site offers as cargo jobs; no site counts as a small one.
     t.cargo_volume = cargo_volume(w, from.rating);
-    add_up_load_terms(t);
+    add_up_load_terms(load, t);
 
     t.cost = cost;
     t.income = income;
@@ -343,12 +352,6 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     t.econ_seats = s2;
     t.cargo_seats = sc;
     return t;
-}
-
-LegTerms journey_terms(World& w, int slot, int xpos, int ypos)
-{
-    if (const LegTerms* t = remembered_terms(w, slot, xpos, ypos)) return *t;
-    return assess_leg(w, slot, xpos, ypos);
 }
 
 void set_journey_value(World& w, int slot, int xpos, int ypos, int update)

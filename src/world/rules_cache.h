@@ -141,27 +141,28 @@ struct FlightPlans {
     SlotSet<kPlaneSlots> stepped;
 };
 
+// The load factor's terms (steps 2 and 9-20) added up in step order, the
+// random part of step 8 left out (load_factor adds it): the sum wraps modulo
+// 2^32, so adding the draw last gives the same sum. When nobody flies, the
+// terms before step 14 and the draw are dropped.
+struct LoadWithoutDraw {
+    int32_t sum = 0;
+    bool draw_counts = true;
+
+    bool operator==(const LoadWithoutDraw&) const = default;
+};
+
 // The terms of a leg's value that do not depend on its random part, as the
-// journey value works them out, in the order it adds them.
+// journey value works them out.
 struct LegTerms {
     int32_t miles = 0;
     int16_t direction = 1;
     int16_t near = 0;
-    int32_t speed_bonus = 0;
     int32_t cost = 0;  // running cost after every cost step
     int32_t first_fare = 0, econ_fare = 0, cargo_fare = 0;  // first class 0 unless both cities are large
     int32_t first_seats = 0, econ_seats = 0, cargo_seats = 0;
     int32_t income = 0;  // w_income, after first class is dropped where it does not sell
-    int32_t type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
-    bool nobody_flies = false;  // fares of eight times the cost or more
-    int32_t price_points = 0;
-    int32_t first_class_bonus = 0, wages = 0, advertising = 0, reliability = 0;
-    // The load factor's terms added up in step order, the random part of
-    // step 8 left out (load_factor adds it): the sum wraps modulo 2^32, so
-    // adding the draw last gives the same sum. When nobody flies, the terms
-    // before step 14 and the draw are dropped.
-    int32_t load_without_draw = 0;
-    bool draw_counts = true;
+    LoadWithoutDraw load;
     int32_t cargo_volume = 0;
     int16_t from_site = kSites, to_site = kSites;
     int16_t from_rights = 0, to_rights = 0;
@@ -214,7 +215,10 @@ struct CircuitMemo {
     std::array<std::array<int8_t, kAirlines>, kRouteStops> rights{};
     std::array<int8_t, kRouteStops> rating{};
     int32_t income = 0, cost = 0;  // w_income and w_cost added up over the legs
-    std::array<LegTerms, kRouteStops> leg{};
+    // What the load factor of each leg adds to its draw, and the whole terms
+    // of the last leg, whose results the check leaves.
+    std::array<LoadWithoutDraw, kRouteStops> load{};
+    LegTerms last_leg;
 };
 
 // The terms of the world and the airlines that every leg's value reads: the
