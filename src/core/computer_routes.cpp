@@ -149,7 +149,10 @@ const CircuitMemo* remembered_circuit(World& w, int plane_slot)
         m.route_changes != c.route_changes[p.route - 1] || m.route_users != route_users(w, p.route))
         return nullptr;
     if (m.generation == c.terms_generation) return &m;
-    if (!(m.airline == airline_terms(w, airline_index(p.owner)))) return nullptr;
+    // A new wage or advertising level may take the same off the load factors.
+    const AirlineTerms airline = airline_terms(w, airline_index(p.owner));
+    if (!same_leg_terms(m.airline, airline)) return nullptr;
+    m.airline = airline;
     for (int k = 0; k < m.legs; ++k) {
         const site_struc& s = w.site[m.site[k]];
         if (!same_rights(m.rights[k], s.rights) || m.rating[k] != s.rating) return nullptr;

@@ -21,6 +21,11 @@ SiteValue look_up_site_value(World& w, int xpos, int ypos);
 // from the records.
 LegTerms assess_leg(World& w, int slot, int xpos, int ypos);
 
+// Whether a leg's terms are the same under the airline terms `a` and `b`:
+// the year, the fuel price and the services alike, and the wages,
+// advertising and reliability taking the same off the load factor.
+bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b);
+
 // The load factor of a leg whose other terms add up to `load`, with the random part `draw`.
 inline int32_t load_factor(const LoadWithoutDraw& load, int draw)
 {

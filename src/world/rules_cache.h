@@ -283,7 +283,7 @@ inline bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array
     return x == y;
 }
 
-// The year, the fuel price and the terms of airline index `a`.
+// The year, the fuel price and the terms of airline index `a`, as the records hold them.
 inline AirlineTerms airline_terms(const World& w, int a)
 {
     return AirlineTerms{w.year, w.fuel_price, w.comfort[a], w.wages_level[a], w.wages_limit[a], w.ad_level[a],
