@@ -454,6 +454,49 @@ TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedF
     }
 }
 
+// Inputs that change without changing what they take off the load factor
+// (advertising at or above the well-advertised level, pay at or above the
+// fair level) leave a remembered circuit standing, with the same results.
+TEST(ComputerCheckRoute, ARememberedCircuitHoldsWhileItsTermsDoNot)
+{
+    const uint32_t seed = find_seed([](Random& r) { return r.mod(10) == 9 && r.mod(10) == 9; });
+    auto w = miami_new_orleans();
+    const int a = airline_index(kAirline);
+    w->ad_level[a] = 5;
+    w->wages_level[a] = w->wages_limit[a];
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
+    w->rng.seed(seed);
+    computer_checkroute(*w);
+    ASSERT_TRUE(cache->circuits[kPlane].valid);
+    const uint32_t generation = cache->circuits[kPlane].generation;
+
+    w->ad_level[a] = 9;
+    w->wages_level[a] = w->wages_limit[a] + 3;
+    auto afresh = std::make_unique<World>(*w);
+    afresh->cache = nullptr;
+    for (World* x : {w.get(), afresh.get()}) {
+        x->rng.seed(seed);
+        computer_checkroute(*x);
+    }
+    EXPECT_TRUE(cache->circuits[kPlane].valid);
+    EXPECT_NE(cache->circuits[kPlane].generation, generation);  // looked at anew, and found to hold
+    EXPECT_EQ(cache->circuits[kPlane].airline.ad_level, 9);
+    EXPECT_EQ(w->w_fullness, afresh->w_fullness);
+    EXPECT_EQ(w->w_income, afresh->w_income);
+    EXPECT_EQ(w->route[0].owner, afresh->route[0].owner);
+
+    w->ad_level[a] = 4;  // now it adds a point
+    auto changed = std::make_unique<World>(*w);
+    changed->cache = nullptr;
+    for (World* x : {w.get(), changed.get()}) {
+        x->rng.seed(seed);
+        computer_checkroute(*x);
+    }
+    EXPECT_EQ(w->w_fullness, changed->w_fullness);
+    EXPECT_EQ(w->w_fullness, afresh->w_fullness + 1);
+}
+
 // Only the last circuit of a check leaves its results; a circuit priced
 // afresh after a remembered one still reads what that one left (a stop where
 // no site lies takes the rights count of the lookup before it).
