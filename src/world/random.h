@@ -20,21 +20,10 @@ struct Random {
     // "A random draw modulo n".
     int mod(int n) { return draw() % n; }
 
-    // Moves the generator on by `n` draws without making them.
+    // Moves the generator on by `n` draws without working them out.
     void skip(int n)
     {
-        // n steps of state = a * state + c fold into one: a^n * state + c * (a^(n-1) + ... + 1).
-        uint32_t a = kMultiplier, c = kIncrement;
-        uint32_t times = 1, plus = 0;
-        for (; n > 0; n >>= 1) {
-            if (n & 1) {
-                times *= a;
-                plus = plus * a + c;
-            }
-            c *= a + 1;
-            a *= a;
-        }
-        state = times * state + plus;
+        for (; n > 0; --n) state = state * kMultiplier + kIncrement;
     }
 
     static constexpr uint32_t kMultiplier = 1103515245u;
