@@ -262,8 +262,9 @@ bool priced_circuit_pays(World& w, int plane_slot, CircuitMemo* memo)
     for (int k = 0; k < kRouteStops; ++k) {
         w.old_dest_code = static_cast<uint8_t>(k);
         const int target = circuit_target(r, k);
-        // set_journey_value with update 0, its terms kept for the next check.
+        // set_journey_value with update 0, its terms kept for the next check and the departures.
         const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+        remember_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, t);  // as a departure would
         value_leg(w, plane_slot, t, 0);
         income = wrap32(static_cast<i64>(income) + w.w_income);
         cost = wrap32(static_cast<i64>(cost) + w.w_cost);

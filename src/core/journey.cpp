@@ -107,14 +107,20 @@ const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
     }
     memo.valid = false;
     if (!names_its_terms(w.plane[slot])) return nullptr;
-    memo.terms = assess_leg(w, slot, xpos, ypos);
-    memo.valid = memo.terms.from_site < kSites && memo.terms.to_site < kSites;
-    if (!memo.valid) return &memo.terms;
-    memo.sources = sources_of_leg(w, slot, xpos, ypos, memo.terms.from_site, memo.terms.to_site);
+    remember_leg(w, slot, xpos, ypos, assess_leg(w, slot, xpos, ypos));
     return &memo.terms;
 }
 
 }  // namespace
+
+void remember_leg(World& w, int slot, int xpos, int ypos, const LegTerms& t)
+{
+    if (w.cache == nullptr || w.old_dest_code >= kRouteStops || !names_its_terms(w.plane[slot])) return;
+    LegMemo& memo = w.cache->legs[slot][w.old_dest_code];
+    memo.terms = t;
+    memo.valid = t.from_site < kSites && t.to_site < kSites;
+    if (memo.valid) memo.sources = sources_of_leg(w, slot, xpos, ypos, t.from_site, t.to_site);
+}
 
 namespace {
 

@@ -36,6 +36,10 @@ inline int32_t load_factor(const LoadWithoutDraw& load, int draw)
     return full;
 }
 
+// Remembers `t`, worked out by assess_leg for the leg of the aircraft in
+// `slot` to (xpos, ypos) from the stop `old_dest_code`, for set_journey_value.
+void remember_leg(World& w, int slot, int xpos, int ypos, const LegTerms& t);
+
 // What a priced leg leaves for the rules that follow it: the distance, the
 // sites at its ends, w_fullness ... w_cargo_size with the load factor `full`.
 void leave_leg_results(World& w, const LegTerms& t, int32_t full);
