@@ -363,13 +363,13 @@ void computer_setroute(World& w)
     // Laying a route only takes slots, so the lowest free slot never moves back
     // and each search can go on from where the last one stopped.
     int free_slot = 0;
-    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+    aircraft_without_route(w).for_each([&](int slot) {
         const plane_struc& p = w.plane[slot];
-        if (!is_computer(w, p.owner) || p.route != 0 || !valid_type(p)) continue;
+        if (!is_computer(w, p.owner) || p.route != 0 || !valid_type(p)) return;
         while (free_slot < kRouteSlots && w.route[free_slot].owner != 0) ++free_slot;
-        if (free_slot == kRouteSlots) continue;
+        if (free_slot == kRouteSlots) return;
         lay_route(w, slot, free_slot);
-    }
+    });
 }
 
 void computer_checkroute(World& w)

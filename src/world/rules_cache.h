@@ -79,6 +79,7 @@ struct RouteUserCounts {
     static constexpr int16_t kNotCounted = -1;
     std::array<int16_t, kRouteSlots + 1> n{};
     std::array<int16_t, kPlaneSlots> counted{};
+    SlotSet<kPlaneSlots> without_route;  // the slots counted under value 0
     bool built = false;
 };
 
@@ -293,6 +294,9 @@ inline AirlineTerms airline_terms(const World& w, int a)
 
 // Attaches the cache to the world, which may hold any records already.
 void attach_cache(World& w, RulesCache& cache);
+
+// The owned aircraft (by slot) whose `route` is 0.
+SlotSet<kPlaneSlots> aircraft_without_route(const World& w);
 
 // The number of owned aircraft whose `route` equals `route`.
 int count_route_users(const World& w, int route);
