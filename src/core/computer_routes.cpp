@@ -252,6 +252,11 @@ bool priced_circuit_pays(World& w, int plane_slot, CircuitMemo* memo)
 {
     plane_struc& p = w.plane[plane_slot];
     const route_struc& r = w.route[p.route - 1];
+    // 1. From stop 0 (5. and back where it was).
+    const int16_t keep_x = p.xpos;
+    const int16_t keep_y = p.ypos;
+    p.xpos = r.stop[0].xpos;
+    p.ypos = r.stop[0].ypos;
     int32_t income = 0;
     int32_t cost = 0;
     int32_t load = 0;
@@ -290,6 +295,8 @@ bool priced_circuit_pays(World& w, int plane_slot, CircuitMemo* memo)
             remember_circuit(w, *memo, plane_slot);
         }
     }
+    p.xpos = keep_x;
+    p.ypos = keep_y;
     return circuit_pays(income, cost, load, legs);
 }
 
@@ -298,6 +305,8 @@ void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
 {
     plane_struc& p = w.plane[plane_slot];
     const route_struc& r = w.route[p.route - 1];
+    const int16_t keep_x = p.xpos;
+    const int16_t keep_y = p.ypos;
     for (int k = 0; k < m.legs; ++k) {
         p.xpos = r.stop[k].xpos;
         p.ypos = r.stop[k].ypos;
@@ -307,6 +316,8 @@ void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
         if (!(fresh.load == m.load[k]) || (k + 1 == m.legs && !(fresh == m.last_leg)))
             cache_disagrees("remembered circuit");
     }
+    p.xpos = keep_x;
+    p.ypos = keep_y;
 }
 
 // Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
@@ -317,16 +328,9 @@ void check_route(World& w, int plane_slot, LeftResults& left)
 {
     plane_struc& p = w.plane[plane_slot];
     const int route_slot = p.route - 1;
-    const route_struc& r = w.route[route_slot];
     w.count = static_cast<int16_t>(plane_slot);
 
-    // 1. From stop 0 (5. and back where it was, after the pricing).
-    const int16_t keep_x = p.xpos;
-    const int16_t keep_y = p.ypos;
-    p.xpos = r.stop[0].xpos;
-    p.ypos = r.stop[0].ypos;
-
-    // 2-3.
+    // 1-3, and 5: a remembered circuit is not priced, so the aircraft need not be moved to stop 0 and back.
     bool pays;
     if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
         if (kCheckCaches) check_remembered_circuit(w, plane_slot, *m);
@@ -338,8 +342,6 @@ void check_route(World& w, int plane_slot, LeftResults& left)
         left.write(w);
         pays = priced_circuit_pays(w, plane_slot, w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr);
     }
-    p.xpos = keep_x;
-    p.ypos = keep_y;
 
     // 4. A route that does not pay is dropped; the aircraft is grounded and refitted toward economy.
     if (!pays) {
