@@ -17,24 +17,7 @@ int magnitude(int v) { return v < 0 ? -v : v; }
 // period is followed by phase 0, as the last one is.
 int start_phase(int phase, int period) { return phase >= period - 1 ? period - 1 : phase; }
 
-void unlink(FlightPlans& fp, int slot)
-{
-    FlightPlan& f = fp.plan[slot];
-    if (f.prev >= 0) fp.plan[f.prev].next = f.next;
-    else fp.wheel[f.arrival % FlightPlans::kWheel] = f.next;
-    if (f.next >= 0) fp.plan[f.next].prev = f.prev;
-    f.next = f.prev = -1;
-}
-
-void link(FlightPlans& fp, int slot)
-{
-    FlightPlan& f = fp.plan[slot];
-    int16_t& head = fp.wheel[f.arrival % FlightPlans::kWheel];
-    f.prev = -1;
-    f.next = head;
-    if (head >= 0) fp.plan[head].prev = static_cast<int16_t>(slot);
-    head = static_cast<int16_t>(slot);
-}
+SlotSet<kPlaneSlots>& bucket_of(FlightPlans& fp, const FlightPlan& f) { return fp.wheel[f.arrival % FlightPlans::kWheel]; }
 
 // The stretch still to fly after movement tick `now`: `moved` moves on from the plan.
 FlightPlan moved_on(const FlightPlans& fp, const FlightPlan& f, uint32_t now, uint16_t phase)
@@ -58,10 +41,7 @@ FlightPlan moved_on(const FlightPlans& fp, const FlightPlan& f, uint32_t now, ui
 void rebase(World& w, const FlightPlans& fp, FlightPlan& f, int slot, uint32_t now, uint16_t phase)
 {
     const FlightPlan g = moved_on(fp, f, now, phase);
-    const int16_t next = f.next, prev = f.prev;
     f = g;
-    f.next = next;
-    f.prev = prev;
     w.plane[slot].xpos = g.base_x;
     w.plane[slot].ypos = g.base_y;
 }
@@ -121,25 +101,25 @@ FlightPlan fresh_plan(const World& w, const FlightPlans& fp, int slot, int xpos,
 void plan_leg(World& w, FlightPlans& fp, int slot, uint32_t since, uint16_t phase)
 {
     FlightPlan& f = fp.plan[slot];
-    const bool was_moving = f.kind != FlightPlan::kStanding;
+    const FlightPlan::Kind was = f.kind;
     const int16_t was_speed = f.speed;
-    if (f.kind == FlightPlan::kPlanned) unlink(fp, slot);
-    fp.moving.remove(slot);
-    fp.stepped.remove(slot);
+    if (was == FlightPlan::kPlanned) bucket_of(fp, f).remove(slot);
     make_plan(f, w, fp, slot, w.plane[slot].xpos, w.plane[slot].ypos, since, phase);
+    if (f.kind == FlightPlan::kPlanned) bucket_of(fp, f).add(slot);
+    if (f.kind == was && (was == FlightPlan::kStanding || f.speed == was_speed)) return;
     const bool moving = f.kind != FlightPlan::kStanding;
-    if (moving != was_moving || (moving && f.speed != was_speed)) fp.stairs_stale = true;
-    if (!moving) return;
-    fp.moving.add(slot);
+    if (moving != (was != FlightPlan::kStanding) || (moving && f.speed != was_speed)) fp.stairs_stale = true;
+    if (moving) fp.moving.add(slot);
+    else fp.moving.remove(slot);
     if (f.kind == FlightPlan::kStepped) fp.stepped.add(slot);
-    else link(fp, slot);
+    else fp.stepped.remove(slot);
 }
 
 // Every aircraft planned afresh from its record. During the loop, the
 // aircraft up to `moved_up_to` have made this tick's move.
 void plan_all(World& w, FlightPlans& fp, int moved_up_to)
 {
-    fp.wheel.fill(-1);
+    for (SlotSet<kPlaneSlots>& bucket : fp.wheel) bucket.clear();
     fp.moving.clear();
     fp.stepped.clear();
     fp.stairs_stale = true;
@@ -158,6 +138,7 @@ void plan_all(World& w, FlightPlans& fp, int moved_up_to)
 // (the checked build), movement tick `now` having been flown.
 void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t phase)
 {
+    int planned = 0;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const FlightPlan& f = fp.plan[slot];
         const plane_struc& p = w.plane[slot];
@@ -169,6 +150,10 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
         const int x = f.kind == FlightPlan::kPlanned ? held.base_x : p.xpos;
         const int y = f.kind == FlightPlan::kPlanned ? held.base_y : p.ypos;
         const FlightPlan fresh = fresh_plan(w, fp, slot, x, y, now, phase);
+        if (f.kind == FlightPlan::kPlanned) {
+            ++planned;
+            if (!fp.wheel[f.arrival % FlightPlans::kWheel].has(slot)) cache_disagrees("flight plan's bucket");
+        }
         if (fresh.kind != held.kind || fp.moving.has(slot) != (fresh.kind != FlightPlan::kStanding) ||
             fp.stepped.has(slot) != (fresh.kind == FlightPlan::kStepped) ||
             (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed))
@@ -180,6 +165,11 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
              (fresh.run_y > 0 && fresh.step_y != held.step_y)))
             cache_disagrees("flight plan's arrival");
     }
+    // Each planned aircraft is in its own bucket, so nothing else is in any.
+    int members = 0;
+    for (const SlotSet<kPlaneSlots>& bucket : fp.wheel)
+        for (uint64_t b : bucket.bits) members += __builtin_popcountll(b);
+    if (members != planned) cache_disagrees("flight plan buckets");
 }
 
 // Where a planned aircraft is one move before the end of its stretch, into its record.
@@ -333,9 +323,8 @@ void fly_planned_legs(World& w, uint16_t phase_before)
     // stretch ends and those stepped pixel by pixel.
     SlotSet<kPlaneSlots> due;
     const auto collect = [&] {
-        due = fp.stepped;
-        for (int s = fp.wheel[tick % FlightPlans::kWheel]; s >= 0; s = fp.plan[s].next)
-            if (fp.plan[s].arrival == tick) due.add(s);
+        const SlotSet<kPlaneSlots>& bucket = fp.wheel[tick % FlightPlans::kWheel];
+        for (std::size_t i = 0; i < due.bits.size(); ++i) due.bits[i] = fp.stepped.bits[i] | bucket.bits[i];
     };
     collect();
     int last_stepped = -1;  // the last aircraft whose move was stepped

@@ -103,7 +103,6 @@ struct FlightPlan {
     int16_t moves = 0;
     int16_t stop_x = 0, stop_y = 0;
     uint32_t arrival = 0;
-    int16_t next = -1, prev = -1;  // neighbours in the wheel bucket of `arrival`
 };
 
 // The legs of all aircraft. Where an aircraft and its stop both lie off the
@@ -120,7 +119,9 @@ struct FlightPlan {
 // position of `since`; catch_up_flights writes where it is, and runs before
 // anything but the movement loop can look.
 struct FlightPlans {
-    static constexpr int kWheel = 4096;  // buckets of arrival ticks
+    // Buckets of arrival ticks: a planned aircraft is a member of the bucket
+    // of its `arrival` modulo kWheel, and of no other.
+    static constexpr int kWheel = 256;
     bool built = false;
     uint32_t tick = 0;          // movement ticks counted
     uint16_t phase = 0;         // speed_tick as the last movement tick left it
@@ -135,7 +136,7 @@ struct FlightPlans {
     bool lagging = false;       // some record of a planned aircraft may be behind it
     int16_t in_tick = -1;       // during the movement loop: the slot whose move is stepped
     std::array<FlightPlan, kPlaneSlots> plan{};
-    std::array<int16_t, kWheel> wheel{};  // first slot of each bucket, -1 when empty
+    std::array<SlotSet<kPlaneSlots>, kWheel> wheel{};
     SlotSet<kPlaneSlots> moving;   // every aircraft not standing
     SlotSet<kPlaneSlots> stepped;
 };
