@@ -106,14 +106,6 @@ int depart(World& w, int slot, const route_struc& r, int k)
 
 }  // namespace
 
-bool may_fly(const World& w, const plane_struc& p)
-{
-    const int owner = p.owner;
-    return owner >= 1 && owner <= kAirlines && w.player_type[airline_index(owner)] != kSwitchedOff &&
-           p.place != kPlaceInService && p.route >= 1 && p.route <= kRouteSlots &&
-           static_cast<uint8_t>(p.type) < kPlaneTypes && p.dest_code < kRouteStops;
-}
-
 Leg step_toward_stop(World& w, plane_struc& p)
 {
     // 3. The target is the stop `dest_code` of the route; the distance still to fly decides whether it is in range.

@@ -1,5 +1,7 @@
 #include "core/flight_plans.h"
 
+#include <cstddef>
+
 #include "core/flight.h"
 #include "core/flight_steps.h"
 #include "world/rules_cache.h"

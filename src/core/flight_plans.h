@@ -2,7 +2,6 @@
 // The movement loop over planned legs (FlightPlans in world/rules_cache.h):
 // what fly_to does with a cache attached, with the same results as the loop
 // over every aircraft slot.
-#include <cstddef>
 #include <cstdint>
 
 #include "world/world.h"
