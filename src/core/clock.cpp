@@ -167,9 +167,23 @@ void month_end(World& w)
 
 namespace {
 
+// The ticks of the month on which the information panel is refreshed, cargo is
+// generated and the month's disruption strikes.
+constexpr uint32_t kInfoPanelPeriod = 128;
+constexpr uint32_t kCargoPeriod = 512;
+constexpr uint32_t kDisruptionTick = 400;
+
 // Whether the month ends in this tick: its notices may show any aircraft.
 // The rules of the other steps do not look at where an aircraft in flight is.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
+
+// Whether the coming tick only counts itself: no step of run_game acts on it.
+// With a screen every tick waits for the display, so none only counts.
+bool only_counts(const World& w)
+{
+    return w.frontend == nullptr && !is_movement_tick(w) && !month_ends(w) && !computer_intelligence_due(w) &&
+           w.game_tick % kInfoPanelPeriod != 0 && w.game_tick % kCargoPeriod != 0 && w.game_tick != kDisruptionTick;
+}
 
 }  // namespace
 
@@ -181,18 +195,18 @@ void run_game(World& w)
     // 2. The computer airlines think.
     computer_intelligence(w);
     // 3. The information panel.
-    if (w.game_tick % 128 == 0) {
+    if (w.game_tick % kInfoPanelPeriod == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.
         if (w.game_tick > w.max_game_tick) w.game_tick = w.max_game_tick - 1;
         frontend_of(w).refresh_info_panel(w);
     }
     // 4. Cargo and the congratulations.
-    if (w.game_tick % 512 == 0) {
+    if (w.game_tick % kCargoPeriod == 0) {
         generate_cargo(w);
         congrats(w);
     }
     // 5. The month's disruption.
-    if (w.game_tick == 400) site_out(w);
+    if (w.game_tick == kDisruptionTick) site_out(w);
     // 6. The tick is counted; a full month ends.
     ++w.game_tick;
     if (w.game_tick >= w.max_game_tick) month_end(w);
@@ -205,6 +219,7 @@ void run_headless_month(World& w)
     const int16_t month = w.month;
     const int16_t year = w.year;
     do {
+        while (!w.game_finished && only_counts(w)) ++w.game_tick;
         w.redo_screen = 0;
         run_game(w);
     } while (!w.game_finished && w.month == month && w.year == year);

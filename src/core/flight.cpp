@@ -31,18 +31,6 @@ constexpr int kHardestMonths = 2;
 constexpr int kDifficultyHard = 1;
 constexpr int kDifficultyHardest = 2;
 
-// The ticks of a month on which the aircraft move: every 20th, 10th or 5th tick
-// at the three slower speeds, every tick otherwise.
-bool is_movement_tick(const World& w)
-{
-    switch (w.max_game_tick) {
-    case kTicksSlow: return w.game_tick % 20 == 0;
-    case kTicksNormal: return w.game_tick % 10 == 0;
-    case kTicksFast: return w.game_tick % 5 == 0;
-    default: return true;
-    }
-}
-
 bool stop_is_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }

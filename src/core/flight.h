@@ -4,6 +4,18 @@
 
 namespace vx {
 
+// The ticks of a month on which the aircraft move: every 20th, 10th or 5th tick
+// at the three slower speeds, every tick otherwise.
+inline bool is_movement_tick(const World& w)
+{
+    switch (w.max_game_tick) {
+    case kTicksSlow: return w.game_tick % 20 == 0;
+    case kTicksNormal: return w.game_tick % 10 == 0;
+    case kTicksFast: return w.game_tick % 5 == 0;
+    default: return true;
+    }
+}
+
 // One movement tick for all aircraft.
 void fly_to(World& w);
 
