@@ -200,14 +200,30 @@ void build_stairs(FlightPlans& fp)
     fp.stairs_stale = false;
 }
 
-// The last move of a stretch, or the move of a stepped aircraft: a stretch
-// straight to its stop arrives, measured one pixel short as every move is.
+// The last move of a stretch, or the move of a stepped aircraft. A stretch
+// straight to its stop arrives. Its last move starts one move short of its
+// end as every move does, which is at most a pixel from the stop along each
+// axis: it measures a pixel's distance, or none for an aircraft back on its
+// stop from a breakdown.
 Leg last_move(World& w, const FlightPlan& f, int slot)
 {
     plane_struc& p = w.plane[slot];
-    if (f.kind != FlightPlan::kPlanned || f.run_x > f.moves || (f.stop_x - f.base_x) != f.step_x * f.run_x)
+    const bool straight =
+        f.kind == FlightPlan::kPlanned && f.run_x <= f.moves && f.stop_x - f.base_x == f.step_x * f.run_x;
+    if (!straight) {
+        if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
         return step_toward_stop(w, p);
-    store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos));
+    }
+    SiteDistance last;
+    last.miles = f.run_x == f.moves || f.run_y == f.moves ? kMilesPerPixel : 0;
+    last.near = 1;
+    if (kCheckCaches) {
+        place_before_last_move(w, f, slot);
+        const SiteDistance d = measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos);
+        if (d.miles != last.miles || d.direction != last.direction || d.near != last.near)
+            cache_disagrees("flight plan's last move");
+    }
+    store_site_distance(w, last);
     p.xpos = f.stop_x;
     p.ypos = f.stop_y;
     return Leg::kArrived;
@@ -334,8 +350,6 @@ void fly_planned_legs(World& w, uint16_t phase_before)
     for (int slot = due.next(0); slot >= 0; slot = due.next(slot + 1)) {
         const FlightPlan& f = fp.plan[slot];
         if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
-        // The last move of a stretch starts one move short of its end.
-        if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
         fp.in_tick = static_cast<int16_t>(slot);
         const Leg leg = last_move(w, f, slot);
         last_stepped = slot;
