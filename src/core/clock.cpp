@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+#include <algorithm>
+
 #include "core/cargo.h"
 #include "core/computer.h"
 #include "core/events.h"
@@ -177,12 +179,22 @@ constexpr uint32_t kDisruptionTick = 400;
 // The rules of the other steps do not look at where an aircraft in flight is.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
 
-// Whether the coming tick only counts itself: no step of run_game acts on it.
-// With a screen every tick waits for the display, so none only counts.
-bool only_counts(const World& w)
+// How many ticks from the coming one on only count themselves: no step of
+// run_game acts on them. With a screen every tick waits for the display.
+uint32_t quiet_ticks(const World& w)
 {
-    return w.frontend == nullptr && !is_movement_tick(w) && !month_ends(w) && !computer_intelligence_due(w) &&
-           w.game_tick % kInfoPanelPeriod != 0 && w.game_tick % kCargoPeriod != 0 && w.game_tick != kDisruptionTick;
+    if (w.frontend != nullptr || month_ends(w)) return 0;
+    const uint32_t t = w.game_tick;
+    const auto before_multiple = [t](uint32_t period) { return (period - t % period) % period; };
+    const auto before_tick = [t](uint32_t tick) { return t <= tick ? tick - t : ~uint32_t{0}; };
+    uint32_t n = w.max_game_tick - 1 - t;  // the month ends
+    n = std::min(n, ticks_before_movement(w));
+    n = std::min(n, before_tick(kMonthlyDecisionTick));
+    n = std::min(n, before_multiple(kRoutePlanningPeriod));
+    n = std::min(n, before_multiple(kInfoPanelPeriod));
+    n = std::min(n, before_multiple(kCargoPeriod));
+    n = std::min(n, before_tick(kDisruptionTick));
+    return n;
 }
 
 }  // namespace
@@ -219,7 +231,7 @@ void run_headless_month(World& w)
     const int16_t month = w.month;
     const int16_t year = w.year;
     do {
-        while (!w.game_finished && only_counts(w)) ++w.game_tick;
+        if (!w.game_finished) w.game_tick += quiet_ticks(w);
         w.redo_screen = 0;
         run_game(w);
     } while (!w.game_finished && w.month == month && w.year == year);

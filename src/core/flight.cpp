@@ -201,7 +201,7 @@ bool arrive(World& w, int slot)
 void fly_to(World& w)
 {
     // 1. Pacing: aircraft move only on the movement ticks; the others wait for the display.
-    if (!is_movement_tick(w)) {
+    if (ticks_before_movement(w) != 0) {
         if (w.frontend != nullptr) w.frontend->wait_retrace(w);  // nothing to wait for without a screen
         return;
     }

@@ -4,15 +4,17 @@
 
 namespace vx {
 
-// The ticks of a month on which the aircraft move: every 20th, 10th or 5th tick
-// at the three slower speeds, every tick otherwise.
-inline bool is_movement_tick(const World& w)
+// How many ticks of the month come before the next one on which the aircraft
+// move, 0 when they move on this one: they move on every 20th, 10th or 5th
+// tick at the three slower speeds, on every tick otherwise.
+inline uint32_t ticks_before_movement(const World& w)
 {
+    const auto before_multiple = [&w](uint32_t period) { return (period - w.game_tick % period) % period; };
     switch (w.max_game_tick) {
-    case kTicksSlow: return w.game_tick % 20 == 0;
-    case kTicksNormal: return w.game_tick % 10 == 0;
-    case kTicksFast: return w.game_tick % 5 == 0;
-    default: return true;
+    case kTicksSlow: return before_multiple(20);
+    case kTicksNormal: return before_multiple(10);
+    case kTicksFast: return before_multiple(5);
+    default: return 0;
     }
 }
 
