@@ -31,7 +31,7 @@ constexpr int kHardestMonths = 2;
 constexpr int kDifficultyHard = 1;
 constexpr int kDifficultyHardest = 2;
 
-bool stop_is_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
+bool stop_is_empty(const route_struc& r, int k) { return (r.stop[k].xpos | r.stop[k].ypos) == 0; }
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }
 
