@@ -68,6 +68,7 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
     int left_x;
     if (across <= kMapWidth / 2) {
         // Straight to the stop; the last move arrives.
+        f.to_stop = true;
         left_x = across;
         f.step_x = static_cast<int8_t>(sign(stop.xpos - xpos));
         f.run_x = static_cast<int16_t>(across);
@@ -75,6 +76,7 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
         f.moves = static_cast<int16_t>(longer > 0 ? longer : 1);  // back from a breakdown: arrives at once
     } else {
         // Away from the stop to the edge; the last move wraps.
+        f.to_stop = false;
         left_x = kMapWidth - across;
         f.step_x = static_cast<int8_t>(-sign(stop.xpos - xpos));
         f.moves = static_cast<int16_t>(f.step_x < 0 ? xpos - kWrapLow : kWrapHigh + 1 - xpos);
@@ -158,7 +160,8 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
         }
         if (fresh.kind != held.kind || fp.moving.has(slot) != (fresh.kind != FlightPlan::kStanding) ||
             fp.stepped.has(slot) != (fresh.kind == FlightPlan::kStepped) ||
-            (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed))
+            (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed) ||
+            (fresh.kind == FlightPlan::kPlanned && fresh.to_stop != held.to_stop))
             cache_disagrees("flight plan");
         // A direction with no pixels left along it is no direction.
         if (fresh.kind == FlightPlan::kPlanned &&
@@ -208,9 +211,7 @@ void build_stairs(FlightPlans& fp)
 Leg last_move(World& w, const FlightPlan& f, int slot)
 {
     plane_struc& p = w.plane[slot];
-    const bool straight =
-        f.kind == FlightPlan::kPlanned && f.run_x <= f.moves && f.stop_x - f.base_x == f.step_x * f.run_x;
-    if (!straight) {
+    if (f.kind != FlightPlan::kPlanned || !f.to_stop) {
         if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
         return step_toward_stop(w, p);
     }

@@ -89,6 +89,7 @@ struct FlightPlan {
         kStepped,   // stepped pixel by pixel on every movement tick it moves
     };
     Kind kind = kStanding;
+    bool to_stop = false;  // kPlanned: the stretch ends on the stop, not at the edge it crosses
     int16_t speed = 0;
     // kPlanned: the record's position (`base_x`, `base_y`) holds after movement
     // tick `since`, when the speed phase was `since_phase`. The stretch ends
