@@ -40,15 +40,16 @@ int step_toward(int from, int to) { return (to > from) - (to < from); }
 bool book_leg(World& w, plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
-    add_money(w.cur.inc_first[a], p.act_first_class);
-    add_money(w.inc_firstm[a], p.act_first_class);
-    add_money(w.cur.inc_econ[a], p.act_econ_class);
-    add_money(w.inc_econm[a], p.act_econ_class);
-    add_money(w.cur.inc_cargo[a], p.act_cargo_class);
-    add_money(w.inc_cargom[a], p.act_cargo_class);
-    add_money(w.cur.exp_fuel[a], p.flight_cost);
-    add_money(w.bank[a], static_cast<i64>(p.act_first_class) + p.act_econ_class + p.act_cargo_class -
-                             p.flight_cost);
+    const int32_t first = p.act_first_class, econ = p.act_econ_class, cargo = p.act_cargo_class;
+    const int32_t cost = p.flight_cost;
+    add_money(w.cur.inc_first[a], first);
+    add_money(w.inc_firstm[a], first);
+    add_money(w.cur.inc_econ[a], econ);
+    add_money(w.inc_econm[a], econ);
+    add_money(w.cur.inc_cargo[a], cargo);
+    add_money(w.inc_cargom[a], cargo);
+    add_money(w.cur.exp_fuel[a], cost);
+    add_money(w.bank[a], static_cast<i64>(first) + econ + cargo - cost);
     const bool bank_called = w.bank[a] < 0;
     if (bank_called) {
         // The bank may look at any aircraft and take them off their routes.
