@@ -252,12 +252,14 @@ void take_in_changes(World& w, FlightPlans& fp)
 {
     RulesCache& c = *w.cache;
     if (!c.changed_routes.empty()) {
-        for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        // A route's record decides where the aircraft on it fly, not whether they do.
+        fp.moving.for_each([&](int slot) {
             const int route = w.plane[slot].route;
             if (route >= 1 && route <= kRouteSlots && c.changed_routes.has(route - 1)) c.changed_aircraft.add(slot);
-        }
+        });
         c.changed_routes.clear();
     }
+    if (c.changed_aircraft.empty()) return;
     c.changed_aircraft.for_each([&](int slot) {
         FlightPlan& f = fp.plan[slot];
         // A record whose position the change left alone may still lag behind its aircraft.
