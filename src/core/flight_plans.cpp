@@ -364,8 +364,9 @@ void fly_planned_legs(World& w, uint16_t phase_before)
         last_rules = slot;
         const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
         if (!changed_any) {
+            // What the arrival changed in its own aircraft is in the new plan; a
+            // change it noted makes the next tick plan the leg once more, alike.
             plan_leg(w, fp, slot, tick, phase);
-            c.changed_aircraft.remove(slot);
             continue;
         }
         // The bank, a notice or a route given up may have changed any aircraft.
