@@ -59,7 +59,7 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
     f.speed = p.speed;
     f.kind = FlightPlan::kStepped;
     const RouteStop stop = w.route[p.route - 1].stop[p.dest_code];
-    const bool off_edge = xpos > kWrapLow && xpos <= kWrapHigh && stop.xpos > kWrapLow && stop.xpos <= kWrapHigh;
+    const bool off_edge = xpos >= kWrapLow && xpos <= kWrapHigh && stop.xpos > kWrapLow && stop.xpos <= kWrapHigh;
     if (!off_edge || stop.ypos == 0) return;
     const int across = magnitude(stop.xpos - xpos);
     const int left_y = magnitude(stop.ypos - ypos);
@@ -75,7 +75,9 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
         const int longer = across > left_y ? across : left_y;
         f.moves = static_cast<int16_t>(longer > 0 ? longer : 1);  // back from a breakdown: arrives at once
     } else {
-        // Away from the stop to the edge; the last move wraps.
+        // Away from the stop to the edge; the last move wraps. An aircraft
+        // just come over the west edge would wrap back at once.
+        if (xpos == kWrapLow) return;
         f.to_stop = false;
         left_x = kMapWidth - across;
         f.step_x = static_cast<int8_t>(-sign(stop.xpos - xpos));

@@ -107,9 +107,10 @@ struct FlightPlan {
 };
 
 // The legs of all aircraft. Where an aircraft and its stop both lie off the
-// map's east-west edge, within range, the stretch to the stop (at most half
-// the map apart) or to the edge it crosses (more than half the map apart) is
-// flown without a wrap, one pixel along every axis with pixels left on each
+// map's east-west edge (or the aircraft, just come over it, on its west edge
+// while it flies on eastward), within range, the stretch to the stop (at most
+// half the map apart) or to the edge it crosses (more than half the map apart)
+// is flown without a wrap, one pixel along every axis with pixels left on each
 // move, and the distance never grows; the only move of the stretch on which
 // any rule but the step itself can run is its last. So the position after
 // any number of moves follows from the stretch, the tick of its last move
