@@ -179,8 +179,8 @@ constexpr uint32_t kDisruptionTick = 400;
 // The rules of the other steps do not look at where an aircraft in flight is.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
 
-// How many ticks from the coming one on only count themselves: no step of
-// run_game acts on them. With a screen every tick waits for the display.
+// How many ticks, the coming one first, would do nothing but count themselves:
+// no step of run_game acts on them. With a screen every tick waits for the display.
 uint32_t quiet_ticks(const World& w)
 {
     if (w.frontend != nullptr || month_ends(w)) return 0;

@@ -19,7 +19,10 @@ int magnitude(int v) { return v < 0 ? -v : v; }
 // period is followed by phase 0, as the last one is.
 int start_phase(int phase, int period) { return phase >= period - 1 ? period - 1 : phase; }
 
-SlotSet<kPlaneSlots>& bucket_of(FlightPlans& fp, const FlightPlan& f) { return fp.wheel[f.arrival % FlightPlans::kWheel]; }
+SlotSet<kPlaneSlots>& bucket_of(FlightPlans& fp, const FlightPlan& f)
+{
+    return fp.wheel[f.arrival % FlightPlans::kWheel];
+}
 
 // The stretch still to fly after movement tick `now`: `moved` moves on from the plan.
 FlightPlan moved_on(const FlightPlans& fp, const FlightPlan& f, uint32_t now, uint16_t phase)
