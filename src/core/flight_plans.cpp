@@ -1,5 +1,6 @@
 #include "core/flight_plans.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/flight.h"
@@ -87,7 +88,7 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
         f.moves = static_cast<int16_t>(f.step_x < 0 ? xpos - kWrapLow : kWrapHigh + 1 - xpos);
         f.run_x = static_cast<int16_t>(f.moves - 1);
     }
-    if ((left_x > left_y ? left_x : left_y) * kMilesPerPixel > w.planetable[p.type].range) return;
+    if (std::max(left_x, left_y) * kMilesPerPixel > w.planetable[p.type].range) return;
     f.kind = FlightPlan::kPlanned;
     f.since = since;
     f.since_phase = phase;
@@ -221,7 +222,7 @@ Leg last_move(World& w, const FlightPlan& f, int slot)
         return step_toward_stop(w, p);
     }
     SiteDistance last;
-    last.miles = f.run_x == f.moves || f.run_y == f.moves ? kMilesPerPixel : 0;
+    last.miles = std::max(f.run_x, f.run_y) == f.moves ? kMilesPerPixel : 0;
     last.near = 1;
     if (kCheckCaches) {
         place_before_last_move(w, f, slot);
