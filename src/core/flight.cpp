@@ -68,13 +68,11 @@ bool book_leg(World& w, plane_struc& p, int airline)
 bool breaks_down(World& w, const plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
-    bool broke = false;
-    if (p.last_service > kBreakdownMonths && w.rng.mod(2000) >= kBreakdownBase + 2 * w.maintain[a]) broke = true;
+    bool broke = p.last_service > kBreakdownMonths && w.rng.mod(2000) >= kBreakdownBase + 2 * w.maintain[a];
     const int diff = w.player_diff[a];
     if ((diff == kDifficultyHard && p.last_service > kHardMonths) ||
-        (diff == kDifficultyHardest && p.last_service > kHardestMonths)) {
-        if (w.rng.mod(1000) >= kHardBreakdownFrom) broke = true;
-    }
+        (diff == kDifficultyHardest && p.last_service > kHardestMonths))
+        broke |= w.rng.mod(1000) >= kHardBreakdownFrom;
     return broke;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Flight movement and arrival.
+#include <algorithm>
+
 #include "world/world.h"
 
 namespace vx {
@@ -54,7 +56,7 @@ inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, in
         dx = kMapWidth - dx;
         d.direction = 0;
     }
-    d.miles = (dx > dy ? dx : dy) * kMilesPerPixel;
+    d.miles = std::max(dx, dy) * kMilesPerPixel;
     return d;
 }
 
