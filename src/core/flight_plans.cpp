@@ -356,28 +356,34 @@ void fly_planned_legs(World& w, uint16_t phase_before)
     collect();
     int last_stepped = -1;  // the last aircraft whose move was stepped
     int last_rules = -1;    // the last aircraft whose arrival or range failure ran
-    for (int slot = due.next(0); slot >= 0; slot = due.next(slot + 1)) {
-        const FlightPlan& f = fp.plan[slot];
-        if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
-        fp.in_tick = static_cast<int16_t>(slot);
-        const Leg leg = last_move(w, f, slot);
-        last_stepped = slot;
-        if (leg == Leg::kFlying) {
-            plan_leg(w, fp, slot, tick, phase);
-            continue;
+    for (int word = 0; word < static_cast<int>(due.bits.size()); ++word) {
+        for (uint64_t left = due.bits[word]; left != 0;) {
+            const int slot = word * 64 + __builtin_ctzll(left);
+            left &= left - 1;
+            const FlightPlan& f = fp.plan[slot];
+            if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
+            fp.in_tick = static_cast<int16_t>(slot);
+            const Leg leg = last_move(w, f, slot);
+            last_stepped = slot;
+            if (leg == Leg::kFlying) {
+                plan_leg(w, fp, slot, tick, phase);
+                continue;
+            }
+            w.count = static_cast<int16_t>(slot);
+            last_rules = slot;
+            const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
+            if (!changed_any) {
+                // What the arrival changed in its own aircraft is in the new plan; a
+                // change it noted makes the next tick plan the leg once more, alike.
+                plan_leg(w, fp, slot, tick, phase);
+                continue;
+            }
+            // The bank, a notice or a route given up may have changed any aircraft:
+            // those due are collected afresh, and the loop goes on after this one.
+            plan_all(w, fp, slot);
+            collect();
+            left = due.bits[word] & ~((uint64_t{2} << (slot & 63)) - 1);
         }
-        w.count = static_cast<int16_t>(slot);
-        last_rules = slot;
-        const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
-        if (!changed_any) {
-            // What the arrival changed in its own aircraft is in the new plan; a
-            // change it noted makes the next tick plan the leg once more, alike.
-            plan_leg(w, fp, slot, tick, phase);
-            continue;
-        }
-        // The bank, a notice or a route given up may have changed any aircraft.
-        plan_all(w, fp, slot);
-        collect();
     }
     fp.in_tick = -1;
     measure_last_mover(w, fp, last_stepped, phase);
