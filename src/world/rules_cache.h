@@ -33,18 +33,6 @@ struct SlotSet {
         for (uint64_t b : bits) any |= b;
         return any == 0;
     }
-    // The first member at or after `from`, -1 when none.
-    int next(int from) const
-    {
-        if (from >= N) return -1;
-        int word = from >> 6;
-        uint64_t b = bits[word] & (~uint64_t{0} << (from & 63));
-        while (b == 0) {
-            if (++word == static_cast<int>(bits.size())) return -1;
-            b = bits[word];
-        }
-        return word * 64 + __builtin_ctzll(b);
-    }
     // The members from `from` upward, in order.
     template <typename F>
     void for_each(F&& f, int from = 0) const
