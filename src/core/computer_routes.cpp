@@ -2,9 +2,7 @@
 // between random sites the airline holds, and a projected circuit that drops
 // the routes which would not pay.
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "core/circuit.h"
 #include "core/computer.h"
@@ -114,125 +112,95 @@ void shift_seats_to_economy(plane_struc& p)
 // after the last stop (stop 7, or one followed by an empty stop).
 int circuit_target(const route_struc& r, int k) { return circuit_leg_target(circuit_legs(r), k); }
 
-// The route's stops and fares, which lie together in its record.
-using StopsAndFares = decltype(CircuitMemo::stops_and_fares);
-static_assert(offsetof(route_struc, pricec) + sizeof(route_struc::pricec) - offsetof(route_struc, stop) ==
-              sizeof(StopsAndFares));
-
-StopsAndFares stops_and_fares(const route_struc& r)
-{
-    StopsAndFares v;
-    std::memcpy(v.data(), &r.stop, sizeof v);
-    return v;
-}
-
-bool same_stops_and_fares(const StopsAndFares& a, const route_struc& r)
-{
-    return std::memcmp(a.data(), &r.stop, sizeof a) == 0;
-}
-
 // Numbers the world terms anew when they differ from those the last check looked at.
 void look_at_world_terms(World& w)
 {
     RulesCache& c = *w.cache;
-    WorldTerms now;
-    now.year = w.year;
-    now.fuel_price = w.fuel_price;
-    now.comfort = w.comfort;
-    now.wages_level = w.wages_level;
-    now.wages_limit = w.wages_limit;
-    now.ad_level = w.ad_level;
-    now.reliabilty = w.reliabilty;
+    WorldTerms& seen = c.terms;
+    bool same = seen.year == w.year && seen.fuel_price == w.fuel_price && seen.comfort == w.comfort &&
+                seen.wages_level == w.wages_level && seen.wages_limit == w.wages_limit &&
+                seen.ad_level == w.ad_level && seen.reliabilty == w.reliabilty;
+    for (int s = 0; s < kSites && same; ++s)
+        same = same_rights(seen.rights[s], w.site[s].rights) && seen.rating[s] == w.site[s].rating;
+    if (same) return;
+    seen.year = w.year;
+    seen.fuel_price = w.fuel_price;
+    seen.comfort = w.comfort;
+    seen.wages_level = w.wages_level;
+    seen.wages_limit = w.wages_limit;
+    seen.ad_level = w.ad_level;
+    seen.reliabilty = w.reliabilty;
     for (int s = 0; s < kSites; ++s) {
-        now.rights[s] = w.site[s].rights;
-        now.rating[s] = w.site[s].rating;
+        seen.rights[s] = w.site[s].rights;
+        seen.rating[s] = w.site[s].rating;
     }
-    if (now == c.terms) return;
-    c.terms = now;
     ++c.terms_generation;
 }
 
 // The circuit the check priced last time, while everything its legs were
 // priced with is the same (CircuitMemo); null when it is not.
-const CircuitMemo* remembered_circuit(World& w, int plane_slot, const route_struc& r)
+const CircuitMemo* remembered_circuit(World& w, int plane_slot)
 {
     if (w.cache == nullptr) return nullptr;
+    const RulesCache& c = *w.cache;
     CircuitMemo& m = w.cache->circuits[plane_slot];
     const plane_struc& p = w.plane[plane_slot];
-    if (!m.valid || !same_stops_and_fares(m.stops_and_fares, r) || m.owner != p.owner || m.type != p.type ||
-        m.first_class != p.first_class || m.econ_class != p.econ_class || m.speed != p.speed || m.route != p.route ||
-        m.route_users != route_users(w, p.route))
+    if (!m.valid || m.aircraft_changes != c.aircraft_changes[plane_slot] || m.route != p.route ||
+        m.route_changes != c.route_changes[p.route - 1] || m.route_users != route_users(w, p.route))
         return nullptr;
-    if (m.generation == w.cache->terms_generation) return &m;
-    const int a = airline_index(p.owner);
-    if (m.year != w.year || m.fuel_price != w.fuel_price || m.comfort != w.comfort[a] ||
-        m.wages_level != w.wages_level[a] || m.wages_limit != w.wages_limit[a] || m.ad_level != w.ad_level[a] ||
-        m.reliabilty != w.reliabilty[a])
-        return nullptr;
+    if (m.generation == c.terms_generation) return &m;
+    // A new wage or advertising level may take the same off the load factors.
+    const AirlineTerms airline = airline_terms(w, airline_index(p.owner));
+    if (!same_leg_terms(m.airline, airline)) return nullptr;
+    m.airline = airline;
     for (int k = 0; k < m.legs; ++k) {
         const site_struc& s = w.site[m.site[k]];
-        uint32_t held, now;
-        std::memcpy(&held, m.rights[k].data(), sizeof held);
-        std::memcpy(&now, s.rights.data(), sizeof now);
-        if (held != now || m.rating[k] != s.rating) return nullptr;
+        if (!same_rights(m.rights[k], s.rights) || m.rating[k] != s.rating) return nullptr;
     }
-    m.generation = w.cache->terms_generation;
+    m.generation = c.terms_generation;
     return &m;
 }
 
-// Remembers the circuit just priced, unless a stop lies where no site is
-// (its competition term then reads what an earlier lookup left behind).
-void remember_circuit(World& w, int plane_slot, const route_struc& r)
+// Remembers the circuit just priced, whose legs are in `m` (load, last_leg,
+// the sites at the stops in `site`).
+void remember_circuit(World& w, CircuitMemo& m, int plane_slot)
 {
-    CircuitMemo& m = w.cache->circuits[plane_slot];
-    plane_struc& p = w.plane[plane_slot];
-    const int16_t keep_x = p.xpos, keep_y = p.ypos;
-    const uint8_t keep_stop = w.old_dest_code;
-    m.valid = false;
-    m.legs = 0;
-    for (int k = 0; k < kRouteStops; ++k) {
-        const int target = circuit_target(r, k);
-        p.xpos = r.stop[k].xpos;
-        p.ypos = r.stop[k].ypos;
-        w.old_dest_code = static_cast<uint8_t>(k);
-        m.leg[k] = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
-        m.site[k] = m.leg[k].from_site;
-        ++m.legs;
-        if (m.leg[k].from_site >= kSites || m.leg[k].to_site >= kSites) m.legs = -1;
-        if (target == 0 || m.legs < 0) break;
-    }
-    p.xpos = keep_x;
-    p.ypos = keep_y;
-    w.old_dest_code = keep_stop;
-    if (m.legs < 0) return;
+    const plane_struc& p = w.plane[plane_slot];
     for (int k = 0; k < m.legs; ++k) {
         m.rights[k] = w.site[m.site[k]].rights;
         m.rating[k] = w.site[m.site[k]].rating;
     }
-    const int a = airline_index(p.owner);
-    m.stops_and_fares = stops_and_fares(r);
-    m.owner = p.owner;
-    m.type = p.type;
-    m.first_class = p.first_class;
-    m.econ_class = p.econ_class;
-    m.speed = p.speed;
+    const RulesCache& c = *w.cache;
+    m.aircraft_changes = c.aircraft_changes[plane_slot];
     m.route = p.route;
+    m.route_changes = c.route_changes[p.route - 1];
     m.route_users = static_cast<int16_t>(route_users(w, p.route));
-    m.year = w.year;
-    m.fuel_price = w.fuel_price;
-    m.comfort = w.comfort[a];
-    m.wages_level = w.wages_level[a];
-    m.wages_limit = w.wages_limit[a];
-    m.ad_level = w.ad_level[a];
-    m.reliabilty = w.reliabilty[a];
-    m.generation = w.cache->terms_generation;
+    m.airline = airline_terms(w, airline_index(p.owner));
+    m.generation = c.terms_generation;
     m.valid = true;
 }
+
+// The results the last leg of a remembered circuit leaves for the rules
+// after it (leave_leg_results), not written yet. Every circuit priced
+// overwrites all of them and nothing between two circuits of the check reads
+// them, so only the last circuit's are written: when the check ends, or
+// before a circuit is priced afresh from the records (whose lookups read what
+// the one before left).
+struct LeftResults {
+    const LegTerms* terms = nullptr;
+    int32_t full = 0;
+
+    void write(World& w)
+    {
+        if (terms != nullptr) leave_leg_results(w, *terms, full);
+        terms = nullptr;
+    }
+};
 
 // Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
 // from stop 0, and the route dropped when the projected income does not beat
 // the cost by the margin.
-void check_route(World& w, int plane_slot)
+void check_route(World& w, int plane_slot, LeftResults& left)
 {
     plane_struc& p = w.plane[plane_slot];
     const int route_slot = p.route - 1;
@@ -250,46 +218,61 @@ void check_route(World& w, int plane_slot)
     int32_t legs = 0;
 
     // 2. Each leg priced as a departure would price it, without storing it.
-    // A circuit priced before from the same records has the same terms:
-    // only the random parts are drawn again, and the last leg leaves the
-    // shared results.
-    if (const CircuitMemo* m = remembered_circuit(w, plane_slot, r)) {
+    // A circuit priced before from the same records has the same terms and
+    // totals: only the random parts are drawn again.
+    if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
+        int32_t full = 0;
         for (int k = 0; k < m->legs; ++k) {
-            const LegTerms& t = m->leg[k];
             if (kCheckCaches) {
                 p.xpos = r.stop[k].xpos;
                 p.ypos = r.stop[k].ypos;
                 w.old_dest_code = static_cast<uint8_t>(k);
                 const RouteStop to = r.stop[circuit_target(r, k)];
-                if (!(assess_leg(w, plane_slot, to.xpos, to.ypos) == t)) cache_disagrees("remembered circuit");
+                const LegTerms fresh = assess_leg(w, plane_slot, to.xpos, to.ypos);
+                if (!(fresh.load == m->load[k]) || (k + 1 == m->legs && !(fresh == m->last_leg)))
+                    cache_disagrees("remembered circuit");
             }
-            w.old_dest_code = static_cast<uint8_t>(k);
-            int32_t full;
-            if (k + 1 < m->legs) {
-                full = load_factor(t, w.rng.mod(10));
-            } else {
-                value_leg(w, plane_slot, t, 0);
-                full = w.w_fullness;
-            }
-            income = wrap32(static_cast<i64>(income) + t.income);
-            cost = wrap32(static_cast<i64>(cost) + t.cost);
+            full = load_factor(m->load[k], w.rng.mod(10));
             load = wrap32(static_cast<i64>(load) + full);
-            ++legs;
         }
+        legs = m->legs;
+        income = m->income;
+        cost = m->cost;
+        w.old_dest_code = static_cast<uint8_t>(legs - 1);
+        left = LeftResults{&m->last_leg, full};
     } else {
+        left.write(w);
+        // A stop where no site lies is not remembered: its competition term
+        // reads what an earlier lookup left behind.
+        CircuitMemo* memo = w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr;
+        bool sites_at_stops = true;
         for (int k = 0; k < kRouteStops; ++k) {
             w.old_dest_code = static_cast<uint8_t>(k);
             const int target = circuit_target(r, k);
-            set_journey_value(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, 0);
+            // set_journey_value with update 0, its terms kept for the next check.
+            const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+            value_leg(w, plane_slot, t, 0);
             income = wrap32(static_cast<i64>(income) + w.w_income);
             cost = wrap32(static_cast<i64>(cost) + w.w_cost);
             load = wrap32(static_cast<i64>(load) + w.w_fullness);
             ++legs;
+            if (memo != nullptr) {
+                memo->load[k] = t.load;
+                memo->site[k] = t.from_site;
+                memo->last_leg = t;
+                sites_at_stops = sites_at_stops && t.from_site < kSites && t.to_site < kSites;
+            }
             if (target == 0) break;
             p.xpos = r.stop[target].xpos;
             p.ypos = r.stop[target].ypos;
         }
-        if (w.cache != nullptr) remember_circuit(w, plane_slot, r);
+        if (memo != nullptr) memo->valid = false;
+        if (memo != nullptr && sites_at_stops) {
+            memo->legs = static_cast<int8_t>(legs);
+            memo->income = income;
+            memo->cost = cost;
+            remember_circuit(w, *memo, plane_slot);
+        }
     }
 
     // 3. The income the average load would bring.
@@ -335,12 +318,14 @@ void computer_checkroute(World& w)
 {
     // Nothing the check does changes the world terms.
     if (w.cache != nullptr) look_at_world_terms(w);
+    LeftResults left;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!is_computer(w, p.owner) || p.route == 0) continue;
         if (!valid_route(p)) continue;
-        check_route(w, slot);
+        check_route(w, slot, left);
     }
+    left.write(w);
 }
 
 }  // namespace vx

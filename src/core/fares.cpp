@@ -1,6 +1,7 @@
 #include "core/fares.h"
 
 #include "core/routes.h"
+#include "world/rules_cache.h"
 
 namespace vx {
 
@@ -12,10 +13,11 @@ constexpr int kTypedLimit = kHighestFare / 10;
 bool valid_route_slot(int slot) { return slot >= 0 && slot < kRouteSlots; }
 
 template <typename Change>
-void change_fares(route_struc& r, int percent, Change change)
+void change_fares(World& w, int slot, int percent, Change change)
 {
     for (int column = 0; column < 3; ++column)
-        for (int16_t& fare : fare_column(r, column)) fare = change(fare, percent);
+        for (int16_t& fare : fare_column(w.route[slot], column)) fare = change(fare, percent);
+    note_route_changed(w, slot);
 }
 
 }  // namespace
@@ -42,6 +44,14 @@ bool type_fare_digit(int16_t& fare, uint16_t& price_entered, int digit)
     return true;
 }
 
+bool type_route_fare(World& w, int slot, int column, int stop, uint16_t& price_entered, int digit)
+{
+    if (!valid_route_slot(slot) || column < 0 || column > 2 || stop < 0 || stop >= kRouteStops) return false;
+    if (!type_fare_digit(fare_column(w.route[slot], column)[stop], price_entered, digit)) return false;
+    note_route_changed(w, slot);
+    return true;
+}
+
 int16_t raised_fare(int16_t fare, int percent)
 {
     if (fare <= 0) return fare;
@@ -59,27 +69,27 @@ int16_t lowered_fare(int16_t fare, int percent)
 void raise_route_fares(World& w, int slot)
 {
     if (w.w_step < 1 || !valid_route_slot(slot)) return;
-    change_fares(w.route[slot], w.w_step, raised_fare);
+    change_fares(w, slot, w.w_step, raised_fare);
 }
 
 void lower_route_fares(World& w, int slot)
 {
     if (w.w_step < 1 || !valid_route_slot(slot)) return;
-    change_fares(w.route[slot], w.w_step, lowered_fare);
+    change_fares(w, slot, w.w_step, lowered_fare);
 }
 
 void raise_airline_fares(World& w, int airline)
 {
     if (w.w_step < 1) return;
-    for (route_struc& r : w.route)
-        if (r.owner == airline) change_fares(r, w.w_step, raised_fare);
+    for (int slot = 0; slot < kRouteSlots; ++slot)
+        if (w.route[slot].owner == airline) change_fares(w, slot, w.w_step, raised_fare);
 }
 
 void lower_airline_fares(World& w, int airline)
 {
     if (w.w_step < 1) return;
-    for (route_struc& r : w.route)
-        if (r.owner == airline) change_fares(r, w.w_step, lowered_fare);
+    for (int slot = 0; slot < kRouteSlots; ++slot)
+        if (w.route[slot].owner == airline) change_fares(w, slot, w.w_step, lowered_fare);
 }
 
 void step_fare_step(World& w, int direction)
@@ -101,6 +111,7 @@ void replicate_fare(World& w, int slot, int16_t fare)
         r.price2[k] = fare;
         r.pricec[k] = fare;
     }
+    note_route_changed(w, slot);
 }
 
 int first_route_of(const World& w, int airline)

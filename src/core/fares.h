@@ -20,6 +20,8 @@ const std::array<int16_t, kRouteStops>& fare_column(const route_struc& r, int co
 // at most 2000, so that the typed number never passes 20000; the fare then
 // becomes the number typed so far. Returns whether the digit was taken.
 bool type_fare_digit(int16_t& fare, uint16_t& price_entered, int digit);
+// The same into fare `column` of stop `stop` of route slot `slot`.
+bool type_route_fare(World& w, int slot, int column, int stop, uint16_t& price_entered, int digit);
 
 // One fare raised or lowered by `percent`: fares of 0 or below stay as they are.
 int16_t raised_fare(int16_t fare, int percent);

@@ -1,7 +1,6 @@
 #include "core/journey.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/cargo.h"
 #include "core/flight.h"
@@ -53,30 +52,16 @@ bool is_airline(int owner) { return owner >= 1 && owner <= kAirlines; }
 LegSources sources_of_leg(const World& w, int slot, int xpos, int ypos, int from_site, int to_site)
 {
     const plane_struc& p = w.plane[slot];
-    const route_struc& r = w.route[p.route - 1];
-    const int a = airline_index(p.owner);
     LegSources k;
-    k.owner = p.owner;
-    k.type = p.type;
-    k.first_class = p.first_class;
-    k.econ_class = p.econ_class;
-    k.speed = p.speed;
+    k.aircraft_changes = w.cache->aircraft_changes[slot];
+    k.route_changes = w.cache->route_changes[p.route - 1];
     k.route = p.route;
     k.from_x = p.xpos;
     k.from_y = p.ypos;
     k.to_x = static_cast<int16_t>(xpos);
     k.to_y = static_cast<int16_t>(ypos);
-    k.first_fare = r.price1[w.old_dest_code];
-    k.econ_fare = r.price2[w.old_dest_code];
-    k.cargo_fare = r.pricec[w.old_dest_code];
     k.route_users = static_cast<int16_t>(route_users(w, p.route));
-    k.year = w.year;
-    k.fuel_price = w.fuel_price;
-    k.comfort = w.comfort[a];
-    k.wages_level = w.wages_level[a];
-    k.wages_limit = w.wages_limit[a];
-    k.ad_level = w.ad_level[a];
-    k.reliabilty = w.reliabilty[a];
+    k.airline = airline_terms(w, airline_index(p.owner));
     k.from_rights = w.site[from_site].rights;
     k.to_rights = w.site[to_site].rights;
     k.from_rating = w.site[from_site].rating;
@@ -84,36 +69,20 @@ LegSources sources_of_leg(const World& w, int slot, int xpos, int ypos, int from
     return k;
 }
 
-bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array<int8_t, kAirlines>& b)
-{
-    uint32_t x, y;
-    std::memcpy(&x, a.data(), sizeof x);
-    std::memcpy(&y, b.data(), sizeof y);
-    return x == y;
-}
-
 // Whether the sources of a remembered leg are those of the leg to (xpos, ypos) now.
 bool sources_hold(const World& w, const LegMemo& m, int slot, int xpos, int ypos)
 {
     const LegSources& k = m.sources;
     const plane_struc& p = w.plane[slot];
-    if (k.from_x != p.xpos || k.from_y != p.ypos || k.to_x != xpos || k.to_y != ypos || k.owner != p.owner ||
-        k.type != p.type || k.first_class != p.first_class || k.econ_class != p.econ_class ||
-        k.speed != p.speed || k.route != p.route)
+    if (k.aircraft_changes != w.cache->aircraft_changes[slot] || k.route != p.route ||
+        k.route_changes != w.cache->route_changes[p.route - 1] || k.from_x != p.xpos || k.from_y != p.ypos ||
+        k.to_x != xpos || k.to_y != ypos || k.route_users != route_users(w, p.route))
         return false;
-    const route_struc& r = w.route[p.route - 1];
-    const int stop = w.old_dest_code;
-    if (k.first_fare != r.price1[stop] || k.econ_fare != r.price2[stop] || k.cargo_fare != r.pricec[stop] ||
-        k.route_users != route_users(w, p.route) || k.year != w.year || k.fuel_price != w.fuel_price)
-        return false;
-    const int a = airline_index(p.owner);
-    if (k.comfort != w.comfort[a] || k.wages_level != w.wages_level[a] || k.wages_limit != w.wages_limit[a] ||
-        k.ad_level != w.ad_level[a] || k.reliabilty != w.reliabilty[a])
-        return false;
+    if (!(k.airline == airline_terms(w, airline_index(p.owner)))) return false;
     const site_struc& from = w.site[m.terms.from_site];
     const site_struc& to = w.site[m.terms.to_site];
-    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) &&
-           k.from_rating == from.rating && k.to_rating == to.rating;
+    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) && k.from_rating == from.rating &&
+           k.to_rating == to.rating;
 }
 
 // The aircraft's record names an airline, a type and a route slot.
@@ -123,17 +92,21 @@ bool names_its_terms(const plane_struc& p)
 }
 
 // The terms of the leg, remembered per aircraft and departure stop where a
-// cache is attached: equal sources give equal terms. A leg from or to a
-// position where no site lies is not remembered, since its competition term
-// reads the rights count an earlier lookup left behind. Null when none can be.
+// cache is attached: equal sources give equal terms. A memo is made only for
+// a record that names its terms, and the record is the same while its count
+// of changes is. A leg from or to a position where no site lies is not
+// remembered, since its competition term reads the rights count an earlier
+// lookup left behind. Null when none can be.
 const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
 {
-    if (w.cache == nullptr || w.old_dest_code >= kRouteStops || !names_its_terms(w.plane[slot])) return nullptr;
+    if (w.cache == nullptr || w.old_dest_code >= kRouteStops) return nullptr;
     LegMemo& memo = w.cache->legs[slot][w.old_dest_code];
     if (memo.valid && sources_hold(w, memo, slot, xpos, ypos)) {
         if (kCheckCaches && !(assess_leg(w, slot, xpos, ypos) == memo.terms)) cache_disagrees("remembered leg");
         return &memo.terms;
     }
+    memo.valid = false;
+    if (!names_its_terms(w.plane[slot])) return nullptr;
     memo.terms = assess_leg(w, slot, xpos, ypos);
     memo.valid = memo.terms.from_site < kSites && memo.terms.to_site < kSites;
     if (!memo.valid) return &memo.terms;
@@ -143,72 +116,127 @@ const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
 
 }  // namespace
 
-int32_t load_factor(const LegTerms& t, int draw)
+namespace {
+
+// What underpaid staff, little advertising and unreliable aircraft take off
+// an airline's load factors (steps 18-20).
+struct StaffTerms {
+    int32_t wages = 0, advertising = 0, reliability = 0;
+
+    bool operator==(const StaffTerms&) const = default;
+};
+
+StaffTerms staff_terms(const AirlineTerms& a)
 {
-    // Term by term in the order of the steps.
-    int32_t full = 0;
-    add_to(full, t.speed_bonus);   // 2
-    add_to(full, draw);            // 8: the random part
-    add_to(full, t.type_age);      // 9
-    add_to(full, t.city_sizes);    // 10
-    add_to(full, t.fare_order);    // 11
-    add_to(full, t.competition);   // 12
-    add_to(full, t.crowding);      // 13
-    if (t.nobody_flies)            // 14
-        full = 0;
-    else
-        add_to(full, t.price_points);
-    add_to(full, t.first_class_bonus);  // 15
-    add_to(full, t.wages);              // 18
-    add_to(full, t.advertising);        // 19
-    add_to(full, t.reliability);        // 20
-    if (full < 0) full = 0;             // 21
-    if (full > 100) full = 100;
-    return full;
+    StaffTerms t;
+    if (a.wages_level < a.wages_limit) t.wages = wrap32(-4 * (static_cast<i64>(a.wages_limit) - a.wages_level));
+    if (a.ad_level < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(a.ad_level)));
+    t.reliability = wrap32(-static_cast<i64>(a.reliabilty));
+    return t;
 }
 
-void value_leg(World& w, int slot, const LegTerms& t, int update)
+// The terms of the load factor other than its random part.
+struct LoadTerms {
+    int32_t speed_bonus = 0, type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
+    bool nobody_flies = false;  // fares of eight times the cost or more
+    int32_t price_points = 0;
+    int32_t first_class_bonus = 0;
+    StaffTerms staff;
+};
+
+// The terms of steps 2 and 9-20 in the order of the steps, as load_factor adds them to the draw.
+void add_up_load_terms(const LoadTerms& load, LegTerms& t)
+{
+    int32_t full = 0;
+    add_to(full, load.speed_bonus);  // 2 (8, the random part, is added by load_factor)
+    add_to(full, load.type_age);     // 9
+    add_to(full, load.city_sizes);   // 10
+    add_to(full, load.fare_order);   // 11
+    add_to(full, load.competition);  // 12
+    add_to(full, load.crowding);     // 13
+    t.load.draw_counts = !load.nobody_flies;  // 14
+    if (load.nobody_flies)
+        full = 0;
+    else
+        add_to(full, load.price_points);
+    add_to(full, load.first_class_bonus);  // 15
+    add_to(full, load.staff.wages);        // 18
+    add_to(full, load.staff.advertising);  // 19
+    add_to(full, load.staff.reliability);  // 20
+    t.load.sum = full;
+}
+
+// The seats of each class the load factor `full` (0-100) fills, and the
+// cargo seats it leaves empty. Seat counts come from 16-bit types and 8-bit
+// seat plans, so every product stays within 32 bits.
+struct FilledSeats {
+    int32_t first = 0, econ = 0, cargo = 0;
+    int32_t empty_cargo = 0;
+};
+
+FilledSeats filled_seats(const LegTerms& t, int32_t full)
+{
+    FilledSeats f;
+    f.first = t.first_seats * full / 100;
+    f.econ = t.econ_seats * full / 100;
+    f.cargo = t.cargo_seats * full / 100;
+    if (t.cargo_seats > 0) f.empty_cargo = t.cargo_seats - f.cargo;  // 22
+    return f;
+}
+
+void leave_results(World& w, const LegTerms& t, int32_t full, int32_t empty_cargo)
 {
     store_site_distance(w, SiteDistance{t.miles, t.direction, t.near});
     store_site_value(w, t.from_site, t.from_rights);
     store_site_value(w, t.to_site, t.to_rights);
-    const int32_t full = load_factor(t, w.rng.mod(10));
     w.w_fullness = full;
     w.w_cost = t.cost;
     w.w_income = t.income;
-
     // 22-23. Cargo: the empty cargo seats, or what the site offers if that is less.
-    const int32_t sc = t.cargo_seats;
-    const int32_t fc = t.cargo_fare;
-    const int32_t empty = sc > 0 ? wrap32(sc - static_cast<i64>(sc) * full / 100) : 0;
-    if (sc > 0) {
-        w.w_cargo_income = wrap32(static_cast<i64>(t.cargo_volume < empty ? t.cargo_volume : empty) * fc);
+    w.w_cargo_income = 0;
+    w.w_cargo_size = 0;
+    if (t.cargo_seats > 0) {
+        w.w_cargo_income =
+            wrap32(static_cast<i64>(t.cargo_volume < empty_cargo ? t.cargo_volume : empty_cargo) * t.cargo_fare);
         w.w_cargo_size = t.cargo_volume;
-    } else {
-        w.w_cargo_size = 0;
     }
+}
+
+}  // namespace
+
+void leave_leg_results(World& w, const LegTerms& t, int32_t full)
+{
+    leave_results(w, t, full, filled_seats(t, full).empty_cargo);
+}
+
+void value_leg(World& w, int slot, const LegTerms& t, int update)
+{
+    const int32_t full = load_factor(t.load, w.rng.mod(10));
+    const FilledSeats filled = filled_seats(t, full);
+    leave_results(w, t, full, filled.empty_cargo);
 
     // 24. The leg is the aircraft's: paid at its next arrival.
     if (update != 1) return;
     plane_struc& p = w.plane[slot];
-    if (full > 0) {
-        p.act_first_class = wrap32(t.first_fare * (static_cast<i64>(t.first_seats) * full / 100));
-        p.act_econ_class = wrap32(t.econ_fare * (static_cast<i64>(t.econ_seats) * full / 100));
-        p.act_cargo_class = wrap32(fc * (static_cast<i64>(sc) * full / 100));
-    } else {
-        p.act_first_class = 0;
-        p.act_econ_class = 0;
-        p.act_cargo_class = 0;
-    }
+    const int32_t fc = t.cargo_fare;
+    p.act_first_class = wrap32(static_cast<i64>(t.first_fare) * filled.first);
+    p.act_econ_class = wrap32(static_cast<i64>(t.econ_fare) * filled.econ);
+    p.act_cargo_class = wrap32(static_cast<i64>(fc) * filled.cargo);
     p.flight_cost = t.cost;
     // Cargo waiting at the departure site fills the empty cargo space. The
     // count is looked at once, so a site can be left below zero.
+    const int32_t empty = filled.empty_cargo;
     const int d1 = t.from_site;
     if (full > kPickUpLoad && empty > 0 && d1 < kSites && w.site[d1].cargo_units > 0) {
         site_struc& s = w.site[d1];
         s.cargo_units = wrap16(s.cargo_units - static_cast<i64>(empty));
         p.act_cargo_class = wrap32(p.act_cargo_class + static_cast<i64>(empty) * fc);
     }
+}
+
+bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b)
+{
+    return a.year == b.year && a.fuel_price == b.fuel_price && a.comfort == b.comfort && staff_terms(a) == staff_terms(b);
 }
 
 SiteValue look_up_site_value(World& w, int xpos, int ypos)
@@ -238,10 +266,11 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const plane_struc& p = w.plane[slot];
     const planetable_struc& type = plane_type(w, p);
     LegTerms t;
+    LoadTerms load;
 
     // 2. Faster aircraft draw passengers.
     for (int threshold : kSpeedThresholds)
-        if (p.speed >= threshold) t.speed_bonus += kSpeedPoints;
+        if (p.speed >= threshold) load.speed_bonus += kSpeedPoints;
 
     // 3. How far the stop is.
     const SiteDistance d = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
@@ -276,7 +305,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
 
     // 9. An old type puts passengers off.
     const int32_t age = w.year - type.startyear;
-    if (age >= kOldTypeYears) t.type_age = -(age - (kOldTypeYears - 1));
+    if (age >= kOldTypeYears) load.type_age = -(age - (kOldTypeYears - 1));
 
     // 10. Large cities fill aircraft. A position where no site lies leaves the
     // rights count of the lookup before it.
@@ -286,31 +315,31 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const int32_t rights_there = to.found < kSites ? to.rights : rights_here;
     const int32_t competitors_here = rights_here - 1;
     const int32_t competitors_there = rights_there - 1;
-    t.city_sizes = 55 - 5 * (from.rating + to.rating);
+    load.city_sizes = 55 - 5 * (from.rating + to.rating);
     t.from_site = from.found;
     t.to_site = to.found;
     t.from_rights = from.rights;
     t.to_rights = to.rights;
 
     // 11. Passengers shun a dearer class that costs less than a cheaper one.
-    if (s1 > 0 && f1 < f2) t.fare_order -= kFareOrderPenalty;
-    if (s1 > 0 && f1 < fc) t.fare_order -= kFareOrderPenalty;
-    if (s2 > 0 && f2 < fc) t.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < f2) load.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < fc) load.fare_order -= kFareOrderPenalty;
+    if (s2 > 0 && f2 < fc) load.fare_order -= kFareOrderPenalty;
 
     // 12. Other airlines at either end take passengers.
-    t.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
+    load.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
 
     // 13. Aircraft sharing the route share its passengers.
-    t.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
+    load.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
 
     // 14. The fares against the cost.
     if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
-        t.nobody_flies = true;
+        load.nobody_flies = true;
     } else {
-        t.price_points = kPriceCheap;
+        load.price_points = kPriceCheap;
         for (const PriceStep& step : kPriceSteps) {
             if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
-                t.price_points = step.points;
+                load.price_points = step.points;
                 break;
             }
         }
@@ -321,7 +350,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
         f1 = 0;
         income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
     } else if (s1 > 0) {
-        t.first_class_bonus = kFirstClassBonus;
+        load.first_class_bonus = kFirstClassBonus;
     }
 
     // 16. A hop short against the type's range costs double.
@@ -330,16 +359,11 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     if (seats > kLargeAircraftSeats) cost = wrap32(cost + static_cast<i64>(cost) * seats / kLargeAircraftDivisor);
 
     // 18-20. Underpaid staff, little advertising and unreliable aircraft put passengers off.
-    if (is_airline(p.owner)) {
-        const int a = airline_index(p.owner);
-        if (w.wages_level[a] < w.wages_limit[a])
-            t.wages = wrap32(-4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]));
-        if (w.ad_level[a] < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(w.ad_level[a])));
-        t.reliability = wrap32(-static_cast<i64>(w.reliabilty[a]));
-    }
+    if (is_airline(p.owner)) load.staff = staff_terms(airline_terms(w, airline_index(p.owner)));
 
     // 22. What the departure site offers as cargo jobs; no site counts as a small one.
     t.cargo_volume = cargo_volume(w, from.rating);
+    add_up_load_terms(load, t);
 
     t.cost = cost;
     t.income = income;

@@ -1,5 +1,6 @@
 #pragma once
 // The value of a leg: load factor, cost and income of a departure.
+#include "world/money.h"
 #include "world/rules_cache.h"
 #include "world/world.h"
 
@@ -20,8 +21,24 @@ SiteValue look_up_site_value(World& w, int xpos, int ypos);
 // from the records.
 LegTerms assess_leg(World& w, int slot, int xpos, int ypos);
 
-// The load factor of a leg with the terms `t` and the random part `draw`.
-int32_t load_factor(const LegTerms& t, int draw);
+// Whether a leg's terms are the same under the airline terms `a` and `b`:
+// the year, the fuel price and the services alike, and the wages,
+// advertising and reliability taking the same off the load factor.
+bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b);
+
+// The load factor of a leg whose other terms add up to `load`, with the random part `draw`.
+inline int32_t load_factor(const LoadWithoutDraw& load, int draw)
+{
+    int32_t full = load.sum;
+    if (load.draw_counts) full = wrap32(static_cast<i64>(full) + draw);  // 8
+    if (full < 0) full = 0;                                                // 21
+    if (full > 100) full = 100;
+    return full;
+}
+
+// What a priced leg leaves for the rules that follow it: the distance, the
+// sites at its ends, w_fullness ... w_cargo_size with the load factor `full`.
+void leave_leg_results(World& w, const LegTerms& t, int32_t full);
 
 // The rest of set_journey_value for a leg with the terms `t`: the random
 // part, the shared results and, with update 1, the leg stored in the aircraft.

@@ -47,7 +47,7 @@ bool is_human(const World& w)
     return w.player >= 1 && w.player <= kAirlines && w.player_type[airline_index(w.player)] == kHuman;
 }
 
-int16_t& highlighted_fare(World& w, const TicketDesk& d)
+int16_t highlighted_fare(const World& w, const TicketDesk& d)
 {
     return fare_column(w.route[w.start_route], d.change_x)[d.change_y];
 }
@@ -153,7 +153,7 @@ void set_ticket_price(Shell& s)
         // Another airline's fares are only shown: any other input closes.
         if (!human) break;
         if (key >= '0' && key <= '9') {
-            type_fare_digit(highlighted_fare(w, d), d.price_entered, key - '0');
+            type_route_fare(w, w.start_route, d.change_x, d.change_y, d.price_entered, key - '0');
             continue;
         }
         switch (key) {

@@ -41,6 +41,7 @@ void note_aircraft_changed(World& w, int slot)
     if (w.cache == nullptr || slot < 0 || slot >= kPlaneSlots) return;
     RulesCache& c = *w.cache;
     c.changed_aircraft.add(slot);
+    ++c.aircraft_changes[slot];
     RouteUserCounts& users = c.route_users;
     if (!users.built) return;
     const plane_struc& p = w.plane[slot];
@@ -53,6 +54,7 @@ void note_route_changed(World& w, int route_slot)
 {
     if (w.cache == nullptr || route_slot < 0 || route_slot >= kRouteSlots) return;
     w.cache->changed_routes.add(route_slot);
+    ++w.cache->route_changes[route_slot];
 }
 
 void note_records_replaced(World& w)

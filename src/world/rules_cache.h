@@ -13,6 +13,7 @@
 // fresh computation wherever the rules read it.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "world/world.h"
 
@@ -131,21 +132,28 @@ struct FlightPlans {
     SlotSet<kPlaneSlots> stepped;
 };
 
+// The load factor's terms (steps 2 and 9-20) added up in step order, the
+// random part of step 8 left out (load_factor adds it): the sum wraps modulo
+// 2^32, so adding the draw last gives the same sum. When nobody flies, the
+// terms before step 14 and the draw are dropped.
+struct LoadWithoutDraw {
+    int32_t sum = 0;
+    bool draw_counts = true;
+
+    bool operator==(const LoadWithoutDraw&) const = default;
+};
+
 // The terms of a leg's value that do not depend on its random part, as the
-// journey value works them out, in the order it adds them.
+// journey value works them out.
 struct LegTerms {
     int32_t miles = 0;
     int16_t direction = 1;
     int16_t near = 0;
-    int32_t speed_bonus = 0;
     int32_t cost = 0;  // running cost after every cost step
     int32_t first_fare = 0, econ_fare = 0, cargo_fare = 0;  // first class 0 unless both cities are large
     int32_t first_seats = 0, econ_seats = 0, cargo_seats = 0;
     int32_t income = 0;  // w_income, after first class is dropped where it does not sell
-    int32_t type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
-    bool nobody_flies = false;  // fares of eight times the cost or more
-    int32_t price_points = 0;
-    int32_t first_class_bonus = 0, wages = 0, advertising = 0, reliability = 0;
+    LoadWithoutDraw load;
     int32_t cargo_volume = 0;
     int16_t from_site = kSites, to_site = kSites;
     int16_t from_rights = 0, to_rights = 0;
@@ -153,15 +161,25 @@ struct LegTerms {
     bool operator==(const LegTerms&) const = default;
 };
 
-// What a leg's terms are worked out from: equal sources give equal terms.
-struct LegSources {
-    int16_t owner = 0, type = 0, first_class = 0, econ_class = 0, speed = 0, route = 0;
-    int16_t from_x = 0, from_y = 0, to_x = 0, to_y = 0;
-    int16_t first_fare = 0, econ_fare = 0, cargo_fare = 0;
-    int16_t route_users = 0;
+// What a leg's terms read of the world and its airline: the year, the fuel
+// price and the airline's services, wages, advertising and reliability.
+struct AirlineTerms {
     int16_t year = 0, fuel_price = 0;
     uint8_t comfort = 0;
     int32_t wages_level = 0, wages_limit = 0, ad_level = 0, reliabilty = 0;
+
+    bool operator==(const AirlineTerms&) const = default;
+};
+
+// What a leg's terms are worked out from: equal sources give equal terms.
+// The aircraft's record (owner, type, seat plan, speed, route) and its
+// route's (stops, fares) are named by how often each was noted as changed.
+struct LegSources {
+    uint32_t aircraft_changes = 0, route_changes = 0;
+    int16_t route = 0;
+    int16_t from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+    int16_t route_users = 0;
+    AirlineTerms airline;
     std::array<int8_t, kAirlines> from_rights{}, to_rights{};
     int8_t from_rating = 0, to_rating = 0;
 };
@@ -180,16 +198,18 @@ struct CircuitMemo {
     bool valid = false;
     uint32_t generation = 0;  // the world terms (RulesCache::terms) it was last found to agree with
     int8_t legs = 0;
-    // The route's stops and fares, as they lie in its record.
-    std::array<uint64_t, (sizeof(RouteStop) + 3 * sizeof(int16_t)) * kRouteStops / 8> stops_and_fares{};
-    int16_t owner = 0, type = 0, first_class = 0, econ_class = 0, speed = 0, route = 0;
-    int16_t route_users = 0, year = 0, fuel_price = 0;
-    uint8_t comfort = 0;
-    int32_t wages_level = 0, wages_limit = 0, ad_level = 0, reliabilty = 0;
+    // The aircraft's and the route's records, by how often each was noted as changed.
+    uint32_t aircraft_changes = 0, route_changes = 0;
+    int16_t route = 0, route_users = 0;
+    AirlineTerms airline;
     std::array<int16_t, kRouteStops> site{};
     std::array<std::array<int8_t, kAirlines>, kRouteStops> rights{};
     std::array<int8_t, kRouteStops> rating{};
-    std::array<LegTerms, kRouteStops> leg{};
+    int32_t income = 0, cost = 0;  // w_income and w_cost added up over the legs
+    // What the load factor of each leg adds to its draw, and the whole terms
+    // of the last leg, whose results the check leaves.
+    std::array<LoadWithoutDraw, kRouteStops> load{};
+    LegTerms last_leg;
 };
 
 // The terms of the world and the airlines that every leg's value reads: the
@@ -211,6 +231,10 @@ struct RulesCache {
     // What changed since the flight logic last looked.
     SlotSet<kPlaneSlots> changed_aircraft;
     SlotSet<kRouteSlots> changed_routes;
+    // How often each aircraft's and each route's record was noted as changed:
+    // what was worked out from a record holds while its number is the same.
+    std::array<uint32_t, kPlaneSlots> aircraft_changes{};
+    std::array<uint32_t, kRouteSlots> route_changes{};
     FlightPlans flights;
     // The terms of the leg leaving each stop of its route, by aircraft slot.
     std::array<std::array<LegMemo, kRouteStops>, kPlaneSlots> legs{};
@@ -239,6 +263,23 @@ void note_aircraft_changed(World& w, int slot);
 void note_route_changed(World& w, int route_slot);
 // The whole world was replaced: a new game or a loaded file.
 void note_records_replaced(World& w);
+
+// Whether two sites' landing rights are the same, compared as one word.
+inline bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array<int8_t, kAirlines>& b)
+{
+    static_assert(sizeof a == sizeof(uint32_t));
+    uint32_t x, y;
+    std::memcpy(&x, a.data(), sizeof x);
+    std::memcpy(&y, b.data(), sizeof y);
+    return x == y;
+}
+
+// The year, the fuel price and the terms of airline index `a`, as the records hold them.
+inline AirlineTerms airline_terms(const World& w, int a)
+{
+    return AirlineTerms{w.year, w.fuel_price, w.comfort[a], w.wages_level[a], w.wages_limit[a], w.ad_level[a],
+                        w.reliabilty[a]};
+}
 
 // Attaches the cache to the world, which may hold any records already.
 void attach_cache(World& w, RulesCache& cache);
