@@ -2,6 +2,7 @@
 // between random sites the airline holds, and a projected circuit that drops
 // the routes which would not pay.
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "core/circuit.h"
@@ -197,9 +198,120 @@ struct LeftResults {
     }
 };
 
+// Steps 3-4's test: whether the income a circuit's average load brings
+// beats its cost by the margin.
+bool circuit_pays(int32_t income, int32_t cost, int32_t load, int32_t legs)
+{
+    const int32_t average_load = load / legs;
+    const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
+    return static_cast<i64>(cost) + kProfitMargin < projected;
+}
+
+// Whether a remembered circuit pays whatever its draws. A leg's load factor
+// only grows with its draw, and so does the projected income with the load
+// while the income is not negative and too small to wrap (an average load is
+// at most 100): a circuit that pays with every draw 0 pays with any.
+bool pays_whatever_drawn(const CircuitMemo& m)
+{
+    constexpr int32_t kIncomeThatCannotWrap = INT32_MAX / 100;
+    if (m.income < 0 || m.income > kIncomeThatCannotWrap) return false;
+    int32_t lowest = 0;
+    for (int k = 0; k < m.legs; ++k) lowest += load_factor(m.load[k], 0);
+    return circuit_pays(m.income, m.cost, lowest, m.legs);
+}
+
+// The draws of a remembered circuit (step 2) and whether it pays (3-4). The
+// last leg's load factor is returned in `last_full`.
+bool remembered_circuit_pays(World& w, const CircuitMemo& m, int32_t& last_full)
+{
+    if (m.pays_whatever_drawn) {
+        // Only the last draw, whose results the check leaves, is worked out;
+        // the generator moves on over the others.
+        Random before = w.rng;
+        w.rng.skip(m.legs - 1);
+        last_full = load_factor(m.load[m.legs - 1], w.rng.mod(10));
+        if (kCheckCaches) {
+            int32_t load = 0, full = 0;
+            for (int k = 0; k < m.legs; ++k) load += full = load_factor(m.load[k], before.mod(10));
+            if (!circuit_pays(m.income, m.cost, load, m.legs) || full != last_full || before.state != w.rng.state)
+                cache_disagrees("circuit that pays whatever drawn");
+        }
+        return true;
+    }
+    int32_t load = 0;
+    for (int k = 0; k < m.legs; ++k) {
+        last_full = load_factor(m.load[k], w.rng.mod(10));
+        load = wrap32(static_cast<i64>(load) + last_full);
+    }
+    return circuit_pays(m.income, m.cost, load, m.legs);
+}
+
+// The circuit priced leg by leg from the records (step 2), kept in `memo`
+// when there is one, and whether it pays (3-4).
+bool priced_circuit_pays(World& w, int plane_slot, CircuitMemo* memo)
+{
+    plane_struc& p = w.plane[plane_slot];
+    const route_struc& r = w.route[p.route - 1];
+    int32_t income = 0;
+    int32_t cost = 0;
+    int32_t load = 0;
+    int32_t legs = 0;
+    // A stop where no site lies is not remembered: its competition term
+    // reads what an earlier lookup left behind.
+    bool sites_at_stops = true;
+    for (int k = 0; k < kRouteStops; ++k) {
+        w.old_dest_code = static_cast<uint8_t>(k);
+        const int target = circuit_target(r, k);
+        // set_journey_value with update 0, its terms kept for the next check.
+        const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+        value_leg(w, plane_slot, t, 0);
+        income = wrap32(static_cast<i64>(income) + w.w_income);
+        cost = wrap32(static_cast<i64>(cost) + w.w_cost);
+        load = wrap32(static_cast<i64>(load) + w.w_fullness);
+        ++legs;
+        if (memo != nullptr) {
+            memo->load[k] = t.load;
+            memo->site[k] = t.from_site;
+            memo->last_leg = t;
+            sites_at_stops = sites_at_stops && t.from_site < kSites && t.to_site < kSites;
+        }
+        if (target == 0) break;
+        p.xpos = r.stop[target].xpos;
+        p.ypos = r.stop[target].ypos;
+    }
+    if (memo != nullptr) {
+        memo->valid = false;
+        if (sites_at_stops) {
+            memo->legs = static_cast<int8_t>(legs);
+            memo->income = income;
+            memo->cost = cost;
+            memo->pays_whatever_drawn = pays_whatever_drawn(*memo);
+            remember_circuit(w, *memo, plane_slot);
+        }
+    }
+    return circuit_pays(income, cost, load, legs);
+}
+
+// The terms of a remembered circuit's legs agree with the records (the checked build).
+void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
+{
+    plane_struc& p = w.plane[plane_slot];
+    const route_struc& r = w.route[p.route - 1];
+    for (int k = 0; k < m.legs; ++k) {
+        p.xpos = r.stop[k].xpos;
+        p.ypos = r.stop[k].ypos;
+        w.old_dest_code = static_cast<uint8_t>(k);
+        const RouteStop to = r.stop[circuit_target(r, k)];
+        const LegTerms fresh = assess_leg(w, plane_slot, to.xpos, to.ypos);
+        if (!(fresh.load == m.load[k]) || (k + 1 == m.legs && !(fresh == m.last_leg)))
+            cache_disagrees("remembered circuit");
+    }
+}
+
 // Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
 // from stop 0, and the route dropped when the projected income does not beat
-// the cost by the margin.
+// the cost by the margin. A circuit priced before from the same records has
+// the same terms and totals: only its random parts are drawn again.
 void check_route(World& w, int plane_slot, LeftResults& left)
 {
     plane_struc& p = w.plane[plane_slot];
@@ -207,90 +319,35 @@ void check_route(World& w, int plane_slot, LeftResults& left)
     const route_struc& r = w.route[route_slot];
     w.count = static_cast<int16_t>(plane_slot);
 
-    // 1. From stop 0, with nothing counted yet.
+    // 1. From stop 0 (5. and back where it was, after the pricing).
     const int16_t keep_x = p.xpos;
     const int16_t keep_y = p.ypos;
     p.xpos = r.stop[0].xpos;
     p.ypos = r.stop[0].ypos;
-    int32_t income = 0;
-    int32_t cost = 0;
-    int32_t load = 0;
-    int32_t legs = 0;
 
-    // 2. Each leg priced as a departure would price it, without storing it.
-    // A circuit priced before from the same records has the same terms and
-    // totals: only the random parts are drawn again.
+    // 2-3.
+    bool pays;
     if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
-        int32_t full = 0;
-        for (int k = 0; k < m->legs; ++k) {
-            if (kCheckCaches) {
-                p.xpos = r.stop[k].xpos;
-                p.ypos = r.stop[k].ypos;
-                w.old_dest_code = static_cast<uint8_t>(k);
-                const RouteStop to = r.stop[circuit_target(r, k)];
-                const LegTerms fresh = assess_leg(w, plane_slot, to.xpos, to.ypos);
-                if (!(fresh.load == m->load[k]) || (k + 1 == m->legs && !(fresh == m->last_leg)))
-                    cache_disagrees("remembered circuit");
-            }
-            full = load_factor(m->load[k], w.rng.mod(10));
-            load = wrap32(static_cast<i64>(load) + full);
-        }
-        legs = m->legs;
-        income = m->income;
-        cost = m->cost;
-        w.old_dest_code = static_cast<uint8_t>(legs - 1);
-        left = LeftResults{&m->last_leg, full};
+        if (kCheckCaches) check_remembered_circuit(w, plane_slot, *m);
+        int32_t last_full = 0;
+        pays = remembered_circuit_pays(w, *m, last_full);
+        w.old_dest_code = static_cast<uint8_t>(m->legs - 1);
+        left = LeftResults{&m->last_leg, last_full};
     } else {
         left.write(w);
-        // A stop where no site lies is not remembered: its competition term
-        // reads what an earlier lookup left behind.
-        CircuitMemo* memo = w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr;
-        bool sites_at_stops = true;
-        for (int k = 0; k < kRouteStops; ++k) {
-            w.old_dest_code = static_cast<uint8_t>(k);
-            const int target = circuit_target(r, k);
-            // set_journey_value with update 0, its terms kept for the next check.
-            const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
-            value_leg(w, plane_slot, t, 0);
-            income = wrap32(static_cast<i64>(income) + w.w_income);
-            cost = wrap32(static_cast<i64>(cost) + w.w_cost);
-            load = wrap32(static_cast<i64>(load) + w.w_fullness);
-            ++legs;
-            if (memo != nullptr) {
-                memo->load[k] = t.load;
-                memo->site[k] = t.from_site;
-                memo->last_leg = t;
-                sites_at_stops = sites_at_stops && t.from_site < kSites && t.to_site < kSites;
-            }
-            if (target == 0) break;
-            p.xpos = r.stop[target].xpos;
-            p.ypos = r.stop[target].ypos;
-        }
-        if (memo != nullptr) memo->valid = false;
-        if (memo != nullptr && sites_at_stops) {
-            memo->legs = static_cast<int8_t>(legs);
-            memo->income = income;
-            memo->cost = cost;
-            remember_circuit(w, *memo, plane_slot);
-        }
+        pays = priced_circuit_pays(w, plane_slot, w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr);
     }
-
-    // 3. The income the average load would bring.
-    const int32_t average_load = load / legs;
-    const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
+    p.xpos = keep_x;
+    p.ypos = keep_y;
 
     // 4. A route that does not pay is dropped; the aircraft is grounded and refitted toward economy.
-    if (static_cast<i64>(cost) + kProfitMargin >= projected) {
+    if (!pays) {
         free_route(w, route_slot);
         p.route = 0;
         p.place = kPlaceInService;  // until the month end
         shift_seats_to_economy(p);
         note_aircraft_changed(w, plane_slot);
     }
-
-    // 5. Back where it was.
-    p.xpos = keep_x;
-    p.ypos = keep_y;
 }
 
 // Record fields used as indices; only a damaged record names no route slot or type.

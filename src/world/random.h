@@ -13,12 +13,21 @@ struct Random {
 
     int draw()
     {
-        state = state * 1103515245u + 12345u;
+        state = state * kMultiplier + kIncrement;
         return static_cast<int>((state >> 16) & 0x7FFF);
     }
 
     // "A random draw modulo n".
     int mod(int n) { return draw() % n; }
+
+    // Moves the generator on by `n` draws without working them out.
+    void skip(int n)
+    {
+        for (; n > 0; --n) state = state * kMultiplier + kIncrement;
+    }
+
+    static constexpr uint32_t kMultiplier = 1103515245u;
+    static constexpr uint32_t kIncrement = 12345u;
 };
 
 }  // namespace vx

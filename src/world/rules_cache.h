@@ -206,6 +206,7 @@ struct CircuitMemo {
     std::array<std::array<int8_t, kAirlines>, kRouteStops> rights{};
     std::array<int8_t, kRouteStops> rating{};
     int32_t income = 0, cost = 0;  // w_income and w_cost added up over the legs
+    bool pays_whatever_drawn = false;
     // What the load factor of each leg adds to its draw, and the whole terms
     // of the last leg, whose results the check leaves.
     std::array<LoadWithoutDraw, kRouteStops> load{};
