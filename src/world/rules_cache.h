@@ -34,18 +34,6 @@ struct SlotSet {
         for (uint64_t b : bits) any |= b;
         return any == 0;
     }
-    // The first member at or after `from`, -1 when none.
-    int next(int from) const
-    {
-        if (from >= N) return -1;
-        int word = from >> 6;
-        uint64_t b = bits[word] & (~uint64_t{0} << (from & 63));
-        while (b == 0) {
-            if (++word == static_cast<int>(bits.size())) return -1;
-            b = bits[word];
-        }
-        return word * 64 + __builtin_ctzll(b);
-    }
     // The members from `from` upward, in order.
     template <typename F>
     void for_each(F&& f, int from = 0) const
@@ -91,6 +79,7 @@ struct FlightPlan {
         kStepped,   // stepped pixel by pixel on every movement tick it moves
     };
     Kind kind = kStanding;
+    bool to_stop = false;  // kPlanned: the stretch ends on the stop, not at the edge it crosses
     int16_t speed = 0;
     // kPlanned: the record's position (`base_x`, `base_y`) holds after movement
     // tick `since`, when the speed phase was `since_phase`. The stretch ends
@@ -105,13 +94,13 @@ struct FlightPlan {
     int16_t moves = 0;
     int16_t stop_x = 0, stop_y = 0;
     uint32_t arrival = 0;
-    int16_t next = -1, prev = -1;  // neighbours in the wheel bucket of `arrival`
 };
 
 // The legs of all aircraft. Where an aircraft and its stop both lie off the
-// map's east-west edge, within range, the stretch to the stop (at most half
-// the map apart) or to the edge it crosses (more than half the map apart) is
-// flown without a wrap, one pixel along every axis with pixels left on each
+// map's east-west edge (or the aircraft, just come over it, on its west edge
+// while it flies on eastward), within range, the stretch to the stop (at most
+// half the map apart) or to the edge it crosses (more than half the map apart)
+// is flown without a wrap, one pixel along every axis with pixels left on each
 // move, and the distance never grows; the only move of the stretch on which
 // any rule but the step itself can run is its last. So the position after
 // any number of moves follows from the stretch, the tick of its last move
@@ -122,7 +111,9 @@ struct FlightPlan {
 // position of `since`; catch_up_flights writes where it is, and runs before
 // anything but the movement loop can look.
 struct FlightPlans {
-    static constexpr int kWheel = 4096;  // buckets of arrival ticks
+    // Buckets of arrival ticks: a planned aircraft is a member of the bucket
+    // of its `arrival` modulo kWheel, and of no other.
+    static constexpr int kWheel = 256;
     bool built = false;
     uint32_t tick = 0;          // movement ticks counted
     uint16_t phase = 0;         // speed_tick as the last movement tick left it
@@ -137,7 +128,7 @@ struct FlightPlans {
     bool lagging = false;       // some record of a planned aircraft may be behind it
     int16_t in_tick = -1;       // during the movement loop: the slot whose move is stepped
     std::array<FlightPlan, kPlaneSlots> plan{};
-    std::array<int16_t, kWheel> wheel{};  // first slot of each bucket, -1 when empty
+    std::array<SlotSet<kPlaneSlots>, kWheel> wheel{};
     SlotSet<kPlaneSlots> moving;   // every aircraft not standing
     SlotSet<kPlaneSlots> stepped;
 };
