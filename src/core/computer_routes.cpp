@@ -378,11 +378,13 @@ void computer_checkroute(World& w)
 {
     // Nothing the check does changes the world terms.
     if (w.cache != nullptr) look_at_world_terms(w);
+    // Which owner values are computer airlines: nor does it change a player type.
+    std::array<bool, 256> computer_owner{};
+    for (int airline = 1; airline <= kAirlines; ++airline) computer_owner[airline] = is_computer(w, airline);
     LeftResults left;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
-        if (!is_computer(w, p.owner) || p.route == 0) continue;
-        if (!valid_route(p)) continue;
+        if (!computer_owner[static_cast<uint8_t>(p.owner)] || !valid_route(p)) continue;
         check_route(w, slot, left);
     }
     left.write(w);

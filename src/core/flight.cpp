@@ -35,6 +35,16 @@ bool stop_is_empty(const route_struc& r, int k) { return (r.stop[k].xpos | r.sto
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }
 
+// The first stop in use after stop `k` among `in_use` (one bit a stop), going
+// round to stop 0 after the last; `k` itself when no other is in use, and
+// also when none is.
+int next_stop_in_use(unsigned in_use, int k)
+{
+    const unsigned after = in_use & ~((2u << k) - 1);
+    if (after != 0) return __builtin_ctz(after);
+    return in_use != 0 ? __builtin_ctz(in_use) : k;
+}
+
 // 5.3: the leg just flown goes into the airline's accounts. Returns true when
 // the bank was called in.
 bool book_leg(World& w, plane_struc& p, int airline)
@@ -175,12 +185,7 @@ bool arrive(World& w, int slot)
     // 5. The next stop.
     if (r.service == 0) {
         // A scheduled route loops: the next stop in use, the last one leading back to the first.
-        int k = p.dest_code;
-        for (int i = 0; i < kRouteStops; ++i) {
-            k = (k + 1) % kRouteStops;
-            if (!stop_is_empty(r, k)) break;
-        }
-        const int s = depart(w, slot, r, k);
+        const int s = depart(w, slot, r, next_stop_in_use(stops_in_use(w, p.route - 1), p.dest_code));
         // Without landing rights at the next stop the aircraft stays where it is.
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, slot);
         return bank_called;

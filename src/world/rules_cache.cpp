@@ -79,6 +79,7 @@ void note_records_replaced(World& w)
     c.route_users.built = false;
     c.changed_aircraft.clear();
     c.changed_routes.clear();
+    c.stops_in_use_as_of.fill(0);
     c.flights.built = false;
     for (auto& legs : c.legs)
         for (LegMemo& m : legs) m.valid = false;
@@ -90,6 +91,32 @@ void attach_cache(World& w, RulesCache& cache)
 {
     w.cache = &cache;
     note_records_replaced(w);
+}
+
+namespace {
+
+uint8_t scan_stops_in_use(const route_struc& r)
+{
+    uint8_t in_use = 0;
+    for (int k = 0; k < kRouteStops; ++k)
+        if (r.stop[k].xpos != 0 || r.stop[k].ypos != 0) in_use = static_cast<uint8_t>(in_use | 1u << k);
+    return in_use;
+}
+
+}  // namespace
+
+uint8_t work_out_stops_in_use(const World& w, int route_slot)
+{
+    const route_struc& r = w.route[route_slot];
+    if (w.cache == nullptr) return scan_stops_in_use(r);
+    RulesCache& c = *w.cache;
+    const uint32_t as_of = c.route_changes[route_slot] + 1;
+    if (c.stops_in_use_as_of[route_slot] != as_of) {
+        c.stops_in_use[route_slot] = scan_stops_in_use(r);
+        c.stops_in_use_as_of[route_slot] = as_of;
+    }
+    if (kCheckCaches && c.stops_in_use[route_slot] != scan_stops_in_use(r)) cache_disagrees("stops in use");
+    return c.stops_in_use[route_slot];
 }
 
 SlotSet<kPlaneSlots> aircraft_without_route(const World& w)

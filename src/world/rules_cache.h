@@ -237,6 +237,10 @@ struct RulesCache {
     // what was worked out from a record holds while its number is the same.
     std::array<uint32_t, kPlaneSlots> aircraft_changes{};
     std::array<uint32_t, kRouteSlots> route_changes{};
+    // The stops each route has in use, one bit a stop, as of the route's
+    // count of changes plus one (0: not worked out since the records came).
+    std::array<uint8_t, kRouteSlots> stops_in_use{};
+    std::array<uint32_t, kRouteSlots> stops_in_use_as_of{};
     FlightPlans flights;
     // The terms of the leg leaving each stop of its route, by aircraft slot.
     std::array<std::array<LegMemo, kRouteStops>, kPlaneSlots> legs{};
@@ -285,6 +289,17 @@ inline AirlineTerms airline_terms(const World& w, int a)
 
 // Attaches the cache to the world, which may hold any records already.
 void attach_cache(World& w, RulesCache& cache);
+
+// The stops of route slot `route_slot` in use (not at 0, 0), one bit each,
+// stop 0 the lowest, worked out afresh and remembered where a cache is attached.
+uint8_t work_out_stops_in_use(const World& w, int route_slot);
+inline uint8_t stops_in_use(const World& w, int route_slot)
+{
+    const RulesCache* c = w.cache;
+    if (!kCheckCaches && c != nullptr && c->stops_in_use_as_of[route_slot] == c->route_changes[route_slot] + 1)
+        return c->stops_in_use[route_slot];
+    return work_out_stops_in_use(w, route_slot);
+}
 
 // The owned aircraft (by slot) whose `route` is 0.
 SlotSet<kPlaneSlots> aircraft_without_route(const World& w);
