@@ -181,20 +181,38 @@ void remember_circuit(World& w, CircuitMemo& m, int plane_slot)
     m.valid = true;
 }
 
-// The results the last leg of a remembered circuit leaves for the rules
-// after it (leave_leg_results), not written yet. Every circuit priced
-// overwrites all of them and nothing between two circuits of the check reads
-// them, so only the last circuit's are written: when the check ends, or
-// before a circuit is priced afresh from the records (whose lookups read what
-// the one before left).
-struct LeftResults {
-    const LegTerms* terms = nullptr;
-    int32_t full = 0;
+// What the check has left to do for the circuits it did not price from the
+// records: the draws of those that pay whatever drawn, not made yet, and the
+// results the last circuit's last leg leaves for the rules after it
+// (leave_leg_results), not written yet. Every circuit priced writes all the
+// results, and nothing between two circuits of the check reads them or draws,
+// so both wait until a circuit is priced from the records (whose lookups read
+// what the one before left) or the check ends. Then the generator moves on
+// over the draws at once, and only the last, whose load factor is left, is
+// worked out.
+struct LeftToDo {
+    int draws = 0;
+    const LegTerms* last_leg = nullptr;  // results not written yet
+    LoadWithoutDraw last_load;           // the last leg's, while its draw is the last of `draws`
+    bool last_drawn = true;
+    int32_t last_full = 0;
 
-    void write(World& w)
+    void make_draws(World& w)
     {
-        if (terms != nullptr) leave_leg_results(w, *terms, full);
-        terms = nullptr;
+        if (!last_drawn) {
+            w.rng.skip(draws - 1);
+            last_full = load_factor(last_load, w.rng.mod(10));
+            last_drawn = true;
+        } else {
+            w.rng.skip(draws);
+        }
+        draws = 0;
+    }
+    void finish(World& w)
+    {
+        make_draws(w);
+        if (last_leg != nullptr) leave_leg_results(w, *last_leg, last_full);
+        last_leg = nullptr;
     }
 };
 
@@ -220,28 +238,28 @@ bool pays_whatever_drawn(const CircuitMemo& m)
     return circuit_pays(m.income, m.cost, lowest, m.legs);
 }
 
-// The draws of a remembered circuit (step 2) and whether it pays (3-4). The
-// last leg's load factor is returned in `last_full`.
-bool remembered_circuit_pays(World& w, const CircuitMemo& m, int32_t& last_full)
+// The draws of a remembered circuit (step 2) and whether it pays (3-4).
+bool remembered_circuit_pays(World& w, const CircuitMemo& m, LeftToDo& left)
 {
+    left.last_leg = &m.last_leg;
     if (m.pays_whatever_drawn) {
-        // Only the last draw, whose results the check leaves, is worked out;
-        // the generator moves on over the others.
-        Random before = w.rng;
-        w.rng.skip(m.legs - 1);
-        last_full = load_factor(m.load[m.legs - 1], w.rng.mod(10));
         if (kCheckCaches) {
-            int32_t load = 0, full = 0;
-            for (int k = 0; k < m.legs; ++k) load += full = load_factor(m.load[k], before.mod(10));
-            if (!circuit_pays(m.income, m.cost, load, m.legs) || full != last_full || before.state != w.rng.state)
-                cache_disagrees("circuit that pays whatever drawn");
+            Random drawn = w.rng;
+            drawn.skip(left.draws);
+            int32_t load = 0;
+            for (int k = 0; k < m.legs; ++k) load += load_factor(m.load[k], drawn.mod(10));
+            if (!circuit_pays(m.income, m.cost, load, m.legs)) cache_disagrees("circuit that pays whatever drawn");
         }
+        left.draws += m.legs;
+        left.last_load = m.load[m.legs - 1];
+        left.last_drawn = false;
         return true;
     }
+    left.make_draws(w);
     int32_t load = 0;
     for (int k = 0; k < m.legs; ++k) {
-        last_full = load_factor(m.load[k], w.rng.mod(10));
-        load = wrap32(static_cast<i64>(load) + last_full);
+        left.last_full = load_factor(m.load[k], w.rng.mod(10));
+        load = wrap32(static_cast<i64>(load) + left.last_full);
     }
     return circuit_pays(m.income, m.cost, load, m.legs);
 }
@@ -324,7 +342,7 @@ void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
 // from stop 0, and the route dropped when the projected income does not beat
 // the cost by the margin. A circuit priced before from the same records has
 // the same terms and totals: only its random parts are drawn again.
-void check_route(World& w, int plane_slot, LeftResults& left)
+void check_route(World& w, int plane_slot, LeftToDo& left)
 {
     plane_struc& p = w.plane[plane_slot];
     const int route_slot = p.route - 1;
@@ -334,12 +352,10 @@ void check_route(World& w, int plane_slot, LeftResults& left)
     bool pays;
     if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
         if (kCheckCaches) check_remembered_circuit(w, plane_slot, *m);
-        int32_t last_full = 0;
-        pays = remembered_circuit_pays(w, *m, last_full);
+        pays = remembered_circuit_pays(w, *m, left);
         w.old_dest_code = static_cast<uint8_t>(m->legs - 1);
-        left = LeftResults{&m->last_leg, last_full};
     } else {
-        left.write(w);
+        left.finish(w);
         pays = priced_circuit_pays(w, plane_slot, w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr);
     }
 
@@ -381,13 +397,13 @@ void computer_checkroute(World& w)
     // Which owner values are computer airlines: nor does it change a player type.
     std::array<bool, 256> computer_owner{};
     for (int airline = 1; airline <= kAirlines; ++airline) computer_owner[airline] = is_computer(w, airline);
-    LeftResults left;
+    LeftToDo left;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
         if (!computer_owner[static_cast<uint8_t>(p.owner)] || !valid_route(p)) continue;
         check_route(w, slot, left);
     }
-    left.write(w);
+    left.finish(w);
 }
 
 }  // namespace vx
