@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+#include <algorithm>
+
 #include "core/cargo.h"
 #include "core/computer.h"
 #include "core/events.h"
@@ -167,9 +169,33 @@ void month_end(World& w)
 
 namespace {
 
+// The ticks of the month on which the information panel is refreshed, cargo is
+// generated and the month's disruption strikes.
+constexpr uint32_t kInfoPanelPeriod = 128;
+constexpr uint32_t kCargoPeriod = 512;
+constexpr uint32_t kDisruptionTick = 400;
+
 // Whether the month ends in this tick: its notices may show any aircraft.
 // The rules of the other steps do not look at where an aircraft in flight is.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
+
+// How many ticks, the coming one first, would do nothing but count themselves:
+// no step of run_game acts on them. With a screen every tick waits for the display.
+uint32_t quiet_ticks(const World& w)
+{
+    if (w.frontend != nullptr || month_ends(w)) return 0;
+    const uint32_t t = w.game_tick;
+    const auto before_multiple = [t](uint32_t period) { return (period - t % period) % period; };
+    const auto before_tick = [t](uint32_t tick) { return t <= tick ? tick - t : ~uint32_t{0}; };
+    uint32_t n = w.max_game_tick - 1 - t;  // the month ends
+    n = std::min(n, ticks_before_movement(w));
+    n = std::min(n, before_tick(kMonthlyDecisionTick));
+    n = std::min(n, before_multiple(kRoutePlanningPeriod));
+    n = std::min(n, before_multiple(kInfoPanelPeriod));
+    n = std::min(n, before_multiple(kCargoPeriod));
+    n = std::min(n, before_tick(kDisruptionTick));
+    return n;
+}
 
 }  // namespace
 
@@ -181,18 +207,18 @@ void run_game(World& w)
     // 2. The computer airlines think.
     computer_intelligence(w);
     // 3. The information panel.
-    if (w.game_tick % 128 == 0) {
+    if (w.game_tick % kInfoPanelPeriod == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.
         if (w.game_tick > w.max_game_tick) w.game_tick = w.max_game_tick - 1;
         frontend_of(w).refresh_info_panel(w);
     }
     // 4. Cargo and the congratulations.
-    if (w.game_tick % 512 == 0) {
+    if (w.game_tick % kCargoPeriod == 0) {
         generate_cargo(w);
         congrats(w);
     }
     // 5. The month's disruption.
-    if (w.game_tick == 400) site_out(w);
+    if (w.game_tick == kDisruptionTick) site_out(w);
     // 6. The tick is counted; a full month ends.
     ++w.game_tick;
     if (w.game_tick >= w.max_game_tick) month_end(w);
@@ -205,6 +231,7 @@ void run_headless_month(World& w)
     const int16_t month = w.month;
     const int16_t year = w.year;
     do {
+        if (!w.game_finished) w.game_tick += quiet_ticks(w);
         w.redo_screen = 0;
         run_game(w);
     } while (!w.game_finished && w.month == month && w.year == year);

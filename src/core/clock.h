@@ -13,7 +13,8 @@ void run_game(World& w);
 
 // A month as velantrix-sim plays it: run_game tick after tick, redo_screen
 // cleared before each as the input wait does; returns after the tick that
-// ended the month, or when the game is over.
+// ended the month, or when the game is over. Without a screen, the ticks on
+// which no step of run_game acts are counted at once, with the same result.
 void run_headless_month(World& w);
 void store_monthly_data(World& w);
 

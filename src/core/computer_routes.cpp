@@ -2,6 +2,7 @@
 // between random sites the airline holds, and a projected circuit that drops
 // the routes which would not pay.
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "core/circuit.h"
@@ -149,7 +150,10 @@ const CircuitMemo* remembered_circuit(World& w, int plane_slot)
         m.route_changes != c.route_changes[p.route - 1] || m.route_users != route_users(w, p.route))
         return nullptr;
     if (m.generation == c.terms_generation) return &m;
-    if (!(m.airline == airline_terms(w, airline_index(p.owner)))) return nullptr;
+    // A new wage or advertising level may take the same off the load factors.
+    const AirlineTerms airline = airline_terms(w, airline_index(p.owner));
+    if (!same_leg_terms(m.airline, airline)) return nullptr;
+    m.airline = airline;
     for (int k = 0; k < m.legs; ++k) {
         const site_struc& s = w.site[m.site[k]];
         if (!same_rights(m.rights[k], s.rights) || m.rating[k] != s.rating) return nullptr;
@@ -158,15 +162,12 @@ const CircuitMemo* remembered_circuit(World& w, int plane_slot)
     return &m;
 }
 
-// Remembers the circuit just priced, leg by leg in `m.leg`, unless a stop
-// lies where no site is (its competition term then reads what an earlier
-// lookup left behind).
+// Remembers the circuit just priced, whose legs are in `m` (load, last_leg,
+// the sites at the stops in `site`).
 void remember_circuit(World& w, CircuitMemo& m, int plane_slot)
 {
     const plane_struc& p = w.plane[plane_slot];
     for (int k = 0; k < m.legs; ++k) {
-        if (m.leg[k].from_site >= kSites || m.leg[k].to_site >= kSites) return;
-        m.site[k] = m.leg[k].from_site;
         m.rights[k] = w.site[m.site[k]].rights;
         m.rating[k] = w.site[m.site[k]].rating;
     }
@@ -180,34 +181,96 @@ void remember_circuit(World& w, CircuitMemo& m, int plane_slot)
     m.valid = true;
 }
 
-// The results the last leg of a remembered circuit leaves for the rules
-// after it (leave_leg_results), not written yet. Every circuit priced
-// overwrites all of them and nothing between two circuits of the check reads
-// them, so only the last circuit's are written: when the check ends, or
-// before a circuit is priced afresh from the records (whose lookups read what
-// the one before left).
-struct LeftResults {
-    const LegTerms* terms = nullptr;
-    int32_t full = 0;
+// What the check has left to do for the circuits it did not price from the
+// records: the draws of those that pay whatever drawn, not made yet, and the
+// results the last circuit's last leg leaves for the rules after it
+// (leave_leg_results), not written yet. Every circuit priced writes all the
+// results, and nothing between two circuits of the check reads them or draws,
+// so both wait until a circuit is priced from the records (whose lookups read
+// what the one before left) or the check ends. Then the generator moves on
+// over the draws at once, and only the last, whose load factor is left, is
+// worked out.
+struct LeftToDo {
+    int draws = 0;
+    const LegTerms* last_leg = nullptr;  // results not written yet
+    LoadWithoutDraw last_load;           // the last leg's, while its draw is the last of `draws`
+    bool last_drawn = true;
+    int32_t last_full = 0;
 
-    void write(World& w)
+    void make_draws(World& w)
     {
-        if (terms != nullptr) leave_leg_results(w, *terms, full);
-        terms = nullptr;
+        if (!last_drawn) {
+            w.rng.skip(draws - 1);
+            last_full = load_factor(last_load, w.rng.mod(10));
+            last_drawn = true;
+        } else {
+            w.rng.skip(draws);
+        }
+        draws = 0;
+    }
+    void finish(World& w)
+    {
+        make_draws(w);
+        if (last_leg != nullptr) leave_leg_results(w, *last_leg, last_full);
+        last_leg = nullptr;
     }
 };
 
-// Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
-// from stop 0, and the route dropped when the projected income does not beat
-// the cost by the margin.
-void check_route(World& w, int plane_slot, LeftResults& left)
+// Steps 3-4's test: whether the income a circuit's average load brings
+// beats its cost by the margin.
+bool circuit_pays(int32_t income, int32_t cost, int32_t load, int32_t legs)
+{
+    const int32_t average_load = load / legs;
+    const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
+    return static_cast<i64>(cost) + kProfitMargin < projected;
+}
+
+// Whether a remembered circuit pays whatever its draws. A leg's load factor
+// only grows with its draw, and so does the projected income with the load
+// while the income is not negative and too small to wrap (an average load is
+// at most 100): a circuit that pays with every draw 0 pays with any.
+bool pays_whatever_drawn(const CircuitMemo& m)
+{
+    constexpr int32_t kIncomeThatCannotWrap = INT32_MAX / 100;
+    if (m.income < 0 || m.income > kIncomeThatCannotWrap) return false;
+    int32_t lowest = 0;
+    for (int k = 0; k < m.legs; ++k) lowest += load_factor(m.load[k], 0);
+    return circuit_pays(m.income, m.cost, lowest, m.legs);
+}
+
+// The draws of a remembered circuit (step 2) and whether it pays (3-4).
+bool remembered_circuit_pays(World& w, const CircuitMemo& m, LeftToDo& left)
+{
+    left.last_leg = &m.last_leg;
+    if (m.pays_whatever_drawn) {
+        if (kCheckCaches) {
+            Random drawn = w.rng;
+            drawn.skip(left.draws);
+            int32_t load = 0;
+            for (int k = 0; k < m.legs; ++k) load += load_factor(m.load[k], drawn.mod(10));
+            if (!circuit_pays(m.income, m.cost, load, m.legs)) cache_disagrees("circuit that pays whatever drawn");
+        }
+        left.draws += m.legs;
+        left.last_load = m.load[m.legs - 1];
+        left.last_drawn = false;
+        return true;
+    }
+    left.make_draws(w);
+    int32_t load = 0;
+    for (int k = 0; k < m.legs; ++k) {
+        left.last_full = load_factor(m.load[k], w.rng.mod(10));
+        load = wrap32(static_cast<i64>(load) + left.last_full);
+    }
+    return circuit_pays(m.income, m.cost, load, m.legs);
+}
+
+// The circuit priced leg by leg from the records (step 2), kept in `memo`
+// when there is one, and whether it pays (3-4).
+bool priced_circuit_pays(World& w, int plane_slot, CircuitMemo* memo)
 {
     plane_struc& p = w.plane[plane_slot];
-    const int route_slot = p.route - 1;
-    const route_struc& r = w.route[route_slot];
-    w.count = static_cast<int16_t>(plane_slot);
-
-    // 1. From stop 0, with nothing counted yet.
+    const route_struc& r = w.route[p.route - 1];
+    // 1. From stop 0 (5. and back where it was).
     const int16_t keep_x = p.xpos;
     const int16_t keep_y = p.ypos;
     p.xpos = r.stop[0].xpos;
@@ -216,72 +279,94 @@ void check_route(World& w, int plane_slot, LeftResults& left)
     int32_t cost = 0;
     int32_t load = 0;
     int32_t legs = 0;
-
-    // 2. Each leg priced as a departure would price it, without storing it.
-    // A circuit priced before from the same records has the same terms and
-    // totals: only the random parts are drawn again.
-    if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
-        int32_t full = 0;
-        for (int k = 0; k < m->legs; ++k) {
-            const LegTerms& t = m->leg[k];
-            if (kCheckCaches) {
-                p.xpos = r.stop[k].xpos;
-                p.ypos = r.stop[k].ypos;
-                w.old_dest_code = static_cast<uint8_t>(k);
-                const RouteStop to = r.stop[circuit_target(r, k)];
-                if (!(assess_leg(w, plane_slot, to.xpos, to.ypos) == t)) cache_disagrees("remembered circuit");
-            }
-            full = load_factor(t, w.rng.mod(10));
-            load = wrap32(static_cast<i64>(load) + full);
-        }
-        legs = m->legs;
-        income = m->income;
-        cost = m->cost;
-        w.old_dest_code = static_cast<uint8_t>(legs - 1);
-        left = LeftResults{&m->leg[legs - 1], full};
-    } else {
-        left.write(w);
-        CircuitMemo* memo = w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr;
-        if (memo != nullptr) memo->valid = false;
-        for (int k = 0; k < kRouteStops; ++k) {
-            w.old_dest_code = static_cast<uint8_t>(k);
-            const int target = circuit_target(r, k);
-            // set_journey_value with update 0, its terms kept for the next check.
-            const LegTerms t = journey_terms(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
-            value_leg(w, plane_slot, t, 0);
-            income = wrap32(static_cast<i64>(income) + w.w_income);
-            cost = wrap32(static_cast<i64>(cost) + w.w_cost);
-            load = wrap32(static_cast<i64>(load) + w.w_fullness);
-            ++legs;
-            if (memo != nullptr) memo->leg[k] = t;
-            if (target == 0) break;
-            p.xpos = r.stop[target].xpos;
-            p.ypos = r.stop[target].ypos;
-        }
+    // A stop where no site lies is not remembered: its competition term
+    // reads what an earlier lookup left behind.
+    bool sites_at_stops = true;
+    for (int k = 0; k < kRouteStops; ++k) {
+        w.old_dest_code = static_cast<uint8_t>(k);
+        const int target = circuit_target(r, k);
+        // set_journey_value with update 0, its terms kept for the next check and the departures.
+        const LegTerms t = assess_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos);
+        remember_leg(w, plane_slot, r.stop[target].xpos, r.stop[target].ypos, t);  // as a departure would
+        value_leg(w, plane_slot, t, 0);
+        income = wrap32(static_cast<i64>(income) + w.w_income);
+        cost = wrap32(static_cast<i64>(cost) + w.w_cost);
+        load = wrap32(static_cast<i64>(load) + w.w_fullness);
+        ++legs;
         if (memo != nullptr) {
+            memo->load[k] = t.load;
+            memo->site[k] = t.from_site;
+            memo->last_leg = t;
+            sites_at_stops = sites_at_stops && t.from_site < kSites && t.to_site < kSites;
+        }
+        if (target == 0) break;
+        p.xpos = r.stop[target].xpos;
+        p.ypos = r.stop[target].ypos;
+    }
+    if (memo != nullptr) {
+        memo->valid = false;
+        if (sites_at_stops) {
             memo->legs = static_cast<int8_t>(legs);
             memo->income = income;
             memo->cost = cost;
+            memo->pays_whatever_drawn = pays_whatever_drawn(*memo);
             remember_circuit(w, *memo, plane_slot);
         }
     }
+    p.xpos = keep_x;
+    p.ypos = keep_y;
+    return circuit_pays(income, cost, load, legs);
+}
 
-    // 3. The income the average load would bring.
-    const int32_t average_load = load / legs;
-    const int32_t projected = wrap32(static_cast<i64>(income) * average_load / 100);
+// The terms of a remembered circuit's legs agree with the records (the checked build).
+void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
+{
+    plane_struc& p = w.plane[plane_slot];
+    const route_struc& r = w.route[p.route - 1];
+    const int16_t keep_x = p.xpos;
+    const int16_t keep_y = p.ypos;
+    for (int k = 0; k < m.legs; ++k) {
+        p.xpos = r.stop[k].xpos;
+        p.ypos = r.stop[k].ypos;
+        w.old_dest_code = static_cast<uint8_t>(k);
+        const RouteStop to = r.stop[circuit_target(r, k)];
+        const LegTerms fresh = assess_leg(w, plane_slot, to.xpos, to.ypos);
+        if (!(fresh.load == m.load[k]) || (k + 1 == m.legs && !(fresh == m.last_leg)))
+            cache_disagrees("remembered circuit");
+    }
+    p.xpos = keep_x;
+    p.ypos = keep_y;
+}
+
+// Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
+// from stop 0, and the route dropped when the projected income does not beat
+// the cost by the margin. A circuit priced before from the same records has
+// the same terms and totals: only its random parts are drawn again.
+void check_route(World& w, int plane_slot, LeftToDo& left)
+{
+    plane_struc& p = w.plane[plane_slot];
+    const int route_slot = p.route - 1;
+    w.count = static_cast<int16_t>(plane_slot);
+
+    // 1-3, and 5: a remembered circuit is not priced, so the aircraft need not be moved to stop 0 and back.
+    bool pays;
+    if (const CircuitMemo* m = remembered_circuit(w, plane_slot)) {
+        if (kCheckCaches) check_remembered_circuit(w, plane_slot, *m);
+        pays = remembered_circuit_pays(w, *m, left);
+        w.old_dest_code = static_cast<uint8_t>(m->legs - 1);
+    } else {
+        left.finish(w);
+        pays = priced_circuit_pays(w, plane_slot, w.cache != nullptr ? &w.cache->circuits[plane_slot] : nullptr);
+    }
 
     // 4. A route that does not pay is dropped; the aircraft is grounded and refitted toward economy.
-    if (static_cast<i64>(cost) + kProfitMargin >= projected) {
+    if (!pays) {
         free_route(w, route_slot);
         p.route = 0;
         p.place = kPlaceInService;  // until the month end
         shift_seats_to_economy(p);
         note_aircraft_changed(w, plane_slot);
     }
-
-    // 5. Back where it was.
-    p.xpos = keep_x;
-    p.ypos = keep_y;
 }
 
 // Record fields used as indices; only a damaged record names no route slot or type.
@@ -296,27 +381,29 @@ void computer_setroute(World& w)
     // Laying a route only takes slots, so the lowest free slot never moves back
     // and each search can go on from where the last one stopped.
     int free_slot = 0;
-    for (int slot = 0; slot < kPlaneSlots; ++slot) {
+    aircraft_without_route(w).for_each([&](int slot) {
         const plane_struc& p = w.plane[slot];
-        if (!is_computer(w, p.owner) || p.route != 0 || !valid_type(p)) continue;
+        if (!is_computer(w, p.owner) || p.route != 0 || !valid_type(p)) return;
         while (free_slot < kRouteSlots && w.route[free_slot].owner != 0) ++free_slot;
-        if (free_slot == kRouteSlots) continue;
+        if (free_slot == kRouteSlots) return;
         lay_route(w, slot, free_slot);
-    }
+    });
 }
 
 void computer_checkroute(World& w)
 {
     // Nothing the check does changes the world terms.
     if (w.cache != nullptr) look_at_world_terms(w);
-    LeftResults left;
+    // Which owner values are computer airlines: nor does it change a player type.
+    std::array<bool, 256> computer_owner{};
+    for (int airline = 1; airline <= kAirlines; ++airline) computer_owner[airline] = is_computer(w, airline);
+    LeftToDo left;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const plane_struc& p = w.plane[slot];
-        if (!is_computer(w, p.owner) || p.route == 0) continue;
-        if (!valid_route(p)) continue;
+        if (!computer_owner[static_cast<uint8_t>(p.owner)] || !valid_route(p)) continue;
         check_route(w, slot, left);
     }
-    left.write(w);
+    left.finish(w);
 }
 
 }  // namespace vx

@@ -31,36 +31,35 @@ constexpr int kHardestMonths = 2;
 constexpr int kDifficultyHard = 1;
 constexpr int kDifficultyHardest = 2;
 
-// The ticks of a month on which the aircraft move: every 20th, 10th or 5th tick
-// at the three slower speeds, every tick otherwise.
-bool is_movement_tick(const World& w)
-{
-    switch (w.max_game_tick) {
-    case kTicksSlow: return w.game_tick % 20 == 0;
-    case kTicksNormal: return w.game_tick % 10 == 0;
-    case kTicksFast: return w.game_tick % 5 == 0;
-    default: return true;
-    }
-}
-
-bool stop_is_empty(const route_struc& r, int k) { return r.stop[k].xpos == 0 && r.stop[k].ypos == 0; }
+bool stop_is_empty(const route_struc& r, int k) { return (r.stop[k].xpos | r.stop[k].ypos) == 0; }
 
 int step_toward(int from, int to) { return (to > from) - (to < from); }
+
+// The first stop in use after stop `k` among `in_use` (one bit a stop), going
+// round to stop 0 after the last; `k` itself when no other is in use, and
+// also when none is.
+int next_stop_in_use(unsigned in_use, int k)
+{
+    const unsigned after = in_use & ~((2u << k) - 1);
+    if (after != 0) return __builtin_ctz(after);
+    return in_use != 0 ? __builtin_ctz(in_use) : k;
+}
 
 // 5.3: the leg just flown goes into the airline's accounts. Returns true when
 // the bank was called in.
 bool book_leg(World& w, plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
-    add_money(w.cur.inc_first[a], p.act_first_class);
-    add_money(w.inc_firstm[a], p.act_first_class);
-    add_money(w.cur.inc_econ[a], p.act_econ_class);
-    add_money(w.inc_econm[a], p.act_econ_class);
-    add_money(w.cur.inc_cargo[a], p.act_cargo_class);
-    add_money(w.inc_cargom[a], p.act_cargo_class);
-    add_money(w.cur.exp_fuel[a], p.flight_cost);
-    add_money(w.bank[a], static_cast<i64>(p.act_first_class) + p.act_econ_class + p.act_cargo_class -
-                             p.flight_cost);
+    const int32_t first = p.act_first_class, econ = p.act_econ_class, cargo = p.act_cargo_class;
+    const int32_t cost = p.flight_cost;
+    add_money(w.cur.inc_first[a], first);
+    add_money(w.inc_firstm[a], first);
+    add_money(w.cur.inc_econ[a], econ);
+    add_money(w.inc_econm[a], econ);
+    add_money(w.cur.inc_cargo[a], cargo);
+    add_money(w.inc_cargom[a], cargo);
+    add_money(w.cur.exp_fuel[a], cost);
+    add_money(w.bank[a], static_cast<i64>(first) + econ + cargo - cost);
     const bool bank_called = w.bank[a] < 0;
     if (bank_called) {
         // The bank may look at any aircraft and take them off their routes.
@@ -79,13 +78,11 @@ bool book_leg(World& w, plane_struc& p, int airline)
 bool breaks_down(World& w, const plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
-    bool broke = false;
-    if (p.last_service > kBreakdownMonths && w.rng.mod(2000) >= kBreakdownBase + 2 * w.maintain[a]) broke = true;
+    bool broke = p.last_service > kBreakdownMonths && w.rng.mod(2000) >= kBreakdownBase + 2 * w.maintain[a];
     const int diff = w.player_diff[a];
     if ((diff == kDifficultyHard && p.last_service > kHardMonths) ||
-        (diff == kDifficultyHardest && p.last_service > kHardestMonths)) {
-        if (w.rng.mod(1000) >= kHardBreakdownFrom) broke = true;
-    }
+        (diff == kDifficultyHardest && p.last_service > kHardestMonths))
+        broke |= w.rng.mod(1000) >= kHardBreakdownFrom;
     return broke;
 }
 
@@ -105,14 +102,6 @@ int depart(World& w, int slot, const route_struc& r, int k)
 }
 
 }  // namespace
-
-bool may_fly(const World& w, const plane_struc& p)
-{
-    const int owner = p.owner;
-    return owner >= 1 && owner <= kAirlines && w.player_type[airline_index(owner)] != kSwitchedOff &&
-           p.place != kPlaceInService && p.route >= 1 && p.route <= kRouteSlots &&
-           static_cast<uint8_t>(p.type) < kPlaneTypes && p.dest_code < kRouteStops;
-}
 
 Leg step_toward_stop(World& w, plane_struc& p)
 {
@@ -196,12 +185,7 @@ bool arrive(World& w, int slot)
     // 5. The next stop.
     if (r.service == 0) {
         // A scheduled route loops: the next stop in use, the last one leading back to the first.
-        int k = p.dest_code;
-        for (int i = 0; i < kRouteStops; ++i) {
-            k = (k + 1) % kRouteStops;
-            if (!stop_is_empty(r, k)) break;
-        }
-        const int s = depart(w, slot, r, k);
+        const int s = depart(w, slot, r, next_stop_in_use(stops_in_use(w, p.route - 1), p.dest_code));
         // Without landing rights at the next stop the aircraft stays where it is.
         if (s >= kSites || w.site[s].rights[a] != 1) leave_route(w, slot);
         return bank_called;
@@ -221,7 +205,7 @@ bool arrive(World& w, int slot)
 void fly_to(World& w)
 {
     // 1. Pacing: aircraft move only on the movement ticks; the others wait for the display.
-    if (!is_movement_tick(w)) {
+    if (ticks_before_movement(w) != 0) {
         if (w.frontend != nullptr) w.frontend->wait_retrace(w);  // nothing to wait for without a screen
         return;
     }

@@ -1,8 +1,24 @@
 #pragma once
 // Flight movement and arrival.
+#include <algorithm>
+
 #include "world/world.h"
 
 namespace vx {
+
+// How many ticks of the month come before the next one on which the aircraft
+// move, 0 when they move on this one: they move on every 20th, 10th or 5th
+// tick at the three slower speeds, on every tick otherwise.
+inline uint32_t ticks_before_movement(const World& w)
+{
+    const auto before_multiple = [&w](uint32_t period) { return (period - w.game_tick % period) % period; };
+    switch (w.max_game_tick) {
+    case kTicksSlow: return before_multiple(20);
+    case kTicksNormal: return before_multiple(10);
+    case kTicksFast: return before_multiple(5);
+    default: return 0;
+    }
+}
 
 // One movement tick for all aircraft.
 void fly_to(World& w);
@@ -40,7 +56,7 @@ inline SiteDistance measure_site_distance(const World& w, int xpos, int ypos, in
         dx = kMapWidth - dx;
         d.direction = 0;
     }
-    d.miles = (dx > dy ? dx : dy) * kMilesPerPixel;
+    d.miles = std::max(dx, dy) * kMilesPerPixel;
     return d;
 }
 

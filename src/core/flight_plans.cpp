@@ -1,5 +1,8 @@
 #include "core/flight_plans.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/flight.h"
 #include "core/flight_steps.h"
 #include "world/rules_cache.h"
@@ -17,23 +20,9 @@ int magnitude(int v) { return v < 0 ? -v : v; }
 // period is followed by phase 0, as the last one is.
 int start_phase(int phase, int period) { return phase >= period - 1 ? period - 1 : phase; }
 
-void unlink(FlightPlans& fp, int slot)
+SlotSet<kPlaneSlots>& bucket_of(FlightPlans& fp, const FlightPlan& f)
 {
-    FlightPlan& f = fp.plan[slot];
-    if (f.prev >= 0) fp.plan[f.prev].next = f.next;
-    else fp.wheel[f.arrival % FlightPlans::kWheel] = f.next;
-    if (f.next >= 0) fp.plan[f.next].prev = f.prev;
-    f.next = f.prev = -1;
-}
-
-void link(FlightPlans& fp, int slot)
-{
-    FlightPlan& f = fp.plan[slot];
-    int16_t& head = fp.wheel[f.arrival % FlightPlans::kWheel];
-    f.prev = -1;
-    f.next = head;
-    if (head >= 0) fp.plan[head].prev = static_cast<int16_t>(slot);
-    head = static_cast<int16_t>(slot);
+    return fp.wheel[f.arrival % FlightPlans::kWheel];
 }
 
 // The stretch still to fly after movement tick `now`: `moved` moves on from the plan.
@@ -58,10 +47,7 @@ FlightPlan moved_on(const FlightPlans& fp, const FlightPlan& f, uint32_t now, ui
 void rebase(World& w, const FlightPlans& fp, FlightPlan& f, int slot, uint32_t now, uint16_t phase)
 {
     const FlightPlan g = moved_on(fp, f, now, phase);
-    const int16_t next = f.next, prev = f.prev;
     f = g;
-    f.next = next;
-    f.prev = prev;
     w.plane[slot].xpos = g.base_x;
     w.plane[slot].ypos = g.base_y;
 }
@@ -77,7 +63,7 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
     f.speed = p.speed;
     f.kind = FlightPlan::kStepped;
     const RouteStop stop = w.route[p.route - 1].stop[p.dest_code];
-    const bool off_edge = xpos > kWrapLow && xpos <= kWrapHigh && stop.xpos > kWrapLow && stop.xpos <= kWrapHigh;
+    const bool off_edge = xpos >= kWrapLow && xpos <= kWrapHigh && stop.xpos > kWrapLow && stop.xpos <= kWrapHigh;
     if (!off_edge || stop.ypos == 0) return;
     const int across = magnitude(stop.xpos - xpos);
     const int left_y = magnitude(stop.ypos - ypos);
@@ -86,19 +72,23 @@ void make_plan(FlightPlan& f, const World& w, const FlightPlans& fp, int slot, i
     int left_x;
     if (across <= kMapWidth / 2) {
         // Straight to the stop; the last move arrives.
+        f.to_stop = true;
         left_x = across;
         f.step_x = static_cast<int8_t>(sign(stop.xpos - xpos));
         f.run_x = static_cast<int16_t>(across);
         const int longer = across > left_y ? across : left_y;
         f.moves = static_cast<int16_t>(longer > 0 ? longer : 1);  // back from a breakdown: arrives at once
     } else {
-        // Away from the stop to the edge; the last move wraps.
+        // Away from the stop to the edge; the last move wraps. An aircraft
+        // just come over the west edge would wrap back at once.
+        if (xpos == kWrapLow) return;
+        f.to_stop = false;
         left_x = kMapWidth - across;
         f.step_x = static_cast<int8_t>(-sign(stop.xpos - xpos));
         f.moves = static_cast<int16_t>(f.step_x < 0 ? xpos - kWrapLow : kWrapHigh + 1 - xpos);
         f.run_x = static_cast<int16_t>(f.moves - 1);
     }
-    if ((left_x > left_y ? left_x : left_y) * kMilesPerPixel > w.planetable[p.type].range) return;
+    if (std::max(left_x, left_y) * kMilesPerPixel > w.planetable[p.type].range) return;
     f.kind = FlightPlan::kPlanned;
     f.since = since;
     f.since_phase = phase;
@@ -121,25 +111,25 @@ FlightPlan fresh_plan(const World& w, const FlightPlans& fp, int slot, int xpos,
 void plan_leg(World& w, FlightPlans& fp, int slot, uint32_t since, uint16_t phase)
 {
     FlightPlan& f = fp.plan[slot];
-    const bool was_moving = f.kind != FlightPlan::kStanding;
+    const FlightPlan::Kind was = f.kind;
     const int16_t was_speed = f.speed;
-    if (f.kind == FlightPlan::kPlanned) unlink(fp, slot);
-    fp.moving.remove(slot);
-    fp.stepped.remove(slot);
+    if (was == FlightPlan::kPlanned) bucket_of(fp, f).remove(slot);
     make_plan(f, w, fp, slot, w.plane[slot].xpos, w.plane[slot].ypos, since, phase);
+    if (f.kind == FlightPlan::kPlanned) bucket_of(fp, f).add(slot);
+    if (f.kind == was && (was == FlightPlan::kStanding || f.speed == was_speed)) return;
     const bool moving = f.kind != FlightPlan::kStanding;
-    if (moving != was_moving || (moving && f.speed != was_speed)) fp.stairs_stale = true;
-    if (!moving) return;
-    fp.moving.add(slot);
+    if (moving != (was != FlightPlan::kStanding) || (moving && f.speed != was_speed)) fp.stairs_stale = true;
+    if (moving) fp.moving.add(slot);
+    else fp.moving.remove(slot);
     if (f.kind == FlightPlan::kStepped) fp.stepped.add(slot);
-    else link(fp, slot);
+    else fp.stepped.remove(slot);
 }
 
 // Every aircraft planned afresh from its record. During the loop, the
 // aircraft up to `moved_up_to` have made this tick's move.
 void plan_all(World& w, FlightPlans& fp, int moved_up_to)
 {
-    fp.wheel.fill(-1);
+    for (SlotSet<kPlaneSlots>& bucket : fp.wheel) bucket.clear();
     fp.moving.clear();
     fp.stepped.clear();
     fp.stairs_stale = true;
@@ -158,6 +148,7 @@ void plan_all(World& w, FlightPlans& fp, int moved_up_to)
 // (the checked build), movement tick `now` having been flown.
 void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t phase)
 {
+    int planned = 0;
     for (int slot = 0; slot < kPlaneSlots; ++slot) {
         const FlightPlan& f = fp.plan[slot];
         const plane_struc& p = w.plane[slot];
@@ -169,9 +160,14 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
         const int x = f.kind == FlightPlan::kPlanned ? held.base_x : p.xpos;
         const int y = f.kind == FlightPlan::kPlanned ? held.base_y : p.ypos;
         const FlightPlan fresh = fresh_plan(w, fp, slot, x, y, now, phase);
+        if (f.kind == FlightPlan::kPlanned) {
+            ++planned;
+            if (!fp.wheel[f.arrival % FlightPlans::kWheel].has(slot)) cache_disagrees("flight plan's bucket");
+        }
         if (fresh.kind != held.kind || fp.moving.has(slot) != (fresh.kind != FlightPlan::kStanding) ||
             fp.stepped.has(slot) != (fresh.kind == FlightPlan::kStepped) ||
-            (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed))
+            (fresh.kind != FlightPlan::kStanding && fresh.speed != held.speed) ||
+            (fresh.kind == FlightPlan::kPlanned && fresh.to_stop != held.to_stop))
             cache_disagrees("flight plan");
         // A direction with no pixels left along it is no direction.
         if (fresh.kind == FlightPlan::kPlanned &&
@@ -180,6 +176,11 @@ void check_plans(const World& w, const FlightPlans& fp, uint32_t now, uint16_t p
              (fresh.run_y > 0 && fresh.step_y != held.step_y)))
             cache_disagrees("flight plan's arrival");
     }
+    // Each planned aircraft is in its own bucket, so nothing else is in any.
+    int members = 0;
+    for (const SlotSet<kPlaneSlots>& bucket : fp.wheel)
+        for (uint64_t b : bucket.bits) members += __builtin_popcountll(b);
+    if (members != planned) cache_disagrees("flight plan buckets");
 }
 
 // Where a planned aircraft is one move before the end of its stretch, into its record.
@@ -208,14 +209,28 @@ void build_stairs(FlightPlans& fp)
     fp.stairs_stale = false;
 }
 
-// The last move of a stretch, or the move of a stepped aircraft: a stretch
-// straight to its stop arrives, measured one pixel short as every move is.
+// The last move of a stretch, or the move of a stepped aircraft. A stretch
+// straight to its stop arrives. Its last move starts one move short of its
+// end as every move does, which is at most a pixel from the stop along each
+// axis: it measures a pixel's distance, or none for an aircraft back on its
+// stop from a breakdown.
 Leg last_move(World& w, const FlightPlan& f, int slot)
 {
     plane_struc& p = w.plane[slot];
-    if (f.kind != FlightPlan::kPlanned || f.run_x > f.moves || (f.stop_x - f.base_x) != f.step_x * f.run_x)
+    if (f.kind != FlightPlan::kPlanned || !f.to_stop) {
+        if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
         return step_toward_stop(w, p);
-    store_site_distance(w, measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos));
+    }
+    SiteDistance last;
+    last.miles = std::max(f.run_x, f.run_y) == f.moves ? kMilesPerPixel : 0;
+    last.near = 1;
+    if (kCheckCaches) {
+        place_before_last_move(w, f, slot);
+        const SiteDistance d = measure_site_distance(w, f.stop_x, f.stop_y, p.xpos, p.ypos);
+        if (d.miles != last.miles || d.direction != last.direction || d.near != last.near)
+            cache_disagrees("flight plan's last move");
+    }
+    store_site_distance(w, last);
     p.xpos = f.stop_x;
     p.ypos = f.stop_y;
     return Leg::kArrived;
@@ -243,12 +258,14 @@ void take_in_changes(World& w, FlightPlans& fp)
 {
     RulesCache& c = *w.cache;
     if (!c.changed_routes.empty()) {
-        for (int slot = 0; slot < kPlaneSlots; ++slot) {
+        // A route's record decides where the aircraft on it fly, not whether they do.
+        fp.moving.for_each([&](int slot) {
             const int route = w.plane[slot].route;
             if (route >= 1 && route <= kRouteSlots && c.changed_routes.has(route - 1)) c.changed_aircraft.add(slot);
-        }
+        });
         c.changed_routes.clear();
     }
+    if (c.changed_aircraft.empty()) return;
     c.changed_aircraft.for_each([&](int slot) {
         FlightPlan& f = fp.plan[slot];
         // A record whose position the change left alone may still lag behind its aircraft.
@@ -333,36 +350,40 @@ void fly_planned_legs(World& w, uint16_t phase_before)
     // stretch ends and those stepped pixel by pixel.
     SlotSet<kPlaneSlots> due;
     const auto collect = [&] {
-        due = fp.stepped;
-        for (int s = fp.wheel[tick % FlightPlans::kWheel]; s >= 0; s = fp.plan[s].next)
-            if (fp.plan[s].arrival == tick) due.add(s);
+        const SlotSet<kPlaneSlots>& bucket = fp.wheel[tick % FlightPlans::kWheel];
+        for (std::size_t i = 0; i < due.bits.size(); ++i) due.bits[i] = fp.stepped.bits[i] | bucket.bits[i];
     };
     collect();
     int last_stepped = -1;  // the last aircraft whose move was stepped
     int last_rules = -1;    // the last aircraft whose arrival or range failure ran
-    for (int slot = due.next(0); slot >= 0; slot = due.next(slot + 1)) {
-        const FlightPlan& f = fp.plan[slot];
-        if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
-        // The last move of a stretch starts one move short of its end.
-        if (f.kind == FlightPlan::kPlanned) place_before_last_move(w, f, slot);
-        fp.in_tick = static_cast<int16_t>(slot);
-        const Leg leg = last_move(w, f, slot);
-        last_stepped = slot;
-        if (leg == Leg::kFlying) {
-            plan_leg(w, fp, slot, tick, phase);
-            continue;
+    for (int word = 0; word < static_cast<int>(due.bits.size()); ++word) {
+        for (uint64_t left = due.bits[word]; left != 0;) {
+            const int slot = word * 64 + __builtin_ctzll(left);
+            left &= left - 1;
+            const FlightPlan& f = fp.plan[slot];
+            if (f.kind == FlightPlan::kStepped ? f.speed < phase : f.arrival != tick) continue;
+            fp.in_tick = static_cast<int16_t>(slot);
+            const Leg leg = last_move(w, f, slot);
+            last_stepped = slot;
+            if (leg == Leg::kFlying) {
+                plan_leg(w, fp, slot, tick, phase);
+                continue;
+            }
+            w.count = static_cast<int16_t>(slot);
+            last_rules = slot;
+            const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
+            if (!changed_any) {
+                // What the arrival changed in its own aircraft is in the new plan; a
+                // change it noted makes the next tick plan the leg once more, alike.
+                plan_leg(w, fp, slot, tick, phase);
+                continue;
+            }
+            // The bank, a notice or a route given up may have changed any aircraft:
+            // those due are collected afresh, and the loop goes on after this one.
+            plan_all(w, fp, slot);
+            collect();
+            left = due.bits[word] & ~((uint64_t{2} << (slot & 63)) - 1);
         }
-        w.count = static_cast<int16_t>(slot);
-        last_rules = slot;
-        const bool changed_any = leg == Leg::kArrived ? arrive(w, slot) : out_of_range(w, slot);
-        if (!changed_any) {
-            plan_leg(w, fp, slot, tick, phase);
-            c.changed_aircraft.remove(slot);
-            continue;
-        }
-        // The bank, a notice or a route given up may have changed any aircraft.
-        plan_all(w, fp, slot);
-        collect();
     }
     fp.in_tick = -1;
     measure_last_mover(w, fp, last_stepped, phase);

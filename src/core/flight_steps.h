@@ -13,7 +13,13 @@ constexpr int kWrapHigh = 318;
 // Whether the aircraft flies at all: it has an owner still in the game, is not
 // in service and has a route. A record from outside that names no airline,
 // type, route slot or stop (fields the flight logic indexes with) stands still.
-bool may_fly(const World& w, const plane_struc& p);
+inline bool may_fly(const World& w, const plane_struc& p)
+{
+    const int owner = p.owner;
+    return owner >= 1 && owner <= kAirlines && w.player_type[airline_index(owner)] != kSwitchedOff &&
+           p.place != kPlaceInService && p.route >= 1 && p.route <= kRouteSlots &&
+           static_cast<uint8_t>(p.type) < kPlaneTypes && p.dest_code < kRouteStops;
+}
 
 // What one step of an aircraft brought.
 enum class Leg { kFlying, kArrived, kOutOfRange };

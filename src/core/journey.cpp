@@ -107,53 +107,90 @@ const LegTerms* remembered_terms(World& w, int slot, int xpos, int ypos)
     }
     memo.valid = false;
     if (!names_its_terms(w.plane[slot])) return nullptr;
-    memo.terms = assess_leg(w, slot, xpos, ypos);
-    memo.valid = memo.terms.from_site < kSites && memo.terms.to_site < kSites;
-    if (!memo.valid) return &memo.terms;
-    memo.sources = sources_of_leg(w, slot, xpos, ypos, memo.terms.from_site, memo.terms.to_site);
+    remember_leg(w, slot, xpos, ypos, assess_leg(w, slot, xpos, ypos));
     return &memo.terms;
 }
 
 }  // namespace
 
+void remember_leg(World& w, int slot, int xpos, int ypos, const LegTerms& t)
+{
+    if (w.cache == nullptr || w.old_dest_code >= kRouteStops || !names_its_terms(w.plane[slot])) return;
+    LegMemo& memo = w.cache->legs[slot][w.old_dest_code];
+    memo.terms = t;
+    memo.valid = t.from_site < kSites && t.to_site < kSites;
+    if (memo.valid) memo.sources = sources_of_leg(w, slot, xpos, ypos, t.from_site, t.to_site);
+}
+
 namespace {
+
+// What underpaid staff, little advertising and unreliable aircraft take off
+// an airline's load factors (steps 18-20).
+struct StaffTerms {
+    int32_t wages = 0, advertising = 0, reliability = 0;
+
+    bool operator==(const StaffTerms&) const = default;
+};
+
+StaffTerms staff_terms(const AirlineTerms& a)
+{
+    StaffTerms t;
+    if (a.wages_level < a.wages_limit) t.wages = wrap32(-4 * (static_cast<i64>(a.wages_limit) - a.wages_level));
+    if (a.ad_level < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(a.ad_level)));
+    t.reliability = wrap32(-static_cast<i64>(a.reliabilty));
+    return t;
+}
+
+// The terms of the load factor other than its random part.
+struct LoadTerms {
+    int32_t speed_bonus = 0, type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
+    bool nobody_flies = false;  // fares of eight times the cost or more
+    int32_t price_points = 0;
+    int32_t first_class_bonus = 0;
+    StaffTerms staff;
+};
 
 // The terms of steps 2 and 9-20 in the order of the steps, as load_factor adds them to the draw.
-void add_up_load_terms(LegTerms& t)
+void add_up_load_terms(const LoadTerms& load, LegTerms& t)
 {
     int32_t full = 0;
-    add_to(full, t.speed_bonus);  // 2 (8, the random part, is added by load_factor)
-    add_to(full, t.type_age);     // 9
-    add_to(full, t.city_sizes);   // 10
-    add_to(full, t.fare_order);   // 11
-    add_to(full, t.competition);  // 12
-    add_to(full, t.crowding);     // 13
-    t.draw_counts = !t.nobody_flies;  // 14
-    if (t.nobody_flies)
+    add_to(full, load.speed_bonus);  // 2 (8, the random part, is added by load_factor)
+    add_to(full, load.type_age);     // 9
+    add_to(full, load.city_sizes);   // 10
+    add_to(full, load.fare_order);   // 11
+    add_to(full, load.competition);  // 12
+    add_to(full, load.crowding);     // 13
+    t.load.draw_counts = !load.nobody_flies;  // 14
+    if (load.nobody_flies)
         full = 0;
     else
-        add_to(full, t.price_points);
-    add_to(full, t.first_class_bonus);  // 15
-    add_to(full, t.wages);              // 18
-    add_to(full, t.advertising);        // 19
-    add_to(full, t.reliability);        // 20
-    t.load_without_draw = full;
+        add_to(full, load.price_points);
+    add_to(full, load.first_class_bonus);  // 15
+    add_to(full, load.staff.wages);        // 18
+    add_to(full, load.staff.advertising);  // 19
+    add_to(full, load.staff.reliability);  // 20
+    t.load.sum = full;
 }
 
-}  // namespace
+// The seats of each class the load factor `full` (0-100) fills, and the
+// cargo seats it leaves empty. Seat counts come from 16-bit types and 8-bit
+// seat plans, so every product stays within 32 bits.
+struct FilledSeats {
+    int32_t first = 0, econ = 0, cargo = 0;
+    int32_t empty_cargo = 0;
+};
 
-namespace {
-
-// 22. The cargo seats the passengers leave empty.
-int32_t empty_cargo_seats(const LegTerms& t, int32_t full)
+FilledSeats filled_seats(const LegTerms& t, int32_t full)
 {
-    const int32_t sc = t.cargo_seats;
-    return sc > 0 ? wrap32(sc - static_cast<i64>(sc) * full / 100) : 0;
+    FilledSeats f;
+    f.first = t.first_seats * full / 100;
+    f.econ = t.econ_seats * full / 100;
+    f.cargo = t.cargo_seats * full / 100;
+    if (t.cargo_seats > 0) f.empty_cargo = t.cargo_seats - f.cargo;  // 22
+    return f;
 }
 
-}  // namespace
-
-void leave_leg_results(World& w, const LegTerms& t, int32_t full)
+void leave_results(World& w, const LegTerms& t, int32_t full, int32_t empty_cargo)
 {
     store_site_distance(w, SiteDistance{t.miles, t.direction, t.near});
     store_site_value(w, t.from_site, t.from_rights);
@@ -163,44 +200,49 @@ void leave_leg_results(World& w, const LegTerms& t, int32_t full)
     w.w_income = t.income;
     // 22-23. Cargo: the empty cargo seats, or what the site offers if that is less.
     w.w_cargo_income = 0;
+    w.w_cargo_size = 0;
     if (t.cargo_seats > 0) {
-        const int32_t empty = empty_cargo_seats(t, full);
-        w.w_cargo_income = wrap32(static_cast<i64>(t.cargo_volume < empty ? t.cargo_volume : empty) * t.cargo_fare);
+        w.w_cargo_income =
+            wrap32(static_cast<i64>(t.cargo_volume < empty_cargo ? t.cargo_volume : empty_cargo) * t.cargo_fare);
         w.w_cargo_size = t.cargo_volume;
-    } else {
-        w.w_cargo_size = 0;
     }
+}
+
+}  // namespace
+
+void leave_leg_results(World& w, const LegTerms& t, int32_t full)
+{
+    leave_results(w, t, full, filled_seats(t, full).empty_cargo);
 }
 
 void value_leg(World& w, int slot, const LegTerms& t, int update)
 {
-    const int32_t full = load_factor(t, w.rng.mod(10));
-    leave_leg_results(w, t, full);
+    const int32_t full = load_factor(t.load, w.rng.mod(10));
+    const FilledSeats filled = filled_seats(t, full);
+    leave_results(w, t, full, filled.empty_cargo);
 
     // 24. The leg is the aircraft's: paid at its next arrival.
     if (update != 1) return;
     plane_struc& p = w.plane[slot];
-    const int32_t sc = t.cargo_seats;
     const int32_t fc = t.cargo_fare;
-    if (full > 0) {
-        p.act_first_class = wrap32(t.first_fare * (static_cast<i64>(t.first_seats) * full / 100));
-        p.act_econ_class = wrap32(t.econ_fare * (static_cast<i64>(t.econ_seats) * full / 100));
-        p.act_cargo_class = wrap32(fc * (static_cast<i64>(sc) * full / 100));
-    } else {
-        p.act_first_class = 0;
-        p.act_econ_class = 0;
-        p.act_cargo_class = 0;
-    }
+    p.act_first_class = wrap32(static_cast<i64>(t.first_fare) * filled.first);
+    p.act_econ_class = wrap32(static_cast<i64>(t.econ_fare) * filled.econ);
+    p.act_cargo_class = wrap32(static_cast<i64>(fc) * filled.cargo);
     p.flight_cost = t.cost;
     // Cargo waiting at the departure site fills the empty cargo space. The
     // count is looked at once, so a site can be left below zero.
-    const int32_t empty = empty_cargo_seats(t, full);
+    const int32_t empty = filled.empty_cargo;
     const int d1 = t.from_site;
     if (full > kPickUpLoad && empty > 0 && d1 < kSites && w.site[d1].cargo_units > 0) {
         site_struc& s = w.site[d1];
         s.cargo_units = wrap16(s.cargo_units - static_cast<i64>(empty));
         p.act_cargo_class = wrap32(p.act_cargo_class + static_cast<i64>(empty) * fc);
     }
+}
+
+bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b)
+{
+    return a.year == b.year && a.fuel_price == b.fuel_price && a.comfort == b.comfort && staff_terms(a) == staff_terms(b);
 }
 
 SiteValue look_up_site_value(World& w, int xpos, int ypos)
@@ -230,10 +272,11 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const plane_struc& p = w.plane[slot];
     const planetable_struc& type = plane_type(w, p);
     LegTerms t;
+    LoadTerms load;
 
     // 2. Faster aircraft draw passengers.
     for (int threshold : kSpeedThresholds)
-        if (p.speed >= threshold) t.speed_bonus += kSpeedPoints;
+        if (p.speed >= threshold) load.speed_bonus += kSpeedPoints;
 
     // 3. How far the stop is.
     const SiteDistance d = measure_site_distance(w, xpos, ypos, p.xpos, p.ypos);
@@ -268,7 +311,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
 
     // 9. An old type puts passengers off.
     const int32_t age = w.year - type.startyear;
-    if (age >= kOldTypeYears) t.type_age = -(age - (kOldTypeYears - 1));
+    if (age >= kOldTypeYears) load.type_age = -(age - (kOldTypeYears - 1));
 
     // 10. Large cities fill aircraft. A position where no site lies leaves the
     // rights count of the lookup before it.
@@ -278,31 +321,31 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     const int32_t rights_there = to.found < kSites ? to.rights : rights_here;
     const int32_t competitors_here = rights_here - 1;
     const int32_t competitors_there = rights_there - 1;
-    t.city_sizes = 55 - 5 * (from.rating + to.rating);
+    load.city_sizes = 55 - 5 * (from.rating + to.rating);
     t.from_site = from.found;
     t.to_site = to.found;
     t.from_rights = from.rights;
     t.to_rights = to.rights;
 
     // 11. Passengers shun a dearer class that costs less than a cheaper one.
-    if (s1 > 0 && f1 < f2) t.fare_order -= kFareOrderPenalty;
-    if (s1 > 0 && f1 < fc) t.fare_order -= kFareOrderPenalty;
-    if (s2 > 0 && f2 < fc) t.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < f2) load.fare_order -= kFareOrderPenalty;
+    if (s1 > 0 && f1 < fc) load.fare_order -= kFareOrderPenalty;
+    if (s2 > 0 && f2 < fc) load.fare_order -= kFareOrderPenalty;
 
     // 12. Other airlines at either end take passengers.
-    t.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
+    load.competition = wrap32(-(static_cast<i64>(competitors_here) + competitors_there));
 
     // 13. Aircraft sharing the route share its passengers.
-    t.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
+    load.crowding = wrap32(-2 * (static_cast<i64>(route_users(w, p.route)) - 1));
 
     // 14. The fares against the cost.
     if (static_cast<i64>(income) >= kPriceEmpty * static_cast<i64>(cost)) {
-        t.nobody_flies = true;
+        load.nobody_flies = true;
     } else {
-        t.price_points = kPriceCheap;
+        load.price_points = kPriceCheap;
         for (const PriceStep& step : kPriceSteps) {
             if (static_cast<i64>(income) >= step.multiple * static_cast<i64>(cost)) {
-                t.price_points = step.points;
+                load.price_points = step.points;
                 break;
             }
         }
@@ -313,7 +356,7 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
         f1 = 0;
         income = wrap32(static_cast<i64>(s2) * f2 + static_cast<i64>(sc) * fc);
     } else if (s1 > 0) {
-        t.first_class_bonus = kFirstClassBonus;
+        load.first_class_bonus = kFirstClassBonus;
     }
 
     // 16. A hop short against the type's range costs double.
@@ -322,17 +365,11 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     if (seats > kLargeAircraftSeats) cost = wrap32(cost + static_cast<i64>(cost) * seats / kLargeAircraftDivisor);
 
     // 18-20. Underpaid staff, little advertising and unreliable aircraft put passengers off.
-    if (is_airline(p.owner)) {
-        const int a = airline_index(p.owner);
-        if (w.wages_level[a] < w.wages_limit[a])
-            t.wages = wrap32(-4 * (static_cast<i64>(w.wages_limit[a]) - w.wages_level[a]));
-        if (w.ad_level[a] < kWellAdvertised) t.advertising = wrap32(-(3 - static_cast<i64>(w.ad_level[a])));
-        t.reliability = wrap32(-static_cast<i64>(w.reliabilty[a]));
-    }
+    if (is_airline(p.owner)) load.staff = staff_terms(airline_terms(w, airline_index(p.owner)));
 
     // 22. What the departure site offers as cargo jobs; no site counts as a small one.
     t.cargo_volume = cargo_volume(w, from.rating);
-    add_up_load_terms(t);
+    add_up_load_terms(load, t);
 
     t.cost = cost;
     t.income = income;
@@ -343,12 +380,6 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos)
     t.econ_seats = s2;
     t.cargo_seats = sc;
     return t;
-}
-
-LegTerms journey_terms(World& w, int slot, int xpos, int ypos)
-{
-    if (const LegTerms* t = remembered_terms(w, slot, xpos, ypos)) return *t;
-    return assess_leg(w, slot, xpos, ypos);
 }
 
 void set_journey_value(World& w, int slot, int xpos, int ypos, int update)

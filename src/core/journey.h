@@ -21,19 +21,24 @@ SiteValue look_up_site_value(World& w, int xpos, int ypos);
 // from the records.
 LegTerms assess_leg(World& w, int slot, int xpos, int ypos);
 
-// The terms set_journey_value prices the leg with: what assess_leg works
-// out, or what it worked out before from the same records.
-LegTerms journey_terms(World& w, int slot, int xpos, int ypos);
+// Whether a leg's terms are the same under the airline terms `a` and `b`:
+// the year, the fuel price and the services alike, and the wages,
+// advertising and reliability taking the same off the load factor.
+bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b);
 
-// The load factor of a leg with the terms `t` and the random part `draw`.
-inline int32_t load_factor(const LegTerms& t, int draw)
+// The load factor of a leg whose other terms add up to `load`, with the random part `draw`.
+inline int32_t load_factor(const LoadWithoutDraw& load, int draw)
 {
-    int32_t full = t.load_without_draw;
-    if (t.draw_counts) full = wrap32(static_cast<i64>(full) + draw);  // 8
-    if (full < 0) full = 0;                                              // 21
+    int32_t full = load.sum;
+    if (load.draw_counts) full = wrap32(static_cast<i64>(full) + draw);  // 8
+    if (full < 0) full = 0;                                                // 21
     if (full > 100) full = 100;
     return full;
 }
+
+// Remembers `t`, worked out by assess_leg for the leg of the aircraft in
+// `slot` to (xpos, ypos) from the stop `old_dest_code`, for set_journey_value.
+void remember_leg(World& w, int slot, int xpos, int ypos, const LegTerms& t);
 
 // What a priced leg leaves for the rules that follow it: the distance, the
 // sites at its ends, w_fullness ... w_cargo_size with the load factor `full`.

@@ -34,18 +34,6 @@ struct SlotSet {
         for (uint64_t b : bits) any |= b;
         return any == 0;
     }
-    // The first member at or after `from`, -1 when none.
-    int next(int from) const
-    {
-        if (from >= N) return -1;
-        int word = from >> 6;
-        uint64_t b = bits[word] & (~uint64_t{0} << (from & 63));
-        while (b == 0) {
-            if (++word == static_cast<int>(bits.size())) return -1;
-            b = bits[word];
-        }
-        return word * 64 + __builtin_ctzll(b);
-    }
     // The members from `from` upward, in order.
     template <typename F>
     void for_each(F&& f, int from = 0) const
@@ -79,6 +67,7 @@ struct RouteUserCounts {
     static constexpr int16_t kNotCounted = -1;
     std::array<int16_t, kRouteSlots + 1> n{};
     std::array<int16_t, kPlaneSlots> counted{};
+    SlotSet<kPlaneSlots> without_route;  // the slots counted under value 0
     bool built = false;
 };
 
@@ -90,6 +79,7 @@ struct FlightPlan {
         kStepped,   // stepped pixel by pixel on every movement tick it moves
     };
     Kind kind = kStanding;
+    bool to_stop = false;  // kPlanned: the stretch ends on the stop, not at the edge it crosses
     int16_t speed = 0;
     // kPlanned: the record's position (`base_x`, `base_y`) holds after movement
     // tick `since`, when the speed phase was `since_phase`. The stretch ends
@@ -104,13 +94,13 @@ struct FlightPlan {
     int16_t moves = 0;
     int16_t stop_x = 0, stop_y = 0;
     uint32_t arrival = 0;
-    int16_t next = -1, prev = -1;  // neighbours in the wheel bucket of `arrival`
 };
 
 // The legs of all aircraft. Where an aircraft and its stop both lie off the
-// map's east-west edge, within range, the stretch to the stop (at most half
-// the map apart) or to the edge it crosses (more than half the map apart) is
-// flown without a wrap, one pixel along every axis with pixels left on each
+// map's east-west edge (or the aircraft, just come over it, on its west edge
+// while it flies on eastward), within range, the stretch to the stop (at most
+// half the map apart) or to the edge it crosses (more than half the map apart)
+// is flown without a wrap, one pixel along every axis with pixels left on each
 // move, and the distance never grows; the only move of the stretch on which
 // any rule but the step itself can run is its last. So the position after
 // any number of moves follows from the stretch, the tick of its last move
@@ -121,7 +111,9 @@ struct FlightPlan {
 // position of `since`; catch_up_flights writes where it is, and runs before
 // anything but the movement loop can look.
 struct FlightPlans {
-    static constexpr int kWheel = 4096;  // buckets of arrival ticks
+    // Buckets of arrival ticks: a planned aircraft is a member of the bucket
+    // of its `arrival` modulo kWheel, and of no other.
+    static constexpr int kWheel = 256;
     bool built = false;
     uint32_t tick = 0;          // movement ticks counted
     uint16_t phase = 0;         // speed_tick as the last movement tick left it
@@ -136,32 +128,33 @@ struct FlightPlans {
     bool lagging = false;       // some record of a planned aircraft may be behind it
     int16_t in_tick = -1;       // during the movement loop: the slot whose move is stepped
     std::array<FlightPlan, kPlaneSlots> plan{};
-    std::array<int16_t, kWheel> wheel{};  // first slot of each bucket, -1 when empty
+    std::array<SlotSet<kPlaneSlots>, kWheel> wheel{};
     SlotSet<kPlaneSlots> moving;   // every aircraft not standing
     SlotSet<kPlaneSlots> stepped;
 };
 
+// The load factor's terms (steps 2 and 9-20) added up in step order, the
+// random part of step 8 left out (load_factor adds it): the sum wraps modulo
+// 2^32, so adding the draw last gives the same sum. When nobody flies, the
+// terms before step 14 and the draw are dropped.
+struct LoadWithoutDraw {
+    int32_t sum = 0;
+    bool draw_counts = true;
+
+    bool operator==(const LoadWithoutDraw&) const = default;
+};
+
 // The terms of a leg's value that do not depend on its random part, as the
-// journey value works them out, in the order it adds them.
+// journey value works them out.
 struct LegTerms {
     int32_t miles = 0;
     int16_t direction = 1;
     int16_t near = 0;
-    int32_t speed_bonus = 0;
     int32_t cost = 0;  // running cost after every cost step
     int32_t first_fare = 0, econ_fare = 0, cargo_fare = 0;  // first class 0 unless both cities are large
     int32_t first_seats = 0, econ_seats = 0, cargo_seats = 0;
     int32_t income = 0;  // w_income, after first class is dropped where it does not sell
-    int32_t type_age = 0, city_sizes = 0, fare_order = 0, competition = 0, crowding = 0;
-    bool nobody_flies = false;  // fares of eight times the cost or more
-    int32_t price_points = 0;
-    int32_t first_class_bonus = 0, wages = 0, advertising = 0, reliability = 0;
-    // The load factor's terms added up in step order, the random part of
-    // step 8 left out (load_factor adds it): the sum wraps modulo 2^32, so
-    // adding the draw last gives the same sum. When nobody flies, the terms
-    // before step 14 and the draw are dropped.
-    int32_t load_without_draw = 0;
-    bool draw_counts = true;
+    LoadWithoutDraw load;
     int32_t cargo_volume = 0;
     int16_t from_site = kSites, to_site = kSites;
     int16_t from_rights = 0, to_rights = 0;
@@ -214,7 +207,11 @@ struct CircuitMemo {
     std::array<std::array<int8_t, kAirlines>, kRouteStops> rights{};
     std::array<int8_t, kRouteStops> rating{};
     int32_t income = 0, cost = 0;  // w_income and w_cost added up over the legs
-    std::array<LegTerms, kRouteStops> leg{};
+    bool pays_whatever_drawn = false;
+    // What the load factor of each leg adds to its draw, and the whole terms
+    // of the last leg, whose results the check leaves.
+    std::array<LoadWithoutDraw, kRouteStops> load{};
+    LegTerms last_leg;
 };
 
 // The terms of the world and the airlines that every leg's value reads: the
@@ -240,6 +237,10 @@ struct RulesCache {
     // what was worked out from a record holds while its number is the same.
     std::array<uint32_t, kPlaneSlots> aircraft_changes{};
     std::array<uint32_t, kRouteSlots> route_changes{};
+    // The stops each route has in use, one bit a stop, as of the route's
+    // count of changes plus one (0: not worked out since the records came).
+    std::array<uint8_t, kRouteSlots> stops_in_use{};
+    std::array<uint32_t, kRouteSlots> stops_in_use_as_of{};
     FlightPlans flights;
     // The terms of the leg leaving each stop of its route, by aircraft slot.
     std::array<std::array<LegMemo, kRouteStops>, kPlaneSlots> legs{};
@@ -279,7 +280,7 @@ inline bool same_rights(const std::array<int8_t, kAirlines>& a, const std::array
     return x == y;
 }
 
-// The year, the fuel price and the terms of airline index `a`.
+// The year, the fuel price and the terms of airline index `a`, as the records hold them.
 inline AirlineTerms airline_terms(const World& w, int a)
 {
     return AirlineTerms{w.year, w.fuel_price, w.comfort[a], w.wages_level[a], w.wages_limit[a], w.ad_level[a],
@@ -288,6 +289,20 @@ inline AirlineTerms airline_terms(const World& w, int a)
 
 // Attaches the cache to the world, which may hold any records already.
 void attach_cache(World& w, RulesCache& cache);
+
+// The stops of route slot `route_slot` in use (not at 0, 0), one bit each,
+// stop 0 the lowest, worked out afresh and remembered where a cache is attached.
+uint8_t work_out_stops_in_use(const World& w, int route_slot);
+inline uint8_t stops_in_use(const World& w, int route_slot)
+{
+    const RulesCache* c = w.cache;
+    if (!kCheckCaches && c != nullptr && c->stops_in_use_as_of[route_slot] == c->route_changes[route_slot] + 1)
+        return c->stops_in_use[route_slot];
+    return work_out_stops_in_use(w, route_slot);
+}
+
+// The owned aircraft (by slot) whose `route` is 0.
+SlotSet<kPlaneSlots> aircraft_without_route(const World& w);
 
 // The number of owned aircraft whose `route` equals `route`.
 int count_route_users(const World& w, int route);

@@ -3,6 +3,7 @@
 #include "computer_fixture.h"
 #include "core/clock.h"
 #include "core/computer.h"
+#include "core/fares.h"
 #include "core/flight.h"
 #include "world/rules_cache.h"
 
@@ -380,8 +381,23 @@ TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedF
         {"wages", [](World& w) { w.wages_level[airline_index(kAirline)] = -1; }},
         {"advertising", [](World& w) { w.ad_level[airline_index(kAirline)] = 4; }},
         {"reliability", [](World& w) { w.reliabilty[airline_index(kAirline)] = 2; }},
-        {"a fare", [](World& w) { w.route[0].price2[1] = 40; }},
-        {"the seat plan", [](World& w) { w.plane[kPlane].econ_class = 70; }},
+        // Records written by hand are noted as the rules that write them do.
+        {"a fare",
+         [](World& w) {
+             w.route[0].price2[1] = 40;
+             note_route_changed(w, 0);
+         }},
+        {"the fare rules", [](World& w) { raise_route_fares(w, 0); }},
+        {"a typed fare",
+         [](World& w) {
+             uint16_t typed = 0;
+             type_route_fare(w, 0, 1, 1, typed, 7);
+         }},
+        {"the seat plan",
+         [](World& w) {
+             w.plane[kPlane].econ_class = 70;
+             note_aircraft_changed(w, kPlane);
+         }},
         {"another aircraft on the route",  // airline 1's, not checked
          [](World& w) {
              w.plane[0].route = 1;
@@ -427,11 +443,106 @@ TEST(ComputerCheckRoute, ARememberedCircuitIsPricedAgainWhenAnythingItWasPricedF
         EXPECT_EQ(w->w_fullness, afresh->w_fullness);
         EXPECT_EQ(w->w_income, afresh->w_income);
         EXPECT_EQ(w->w_cost, afresh->w_cost);
+        EXPECT_EQ(w->w_cargo_income, afresh->w_cargo_income);
+        EXPECT_EQ(w->w_cargo_size, afresh->w_cargo_size);
+        EXPECT_EQ(w->distancel, afresh->distancel);
         EXPECT_EQ(w->site_rights, afresh->site_rights);
+        EXPECT_EQ(w->site_found, afresh->site_found);
         EXPECT_EQ(w->rng.state, afresh->rng.state);
         EXPECT_TRUE(w->w_fullness != unchanged->w_fullness || w->w_income != unchanged->w_income ||
                     w->w_cost != unchanged->w_cost);
     }
+}
+
+// Inputs that change without changing what they take off the load factor
+// (advertising at or above the well-advertised level, pay at or above the
+// fair level) leave a remembered circuit standing, with the same results.
+TEST(ComputerCheckRoute, ARememberedCircuitHoldsWhileItsTermsDoNot)
+{
+    const uint32_t seed = find_seed([](Random& r) { return r.mod(10) == 9 && r.mod(10) == 9; });
+    auto w = miami_new_orleans();
+    const int a = airline_index(kAirline);
+    w->ad_level[a] = 5;
+    w->wages_level[a] = w->wages_limit[a];
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
+    w->rng.seed(seed);
+    computer_checkroute(*w);
+    ASSERT_TRUE(cache->circuits[kPlane].valid);
+    const uint32_t generation = cache->circuits[kPlane].generation;
+
+    w->ad_level[a] = 9;
+    w->wages_level[a] = w->wages_limit[a] + 3;
+    auto afresh = std::make_unique<World>(*w);
+    afresh->cache = nullptr;
+    for (World* x : {w.get(), afresh.get()}) {
+        x->rng.seed(seed);
+        computer_checkroute(*x);
+    }
+    EXPECT_TRUE(cache->circuits[kPlane].valid);
+    EXPECT_NE(cache->circuits[kPlane].generation, generation);  // looked at anew, and found to hold
+    EXPECT_EQ(cache->circuits[kPlane].airline.ad_level, 9);
+    EXPECT_EQ(w->w_fullness, afresh->w_fullness);
+    EXPECT_EQ(w->w_income, afresh->w_income);
+    EXPECT_EQ(w->route[0].owner, afresh->route[0].owner);
+
+    w->ad_level[a] = 4;  // now it adds a point
+    auto changed = std::make_unique<World>(*w);
+    changed->cache = nullptr;
+    for (World* x : {w.get(), changed.get()}) {
+        x->rng.seed(seed);
+        computer_checkroute(*x);
+    }
+    EXPECT_EQ(w->w_fullness, changed->w_fullness);
+    EXPECT_EQ(w->w_fullness, afresh->w_fullness + 1);
+}
+
+// Only the last circuit of a check leaves its results; a circuit priced
+// afresh after a remembered one still reads what that one left (a stop where
+// no site lies takes the rights count of the lookup before it).
+TEST(ComputerCheckRoute, ACircuitPricedAfreshAfterARememberedOneReadsWhatItLeft)
+{
+    auto w = miami_new_orleans();
+    constexpr int kLater = 10;
+    ASSERT_EQ(w->plane[kLater].owner, 0);
+    w->plane[kLater] = w->plane[kPlane];
+    w->plane[kLater].route = 2;
+    // The later circuit lies where no sites are: its legs read the holders
+    // count of the lookup before them, which is Miami's (three), where the
+    // remembered circuit's last leg ends, and not New Orleans' (one).
+    route_struc& later = w->route[1];
+    later = w->route[0];
+    later.stop[0] = RouteStop{150, 150};
+    later.stop[1] = RouteStop{160, 150};
+    later.price2 = {125, 125};
+    later.pricec = {40, 40};
+    for (const site_struc& s : w->site) ASSERT_FALSE(s.ypos == 150 && (s.xpos == 150 || s.xpos == 160));
+    w->site[kMiami].rights = {1, 1, 1, 0};
+    w->site[kNewOrleans].rights = {0, 1, 0, 0};
+
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*w, *cache);
+    auto afresh = std::make_unique<World>(*w);
+    afresh->cache = nullptr;
+    const uint32_t seed = find_seed([](Random& r) { return r.mod(10) == 9 && r.mod(10) == 9; });
+    for (World* x : {w.get(), afresh.get()}) {
+        x->rng.seed(seed);
+        for (int check = 0; check < 3; ++check) computer_checkroute(*x);
+    }
+    ASSERT_TRUE(cache->circuits[kPlane].valid);
+    ASSERT_FALSE(cache->circuits[kLater].valid);
+    ASSERT_EQ(w->route[1].owner, kAirline);  // both routes pay: every check prices both
+    EXPECT_EQ(w->route[0].owner, afresh->route[0].owner);
+    EXPECT_EQ(w->route[1].owner, afresh->route[1].owner);
+    EXPECT_EQ(w->plane[kLater].route, afresh->plane[kLater].route);
+    EXPECT_EQ(w->w_fullness, afresh->w_fullness);
+    EXPECT_EQ(w->w_income, afresh->w_income);
+    EXPECT_EQ(w->w_cost, afresh->w_cost);
+    EXPECT_EQ(w->w_cargo_income, afresh->w_cargo_income);
+    EXPECT_EQ(w->site_rights, afresh->site_rights);
+    EXPECT_EQ(w->site_found, afresh->site_found);
+    EXPECT_EQ(w->distancel, afresh->distancel);
+    EXPECT_EQ(w->rng.state, afresh->rng.state);
 }
 
 TEST(ComputerCheckRoute, OneLegPerStopAroundTheLoop)

@@ -6,6 +6,7 @@
 #include "core/flight.h"
 #include "world/frontend.h"
 #include "core/routes.h"
+#include "world/rules_cache.h"
 #include "world/site_index.h"
 #include "flight_fixture.h"
 
@@ -202,6 +203,74 @@ TEST_F(Flight, LegsAcrossTheEdgeOfTheMapTakeTheShortWayWithTheWrap)
     for (int x = 301; x <= 318; ++x) want.push_back(x);
     for (int x = 1; x <= 10; ++x) want.push_back(x);
     EXPECT_EQ(xs, want);
+}
+
+// With the rules' cache attached, the aircraft fly their legs as planned
+// stretches: after every tick they stand where the step-by-step flight puts
+// them and leave the same distance results, over the edge of the map and back
+// (both ways with a north-south part, and back over it from where it was
+// just crossed), on a leg longer north-south than east-west, and through
+// their arrivals.
+TEST_F(Flight, PlannedLegsFlyAsTheStepByStepFlight)
+{
+    const int west = 100, east = 101;
+    w->site[east].xpos = 300;
+    w->site[east].ypos = 80;
+    w->site[west].xpos = 10;
+    w->site[west].ypos = 95;
+    w->site[east].rights = {1, 0, 0, 0};
+    w->site[west].rights = {1, 0, 0, 0};
+    w->site[miami].rights = {1, 0, 0, 0};
+    set_stop(*w, 0, 0, east);
+    set_stop(*w, 0, 1, west);
+    plane().type = kDc4;
+    place_at(*w, 0, west);
+    plane().dest_code = 0;
+    w->route[1].owner = 1;
+    set_stop(*w, 1, 0, miami);
+    set_stop(*w, 1, 1, washington);
+    plane(1) = plane(0);
+    plane(1).route = 2;
+    plane(1).dest_code = 1;
+    place_at(*w, 1, miami);
+    // Just come over the east edge, but now bound west for the east site: back over it at once.
+    plane(2) = plane(0);
+    plane(2).xpos = 1;
+    plane(2).ypos = 80;
+    plane(2).dest_code = 0;
+    // A charter longer north-south, the last to move: its arrival ends it, and
+    // what its last move measured stays.
+    w->route[2].owner = 1;
+    w->route[2].service = 1;
+    set_stop(*w, 2, 0, miami);
+    set_stop(*w, 2, 1, washington);
+    plane(3) = plane(1);
+    plane(3).route = 3;
+
+    auto planned = std::make_unique<World>(*w);
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*planned, *cache);
+    int arrivals = 0;
+    for (int t = 0; t < 200; ++t) {
+        SCOPED_TRACE(t);
+        const int leg = plane().dest_code;
+        fly_to(*w);
+        fly_to(*planned);
+        catch_up_flights(*planned);
+        if (plane().dest_code != leg) ++arrivals;
+        for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_EQ(planned->plane[slot].xpos, plane(slot).xpos);
+            ASSERT_EQ(planned->plane[slot].ypos, plane(slot).ypos);
+            ASSERT_EQ(planned->plane[slot].dest_code, plane(slot).dest_code);
+            ASSERT_EQ(planned->plane[slot].place, plane(slot).place);
+        }
+        ASSERT_EQ(planned->distancel, w->distancel);
+        ASSERT_EQ(planned->distance_direction, w->distance_direction);
+        ASSERT_EQ(planned->near_, w->near_);
+        ASSERT_EQ(planned->rng.state, w->rng.state);
+    }
+    EXPECT_GE(arrivals, 4);  // out and back over the edge twice
+    EXPECT_EQ(plane(3).route, 0);  // the charter was flown
 }
 
 TEST_F(Flight, BothAxesStepTogether)

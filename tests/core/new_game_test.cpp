@@ -206,5 +206,17 @@ TEST(Random, FollowsTheProjectGenerator)
     EXPECT_EQ(r.mod(100), (12345u >> 16) % 100);
 }
 
+TEST(Random, SkippingDrawsLeavesTheStateTheDrawsWouldLeave)
+{
+    for (uint32_t seed : {0u, 1u, 0x9e3779b9u, 0xffffffffu}) {
+        for (int n : {0, 1, 2, 3, 7, 8, 64, 1000}) {
+            Random drawn{seed}, skipped{seed};
+            for (int i = 0; i < n; ++i) drawn.draw();
+            skipped.skip(n);
+            EXPECT_EQ(skipped.state, drawn.state) << seed << " " << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vx
