@@ -109,7 +109,7 @@ void shift_seats_to_economy(plane_struc& p)
     }
 }
 
-// 6.2: the leg that leaves stop k leads to stop k + 1, or back to stop 0
+// The leg that leaves stop k leads to stop k + 1, or back to stop 0
 // after the last stop (stop 7, or one followed by an empty stop).
 int circuit_target(const route_struc& r, int k) { return circuit_leg_target(circuit_legs(r), k); }
 
@@ -338,7 +338,7 @@ void check_remembered_circuit(World& w, int plane_slot, const CircuitMemo& m)
     p.ypos = keep_y;
 }
 
-// Algorithm 6 for one aircraft: one circuit of its route priced leg by leg
+// The route check for one aircraft: one circuit of its route priced leg by leg
 // from stop 0, and the route dropped when the projected income does not beat
 // the cost by the margin. A circuit priced before from the same records has
 // the same terms and totals: only its random parts are drawn again.

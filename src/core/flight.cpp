@@ -45,8 +45,8 @@ int next_stop_in_use(unsigned in_use, int k)
     return in_use != 0 ? __builtin_ctz(in_use) : k;
 }
 
-// 5.3: the leg just flown goes into the airline's accounts. Returns true when
-// the bank was called in.
+// Arrival step 3: the leg just flown goes into the airline's accounts.
+// Returns true when the bank was called in.
 bool book_leg(World& w, plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
@@ -73,8 +73,8 @@ bool book_leg(World& w, plane_struc& p, int airline)
     return bank_called;
 }
 
-// 5.4: the chance grows with a lower maintenance level and, for the harder
-// airlines, with the months since the last service.
+// Arrival step 4, the breakdown: the chance grows with a lower maintenance
+// level and, for the harder airlines, with the months since the last service.
 bool breaks_down(World& w, const plane_struc& p, int airline)
 {
     const int a = airline_index(airline);
