@@ -4,9 +4,10 @@
 # 1949 six months on (no year end, whose statements wait for a key). Not part of the tests; it
 # takes about ten minutes and needs valgrind.
 #
-# It prints, per tick:
+# It prints, per tick of the clock:
 #   rules    the tick less everything it hands to the screen frontend (drawing, the retrace wait,
-#            the notices), in the simulator and in the game;
+#            the notices): in the simulator (which skips the ticks on which nothing happens), in
+#            a replay that plays every tick without a screen as the game must, and in the game;
 #   display  the game's frontend work with the sound left out, and the sound on its own (the FM
 #            chip rendered for every frame waited: the window does this on its audio thread);
 # the ticks each program played, a few rules functions side by side, and whether the game ended
@@ -113,7 +114,9 @@ calls() {
     awk -v pat="$2" '$0 ~ ">   [^ ]+:" pat { if (match($0, /\(([0-9,]+)x\)/)) { c = substr($0, RSTART + 1, RLENGTH - 3); gsub(",", "", c); n += c } } END { printf "%.0f\n", n }'
 }
 frontend='vx::ScreenFrontend::[a-z_]+\('
-sim_ticks=$(calls sim.out 'vx::fly_to\(')
+# The simulator plays six months of 10,000 ticks (Normal speed) and runs only the busy ones.
+sim_ticks=60000
+sim_busy=$(calls sim.out 'vx::fly_to\(')
 sim_tick=$(incl sim.out 'vx::run_headless_month\(')
 game_ticks=$(calls game-quiet/callgrind.out 'vx::run_game\(')
 quiet_tick=$(incl game-quiet/callgrind.out 'vx::run_game\(')
@@ -123,12 +126,15 @@ sound_front=$(incl game-sound/callgrind.out "$frontend")
 per() { awk -v a="$1" -v n="$2" 'BEGIN { printf "%12.1f", n ? a / n : 0 }'; }
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", a - b }'; }
 
-echo "ticks played: simulator $sim_ticks, game $game_ticks"
-echo "instructions per tick           simulator         game"
-echo "rules                        $(per "$sim_tick" "$sim_ticks") $(per "$(minus "$quiet_tick" "$quiet_front")" "$game_ticks")"
-echo "rules (run with sound)                    $(per "$(minus "$sound_tick" "$sound_front")" "$game_ticks")"
-echo "display, sound left out                   $(per "$quiet_front" "$game_ticks")"
-echo "sound                                     $(per "$(minus "$sound_front" "$quiet_front")" "$game_ticks")"
+valgrind --tool=callgrind --callgrind-out-file=replay.out ./replay start.vlx game-quiet/GAMEA.VLX >replay.log 2>&1 || true
+replay_tick=$(incl replay.out 'vx::run_game\(')
+
+echo "ticks of the clock: simulator $sim_ticks ($sim_busy of them run), game $game_ticks"
+echo "instructions per tick           simulator       replay         game"
+echo "rules                        $(per "$sim_tick" "$sim_ticks") $(per "$replay_tick" "$game_ticks") $(per "$(minus "$quiet_tick" "$quiet_front")" "$game_ticks")"
+echo "rules (game run with sound)                            $(per "$(minus "$sound_tick" "$sound_front")" "$game_ticks")"
+echo "display, sound left out                                $(per "$quiet_front" "$game_ticks")"
+echo "sound                                                  $(per "$(minus "$sound_front" "$quiet_front")" "$game_ticks")"
 echo "rules functions (inclusive, whole run)    simulator        game"
 for f in fly_planned_legs arrive set_journey_value run_computer_timetable computer_checkroute generate_cargo \
   catch_up_flights; do
