@@ -9,6 +9,11 @@ namespace vx::music {
 namespace {
 // Silent chip samples after which the emulator may rest (about 40 ms).
 constexpr int kSilenceBeforeRest = 2048;
+// Samples this small (about -66 dB below full scale) count as silence: a voice
+// whose release never ends keeps a tone of a few steps after its note is off.
+constexpr int kBelowHearing = 16;
+
+bool below_hearing(int16_t v) { return v >= -kBelowHearing && v <= kBelowHearing; }
 }  // namespace
 
 Card::Card(int device_rate)
@@ -35,14 +40,13 @@ void Card::render_chip(int16_t* out, int n)
         if (timer_.installed()) k = std::min(k, timer_.samples_to_interrupt());
         const int count = static_cast<int>(k);
         int16_t* dst = out + 2 * done;
-        const bool resting = silent_run_ >= kSilenceBeforeRest && fm_.writes() == writes_at_silence_;
-        if (resting) {
+        if (resting()) {
             std::fill(dst, dst + 2 * count, int16_t{0});
         } else {
             opl_->update(dst, count);
-            // Length of the run of exact silence that ends this piece.
+            // Length of the run of silence that ends this piece.
             int i = count;
-            while (i > 0 && dst[2 * i - 2] == 0 && dst[2 * i - 1] == 0) --i;
+            while (i > 0 && below_hearing(dst[2 * i - 2]) && below_hearing(dst[2 * i - 1])) --i;
             silent_run_ = i == 0 ? std::min(silent_run_ + count, kSilenceBeforeRest) : count - i;
             writes_at_silence_ = fm_.writes();
         }
@@ -51,6 +55,8 @@ void Card::render_chip(int16_t* out, int n)
         chip_samples_ += static_cast<uint64_t>(count);
     }
 }
+
+bool Card::resting() const { return silent_run_ >= kSilenceBeforeRest && fm_.writes() == writes_at_silence_; }
 
 void Card::next_chip_frame(int16_t& left, int16_t& right)
 {

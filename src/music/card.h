@@ -35,6 +35,8 @@ public:
     uint64_t chip_samples() const { return chip_samples_; }
     // Renders `n` chip samples at 49,716 Hz without resampling (tests, analysis).
     void render_chip(int16_t* out, int n);
+    // Whether the emulator is resting: every voice below hearing and no register written since.
+    bool resting() const;
 
 private:
     void next_chip_frame(int16_t& left, int16_t& right);
@@ -52,8 +54,9 @@ private:
     int block_read_ = 0;
     uint64_t chip_samples_ = 0;
 
-    // The chip's output stays exactly 0 once every voice has faded; while no register is written
-    // the emulator is then skipped (it would only compute zeros).
+    // Once every voice has faded the chip's output stays below hearing (exactly 0, or a faint tone
+    // of a voice whose release never ends); while no register is written the emulator is then
+    // skipped and the card gives silence.
     int silent_run_ = 0;
     uint32_t writes_at_silence_ = 0;
 

@@ -119,6 +119,32 @@ TEST(MusicCalls, ATuneGetsTheGameTimbresPlaysAndStopsBeforeItsVoicesFallSilent)
     EXPECT_LT(rms(r.out), playing / 100);
 }
 
+// The fuel price tune leaves a voice whose release never ends: after the
+// tune it keeps a tone far below hearing. The card must still come to rest
+// (give silence without running the emulator), or the emulator would run for
+// the rest of the game.
+TEST(MusicCalls, AfterATuneTheCardRestsThoughAVoiceKeepsAToneBelowHearing)
+{
+    for (void (*play)(Music&) : {play_tune1, play_tune2, play_tune3, play_tune4, play_tune5, play_tune6}) {
+        Rig r;
+        load_music(r.music, load_from_assets);
+        ASSERT_EQ(init_adlibcard(r.music), 0);
+        play(r.music);
+        r.seconds(1);
+        end_tune(r.music);
+        r.seconds(1);
+        music::Card& card = *r.music.state().card.load();
+        EXPECT_TRUE(card.resting());
+        r.seconds(0.5);
+        EXPECT_EQ(rms(r.out), 0.0);
+        // A tune after the rest plays as ever.
+        play_tune3(r.music);
+        r.seconds(1);
+        EXPECT_FALSE(card.resting());
+        EXPECT_GT(rms(r.out), 300.0);
+    }
+}
+
 TEST(MusicCalls, TheMaintenanceTuneUsesTheTimerTheOthersInstalled)
 {
     Rig r;
