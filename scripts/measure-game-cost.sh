@@ -4,7 +4,8 @@
 # runs, farm-bench) for seeds 1-3 at each speed, four computer airlines.
 #   bash scripts/measure-game-cost.sh NEW_SIM OLD_SIM
 # Prints one line per run: seed, speed, instructions new / old, CPU new / old, ratio.
-# Not part of the tests: it takes a few minutes and wants a quiet machine.
+# Not part of the tests: it takes a few minutes and wants a quiet machine. PIN=N runs the timed
+# games on processor N only, which steadies the figures on a shared machine.
 set -euo pipefail
 new=${1:?usage: measure-game-cost.sh NEW_SIM OLD_SIM}
 old=${2:?usage: measure-game-cost.sh NEW_SIM OLD_SIM}
@@ -29,7 +30,7 @@ wait
 printf '%-4s %-6s %14s %14s %8s %8s %6s\n' seed speed instr-new instr-old cpu-new cpu-old ratio
 for seed in 1 2 3; do
     for speed in slow normal fast turbo; do
-        cpu=$(farm-bench -n 5 --timeout 300 --vs "$old --seed $seed --speed $speed --until-end --quiet" -- \
+        cpu=$(farm-bench -n 5 ${PIN:+--pin "$PIN"} --timeout 300 --vs "$old --seed $seed --speed $speed --until-end --quiet" -- \
               "$new" --seed "$seed" --speed "$speed" --until-end --quiet 2>&1)
         a=$(echo "$cpu" | awk '/^A cpu s/ {print $5}')
         b=$(echo "$cpu" | awk '/^B cpu s/ {print $5}')
