@@ -81,8 +81,8 @@ bool sources_hold(const World& w, const LegMemo& m, int slot, int xpos, int ypos
     if (!(k.airline == airline_terms(w, airline_index(p.owner)))) return false;
     const site_struc& from = w.site[m.terms.from_site];
     const site_struc& to = w.site[m.terms.to_site];
-    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) && k.from_rating == from.rating &&
-           k.to_rating == to.rating;
+    return same_rights(k.from_rights, from.rights) && same_rights(k.to_rights, to.rights) &&
+           k.from_rating == from.rating && k.to_rating == to.rating;
 }
 
 // The aircraft's record names an airline, a type and a route slot.
@@ -242,7 +242,8 @@ void value_leg(World& w, int slot, const LegTerms& t, int update)
 
 bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b)
 {
-    return a.year == b.year && a.fuel_price == b.fuel_price && a.comfort == b.comfort && staff_terms(a) == staff_terms(b);
+    return a.year == b.year && a.fuel_price == b.fuel_price && a.comfort == b.comfort &&
+           staff_terms(a) == staff_terms(b);
 }
 
 SiteValue look_up_site_value(World& w, int xpos, int ypos)
