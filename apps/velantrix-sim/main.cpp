@@ -49,6 +49,7 @@ struct GameOutput {
     std::string years;       // the year-end lines
     std::string csv;         // the csv rows
     std::string final_line;  // "end <month> <year> [reason R] checksum C", no newline
+    bool differs = false;    // --check-caches: the game with the caches is not the game without them
 };
 
 template <typename... Args>
@@ -88,18 +89,22 @@ void record_year(const vx::World& w, int closed_year, uint32_t seed, bool lines,
     }
 }
 
-// Plays one game as the options say, seeded with `seed`. False with `error`
-// set when the saved game to start from cannot be loaded.
-bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& w, vx::RulesCache& cache,
-          vx::World& scratch, vx::SaveImage& image, GameOutput& out, std::string& error)
+// Starts the game of `seed` as the options say, with `cache` attached or, when
+// null, none. False with `error` set when the saved game to start from cannot be loaded.
+bool start_game(const vx::SimOptions& opt, uint32_t seed, vx::World& w, vx::RulesCache* cache, std::string& error)
 {
-    vx::attach_cache(w, cache);
+    if (cache != nullptr) vx::attach_cache(w, *cache);
+    else w.cache = nullptr;
     w.rng.seed(seed);
     vx::init_world(w);
     for (int a = 0; a < vx::kAirlines; ++a) {
         const char c = opt.players[static_cast<std::size_t>(a)];
         w.player_type[a] = c == 'h' ? vx::kHuman : c == 'c' ? vx::kComputer : vx::kSwitchedOff;
+        w.player_diff[a] = static_cast<int16_t>(opt.difficulty[static_cast<std::size_t>(a)] - '0');
     }
+    // The new-game options, as the Difficulty dialog sets them in October 1946.
+    if (opt.random_city_size) vx::randomize_city_size(w);
+    if (opt.new_plane_each_year) vx::toggle_new_plane_each_year(w);
     w.max_game_tick = opt.max_game_tick;
     if (!opt.load_file.empty()) {
         const vx::DiskResult loaded = vx::loadgame(w, opt.load_file);
@@ -108,23 +113,81 @@ bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& 
             return false;
         }
     }
+    return true;
+}
 
-    const bool rows = !opt.csv_file.empty();
-    int months_done = 0;
-    while (!w.game_finished) {
-        if (!opt.until_end && months_done >= opt.months) break;
-        const int year_before = w.year;
-        const int month_before = w.month;
-        vx::run_headless_month(w);
-        if (w.month != month_before || w.year != year_before) ++months_done;
-        if (w.year != year_before && (year_lines || rows))
-            record_year(w, year_before, seed, year_lines, rows, scratch, out);
-    }
+// Whether the run goes on after `months_done` month ends.
+bool goes_on(const vx::SimOptions& opt, const vx::World& w, int months_done)
+{
+    return !w.game_finished && (opt.until_end || months_done < opt.months);
+}
 
+// Plays one month; true when a month ended.
+bool play_month(vx::World& w)
+{
+    const int year_before = w.year;
+    const int month_before = w.month;
+    vx::run_headless_month(w);
+    return w.month != month_before || w.year != year_before;
+}
+
+void finish_line(const vx::World& w, vx::SaveImage& image, GameOutput& out)
+{
     vx::write_save_image(w, image);
     append(out.final_line, "end %s %d", month_name(w.month), w.year);
     if (w.game_finished) append(out.final_line, " reason %d", w.game_finished_reason);
     append(out.final_line, " checksum %016llx", static_cast<unsigned long long>(vx::fnv1a64(image)));
+}
+
+// Plays one game as the options say, seeded with `seed`. False with `error`
+// set when the saved game to start from cannot be loaded.
+bool play(const vx::SimOptions& opt, uint32_t seed, bool year_lines, vx::World& w, vx::RulesCache& cache,
+          vx::World& scratch, vx::SaveImage& image, GameOutput& out, std::string& error)
+{
+    if (!start_game(opt, seed, w, opt.no_caches ? nullptr : &cache, error)) return false;
+    const bool rows = !opt.csv_file.empty();
+    int months_done = 0;
+    while (goes_on(opt, w, months_done)) {
+        const int year_before = w.year;
+        if (play_month(w)) ++months_done;
+        if (w.year != year_before && (year_lines || rows))
+            record_year(w, year_before, seed, year_lines, rows, scratch, out);
+    }
+    finish_line(w, image, out);
+    return true;
+}
+
+// Plays the game of `seed` twice side by side, with the caches and from the
+// records alone, and compares the saved-game images and the generators at
+// every month end. `out.final_line` gets the final line when both agree to
+// the end, else what differed first; `out.differs` says which.
+bool play_checked(const vx::SimOptions& opt, uint32_t seed, vx::World& cached, vx::RulesCache& cache,
+                  vx::World& plain, vx::SaveImage& image, vx::SaveImage& plain_image, GameOutput& out,
+                  std::string& error)
+{
+    if (!start_game(opt, seed, cached, &cache, error) || !start_game(opt, seed, plain, nullptr, error)) return false;
+    int months_done = 0;
+    while (goes_on(opt, plain, months_done)) {
+        const bool ended = play_month(plain);
+        play_month(cached);
+        if (ended) ++months_done;
+        vx::write_save_image(cached, image);
+        vx::write_save_image(plain, plain_image);
+        const auto diff = std::mismatch(image.begin(), image.end(), plain_image.begin());
+        if (diff.first != image.end() || cached.rng.state != plain.rng.state) {
+            out.differs = true;
+            append(out.final_line, "DIFFERS after %s %d: ", month_name(plain.month), plain.year);
+            if (diff.first != image.end()) {
+                const auto at = static_cast<std::size_t>(diff.first - image.begin());
+                append(out.final_line, "%s (byte %zu) cached %u plain %u", vx::describe_image_offset(at).c_str(), at,
+                       *diff.first, *diff.second);
+            } else {
+                append(out.final_line, "the generator, cached %08x plain %08x", cached.rng.state, plain.rng.state);
+            }
+            return true;
+        }
+    }
+    finish_line(plain, image, out);
     return true;
 }
 
@@ -147,6 +210,15 @@ int play_one(const vx::SimOptions& opt)
     if (!opt.csv_file.empty() && !csv) return 2;
     GameOutput out;
     std::string error;
+    if (opt.check_caches) {
+        auto plain_image = std::make_unique<vx::SaveImage>();
+        if (!play_checked(opt, opt.seed, *w, *cache, *scratch, *image, *plain_image, out, error)) {
+            std::fprintf(stderr, "velantrix-sim: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("%s\n", out.final_line.c_str());
+        return out.differs ? 1 : 0;
+    }
     if (!play(opt, opt.seed, !opt.quiet, *w, *cache, *scratch, *image, out, error)) {
         std::fprintf(stderr, "velantrix-sim: %s\n", error.c_str());
         if (csv) std::fclose(csv);
@@ -186,6 +258,7 @@ int play_many(const vx::SimOptions& opt)
 
     std::atomic<uint64_t> next{0};
     std::atomic<bool> failed{false};
+    bool differed = false;  // under the lock
     std::mutex lock;
     std::map<uint64_t, GameOutput> done;  // finished games not printed yet
     uint64_t printed = 0;
@@ -196,18 +269,22 @@ int play_many(const vx::SimOptions& opt)
         auto cache = std::make_unique<vx::RulesCache>();
         auto scratch = std::make_unique<vx::World>();
         auto image = std::make_unique<vx::SaveImage>();
+        auto plain_image = std::make_unique<vx::SaveImage>();
         for (;;) {
             const uint64_t i = next.fetch_add(1);
             if (i >= games || failed) return;
             const uint32_t seed = static_cast<uint32_t>(opt.first_seed + i);
             GameOutput out;
             std::string error;
-            const bool ok = play(opt, seed, false, *w, *cache, *scratch, *image, out, error);
+            const bool ok = opt.check_caches
+                                ? play_checked(opt, seed, *w, *cache, *scratch, *image, *plain_image, out, error)
+                                : play(opt, seed, false, *w, *cache, *scratch, *image, out, error);
             std::lock_guard<std::mutex> guard(lock);
             if (!ok) {
                 if (!failed.exchange(true)) first_error = error;
                 return;
             }
+            if (out.differs) differed = true;
             done.emplace(i, std::move(out));
             for (auto it = done.find(printed); it != done.end(); it = done.find(printed)) {
                 std::printf("seed %u: %s\n", static_cast<uint32_t>(opt.first_seed + printed),
@@ -233,7 +310,7 @@ int play_many(const vx::SimOptions& opt)
         std::fprintf(stderr, "velantrix-sim: --csv: cannot write %s\n", opt.csv_file.c_str());
         return 2;
     }
-    return 0;
+    return differed ? 1 : 0;
 }
 
 }  // namespace
@@ -247,6 +324,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velantrix-sim: %s\n%s", error.c_str(), vx::kSimUsage);
         return 2;
     }
+    if (vx::no_caches_requested()) parsed->no_caches = true;
     const vx::SimOptions& opt = *parsed;
     // A save that cannot be made is known before the run, not after it.
     if (!opt.save_file.empty()) {

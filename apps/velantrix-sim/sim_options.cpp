@@ -7,6 +7,8 @@ namespace vx {
 const char* const kSimUsage =
     "usage: velantrix-sim [--seed N] [--players XXXX] [--speed slow|normal|fast|turbo]\n"
     "                     [--load FILE] [--months N | --until-end] [--save FILE] [--quiet]\n"
+    "                     [--difficulty DDDD] [--random-city-size] [--new-plane-each-year]\n"
+    "                     [--no-caches | --check-caches]\n"
     "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n";
 
 namespace {
@@ -95,6 +97,21 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             o.until_end = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--no-caches") {
+            o.no_caches = true;
+        } else if (arg == "--check-caches") {
+            o.check_caches = true;
+        } else if (arg == "--difficulty") {
+            if (!value(v)) return std::nullopt;
+            if (v.size() != 4 || v.find_first_not_of("012") != std::string::npos) {
+                error = "--difficulty takes four digits 0, 1 or 2 (one per airline), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.difficulty = v;
+        } else if (arg == "--random-city-size") {
+            o.random_city_size = true;
+        } else if (arg == "--new-plane-each-year") {
+            o.new_plane_each_year = true;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -110,6 +127,10 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
     }
     if (jobs_given && !o.many) {
         error = "--jobs belongs to --seeds";
+        return std::nullopt;
+    }
+    if (o.check_caches && (o.no_caches || !o.save_file.empty() || !o.csv_file.empty())) {
+        error = "--check-caches plays both ways itself; it cannot be combined with --no-caches, --save or --csv";
         return std::nullopt;
     }
     if (months_given && o.until_end) {

@@ -16,6 +16,17 @@ struct SimOptions {
     int months = 12;
     bool until_end = false;
     bool quiet = false;
+    // --no-caches (or VELANTRIX_NO_CACHES set and not 0): the rules work from the records alone,
+    // tick by tick; the oracle the caches are checked against.
+    bool no_caches = false;
+    // --check-caches: every game is played with and without the caches side by side and
+    // compared at every month end; a difference is named and the run exits with status 1.
+    bool check_caches = false;
+    // The new-game options of the Difficulty dialog: a digit per airline (0 Standard,
+    // 1 Hard, 2 Hardest), random city sizes, a new plane each year.
+    std::string difficulty = "0000";
+    bool random_city_size = false;
+    bool new_plane_each_year = false;
     // Many games: every seed from first_seed to last_seed (--seeds A-B) on `jobs` threads
     // (0: one per processor), each game's final line prefixed with "seed S: ".
     bool many = false;

@@ -176,14 +176,15 @@ constexpr uint32_t kCargoPeriod = 512;
 constexpr uint32_t kDisruptionTick = 400;
 
 // Whether the month ends in this tick: its notices may show any aircraft.
-// The rules of the other steps do not look at where an aircraft in flight is.
+// Of the other steps only the computer airlines look at the aircraft records.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
 
 // How many ticks, the coming one first, would do nothing but count themselves:
-// no step of run_game acts on them. With a screen every tick waits for the display.
+// no step of run_game acts on them. With a screen every tick waits for the display;
+// with no cache attached the month is played tick by tick, as the plain rules are.
 uint32_t quiet_ticks(const World& w)
 {
-    if (w.frontend != nullptr || month_ends(w)) return 0;
+    if (w.frontend != nullptr || w.cache == nullptr || month_ends(w)) return 0;
     const uint32_t t = w.game_tick;
     const auto before_multiple = [t](uint32_t period) { return (period - t % period) % period; };
     const auto before_tick = [t](uint32_t tick) { return t <= tick ? tick - t : ~uint32_t{0}; };
@@ -204,8 +205,12 @@ void run_game(World& w)
     // 1. The aircraft move, arrive and depart.
     fly_to(w);
     if (month_ends(w)) catch_up_flights(w);
-    // 2. The computer airlines think.
-    computer_intelligence(w);
+    // 2. The computer airlines think. They sell, buy and re-route aircraft and
+    // price circuits from where each one is, so every record must hold its place.
+    if (computer_intelligence_due(w)) {
+        catch_up_flights(w);
+        run_computer_timetable(w);
+    }
     // 3. The information panel.
     if (w.game_tick % kInfoPanelPeriod == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.

@@ -1,5 +1,6 @@
 #include "save/save_image.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
@@ -279,6 +280,104 @@ LoadCheck load_save_image(World& w, std::span<const uint8_t> bytes)
     // The file brings its own sites, aircraft and routes.
     note_records_replaced(w);
     return {};
+}
+
+namespace {
+
+// A field of a record: its name, the bytes of one element and how many elements.
+struct RecordField {
+    const char* name;
+    std::size_t size, count;
+};
+
+constexpr RecordField kPlanetableFields[] = {{"name", 1, 10}, {"built", 1, 1}, {"startyear", 2, 1}, {"price", 4, 1},
+                                             {"range", 2, 1}, {"passengers", 2, 1}, {"act_speed", 2, 1},
+                                             {"speed", 1, 1}};
+constexpr RecordField kSiteFields[] = {{"name", 1, 14}, {"xpos", 2, 1},   {"ypos", 2, 1},
+                                       {"rating", 1, 1}, {"rights", 1, 4}, {"cargo_units", 2, 1}};
+constexpr RecordField kPlaneFields[] = {
+    {"owner", 1, 1},           {"xpos", 2, 1},           {"ypos", 2, 1},         {"place", 1, 1},
+    {"speed", 2, 1},           {"type", 1, 1},           {"year_made", 2, 1},    {"first_class", 1, 1},
+    {"econ_class", 1, 1},      {"cargo_class", 1, 1},    {"act_first_class", 4, 1}, {"act_econ_class", 4, 1},
+    {"act_cargo_class", 4, 1}, {"flight_cost", 4, 1},    {"last_service", 1, 1}, {"route", 2, 1},
+    {"dest_code", 1, 1},       {"worth", 4, 1}};
+constexpr RecordField kRouteFields[] = {{"owner", 2, 1},  {"service", 2, 1}, {"stop", 2, 16},
+                                        {"price1", 2, 8}, {"price2", 2, 8},  {"pricec", 2, 8}};
+
+template <std::size_t N>
+constexpr std::size_t record_size(const RecordField (&fields)[N])
+{
+    std::size_t n = 0;
+    for (const RecordField& f : fields) n += f.size * f.count;
+    return n;
+}
+static_assert(record_size(kPlanetableFields) == 24 && record_size(kSiteFields) == 25 &&
+              record_size(kPlaneFields) == 38 && record_size(kRouteFields) == 84);
+
+struct NamedBlock {
+    const char* name;
+    std::size_t offset;
+};
+
+#define VX_BLOCK(name) {#name, L::name}
+constexpr NamedBlock kBlocks[] = {
+    VX_BLOCK(planetable), VX_BLOCK(site), VX_BLOCK(plane), VX_BLOCK(month), VX_BLOCK(year),
+    VX_BLOCK(inc_first), VX_BLOCK(inc_firstm), VX_BLOCK(inc_econ), VX_BLOCK(inc_econm), VX_BLOCK(inc_cargo),
+    VX_BLOCK(inc_cargom), VX_BLOCK(inc_planesales), VX_BLOCK(inc_loan), VX_BLOCK(inc_investors),
+    VX_BLOCK(exp_fuel), VX_BLOCK(exp_sites), VX_BLOCK(exp_maintenance), VX_BLOCK(exp_planebuys),
+    VX_BLOCK(exp_loan), VX_BLOCK(exp_investors), VX_BLOCK(linc_first), VX_BLOCK(linc_econ),
+    VX_BLOCK(linc_cargo), VX_BLOCK(linc_planesales), VX_BLOCK(linc_loan), VX_BLOCK(linc_investors),
+    VX_BLOCK(lexp_fuel), VX_BLOCK(lexp_sites), VX_BLOCK(lexp_maintenance), VX_BLOCK(lexp_planebuys),
+    VX_BLOCK(lexp_loan), VX_BLOCK(lexp_investors), VX_BLOCK(graph_month), VX_BLOCK(graph_year),
+    VX_BLOCK(graph_yearw), VX_BLOCK(player_type), VX_BLOCK(player_diff), VX_BLOCK(debt),
+    VX_BLOCK(player_lprofit), VX_BLOCK(capital_repayment), VX_BLOCK(term), VX_BLOCK(profits_made),
+    VX_BLOCK(bank), VX_BLOCK(shares), VX_BLOCK(dividend), VX_BLOCK(troubles), VX_BLOCK(maintain_high),
+    VX_BLOCK(maintain_med), VX_BLOCK(maintain_low), VX_BLOCK(maintain0), VX_BLOCK(month0),
+    VX_BLOCK(fuel_price), VX_BLOCK(redo_screen), VX_BLOCK(game_tick), VX_BLOCK(speed_tick),
+    VX_BLOCK(cheat_mode), VX_BLOCK(player), VX_BLOCK(site_in_view), VX_BLOCK(plane_in_view),
+    VX_BLOCK(planeinview), VX_BLOCK(contract_sma), VX_BLOCK(contract_med), VX_BLOCK(contract_lar),
+    VX_BLOCK(start_plane), VX_BLOCK(start_route), VX_BLOCK(xstart), VX_BLOCK(ystart),
+    VX_BLOCK(old_dest_code), VX_BLOCK(w_fullness), VX_BLOCK(w_cost), VX_BLOCK(w_income),
+    VX_BLOCK(w_cargo_income), VX_BLOCK(w_cargo_size), VX_BLOCK(w_step), VX_BLOCK(site_rights),
+    VX_BLOCK(site_found), VX_BLOCK(route), VX_BLOCK(comfort), VX_BLOCK(reliabilty), VX_BLOCK(rel_failure),
+    VX_BLOCK(miami_x), VX_BLOCK(miami_y), VX_BLOCK(shares_owned), VX_BLOCK(share_val), VX_BLOCK(wages_paid),
+    VX_BLOCK(wages_level), VX_BLOCK(wages_limit), VX_BLOCK(ad_spend), VX_BLOCK(ad_level), VX_BLOCK(slogan0),
+    VX_BLOCK(ad_annual), VX_BLOCK(public_shares)};
+#undef VX_BLOCK
+
+template <std::size_t N>
+std::string describe_in_record(const char* block, const RecordField (&fields)[N], std::size_t rel)
+{
+    const std::size_t size = record_size(fields);
+    std::size_t at = rel % size;
+    char text[64];
+    for (const RecordField& f : fields) {
+        if (at < f.size * f.count) {
+            if (f.count > 1) std::snprintf(text, sizeof text, "%s[%zu].%s[%zu]", block, rel / size, f.name, at / f.size);
+            else std::snprintf(text, sizeof text, "%s[%zu].%s", block, rel / size, f.name);
+            return text;
+        }
+        at -= f.size * f.count;
+    }
+    return block;
+}
+
+}  // namespace
+
+std::string describe_image_offset(std::size_t offset)
+{
+    if (offset >= kSaveImageSize) return "past the image";
+    const NamedBlock* found = &kBlocks[0];
+    for (const NamedBlock& b : kBlocks)
+        if (b.offset <= offset) found = &b;
+    const std::size_t rel = offset - found->offset;
+    if (found->offset == L::planetable) return describe_in_record("planetable", kPlanetableFields, rel);
+    if (found->offset == L::site) return describe_in_record("site", kSiteFields, rel);
+    if (found->offset == L::plane) return describe_in_record("plane", kPlaneFields, rel);
+    if (found->offset == L::route) return describe_in_record("route", kRouteFields, rel);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s byte %zu", found->name, rel);
+    return text;
 }
 
 }  // namespace vx

@@ -129,6 +129,10 @@ struct LoadCheck {
 // it was. A refused image leaves the world exactly as it was.
 LoadCheck load_save_image(World& w, std::span<const uint8_t> bytes);
 
+// Names the field of the image at byte `offset` for a reader ("plane[12].xpos",
+// "route[3].price2[1]", "bank byte 4"), for tools that compare two images.
+std::string describe_image_offset(std::size_t offset);
+
 // The first value of a freshly read world that the rules could not use
 // safely, described for the player's tools; empty when there is none.
 std::string find_unsafe_value(const World& w);

@@ -5,7 +5,7 @@ namespace vx {
 GameShell::GameShell(Platform* platform) : Shell(platform), frontend(*this)
 {
     w.frontend = &frontend;
-    attach_cache(w, cache);
+    if (!no_caches_requested()) attach_cache(w, cache);
 }
 
 GameShell::~GameShell()

@@ -87,6 +87,12 @@ void note_records_replaced(World& w)
     ++c.terms_generation;
 }
 
+bool no_caches_requested()
+{
+    const char* v = std::getenv("VELANTRIX_NO_CACHES");
+    return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;
+}
+
 void attach_cache(World& w, RulesCache& cache)
 {
     w.cache = &cache;

@@ -287,6 +287,11 @@ inline AirlineTerms airline_terms(const World& w, int a)
                         w.reliabilty[a]};
 }
 
+// Whether the environment asks for the rules without their caches
+// (VELANTRIX_NO_CACHES set to anything but empty or 0): a checking aid that
+// plays the same game from the records alone.
+bool no_caches_requested();
+
 // Attaches the cache to the world, which may hold any records already.
 void attach_cache(World& w, RulesCache& cache);
 
