@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer + UndefinedBehaviorSanitizer and runs every test,
-# then gives each fuzzer a short run.
+# plays the cache sweep in the release build, then gives each fuzzer a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,4 +9,8 @@ cmake --build --preset asan
 # The leak checker ignores the platform libraries' own allocations (SDL, X11, D-Bus, the GL driver).
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 ctest --preset asan
+# Whole games with the rules' caches against the same games from the records alone, in the release build.
+cmake --preset release >/dev/null
+cmake --build --preset release --target velantrix-sim
+bash scripts/cache-sweep.sh build/release/apps/velantrix-sim/velantrix-sim
 bash scripts/fuzz.sh

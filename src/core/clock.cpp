@@ -176,7 +176,8 @@ constexpr uint32_t kCargoPeriod = 512;
 constexpr uint32_t kDisruptionTick = 400;
 
 // Whether the month ends in this tick: its notices may show any aircraft.
-// Of the other steps only the computer airlines look at the aircraft records.
+// The rules of the other steps do not look at where an aircraft in flight is;
+// those that change an aircraft's record catch its flight up first.
 bool month_ends(const World& w) { return w.game_tick + 1 >= w.max_game_tick; }
 
 // How many ticks, the coming one first, would do nothing but count themselves:
@@ -205,12 +206,8 @@ void run_game(World& w)
     // 1. The aircraft move, arrive and depart.
     fly_to(w);
     if (month_ends(w)) catch_up_flights(w);
-    // 2. The computer airlines think. They sell, buy and re-route aircraft and
-    // price circuits from where each one is, so every record must hold its place.
-    if (computer_intelligence_due(w)) {
-        catch_up_flights(w);
-        run_computer_timetable(w);
-    }
+    // 2. The computer airlines think.
+    computer_intelligence(w);
     // 3. The information panel.
     if (w.game_tick % kInfoPanelPeriod == 0) {
         // A game saved at a slower speed can bring a tick past this month's end.

@@ -201,7 +201,7 @@ struct LeftToDo {
     {
         if (!last_drawn) {
             w.rng.skip(draws - 1);
-            last_full = load_factor(last_load, w.rng.mod(10));
+            last_full = load_factor(last_load, w.rng.mod(kLoadDraws));
             last_drawn = true;
         } else {
             w.rng.skip(draws);
@@ -226,15 +226,24 @@ bool circuit_pays(int32_t income, int32_t cost, int32_t load, int32_t legs)
 }
 
 // Whether a remembered circuit pays whatever its draws. A leg's load factor
-// only grows with its draw, and so does the projected income with the load
-// while the income is not negative and too small to wrap (an average load is
-// at most 100): a circuit that pays with every draw 0 pays with any.
+// only grows with its draw while its terms and the draw add up without
+// wrapping (terms within the highest draw of the top), and so does the
+// projected income with the load while the income is not negative and too
+// small to wrap (an average load is at most 100): a circuit that pays with
+// every draw 0 pays with any. Wages, advertising or reliability far outside
+// anything play reaches (a saved game may hold any value) can bring the terms
+// to the top, where a higher draw wraps to an empty aircraft; such a circuit
+// is drawn as the rule says.
 bool pays_whatever_drawn(const CircuitMemo& m)
 {
     constexpr int32_t kIncomeThatCannotWrap = INT32_MAX / 100;
+    constexpr int32_t kHighestDraw = kLoadDraws - 1;
     if (m.income < 0 || m.income > kIncomeThatCannotWrap) return false;
     int32_t lowest = 0;
-    for (int k = 0; k < m.legs; ++k) lowest += load_factor(m.load[k], 0);
+    for (int k = 0; k < m.legs; ++k) {
+        if (m.load[k].draw_counts && m.load[k].sum > INT32_MAX - kHighestDraw) return false;
+        lowest += load_factor(m.load[k], 0);
+    }
     return circuit_pays(m.income, m.cost, lowest, m.legs);
 }
 
@@ -247,7 +256,7 @@ bool remembered_circuit_pays(World& w, const CircuitMemo& m, LeftToDo& left)
             Random drawn = w.rng;
             drawn.skip(left.draws);
             int32_t load = 0;
-            for (int k = 0; k < m.legs; ++k) load += load_factor(m.load[k], drawn.mod(10));
+            for (int k = 0; k < m.legs; ++k) load += load_factor(m.load[k], drawn.mod(kLoadDraws));
             if (!circuit_pays(m.income, m.cost, load, m.legs)) cache_disagrees("circuit that pays whatever drawn");
         }
         left.draws += m.legs;
@@ -258,7 +267,7 @@ bool remembered_circuit_pays(World& w, const CircuitMemo& m, LeftToDo& left)
     left.make_draws(w);
     int32_t load = 0;
     for (int k = 0; k < m.legs; ++k) {
-        left.last_full = load_factor(m.load[k], w.rng.mod(10));
+        left.last_full = load_factor(m.load[k], w.rng.mod(kLoadDraws));
         load = wrap32(static_cast<i64>(load) + left.last_full);
     }
     return circuit_pays(m.income, m.cost, load, m.legs);
@@ -361,6 +370,7 @@ void check_route(World& w, int plane_slot, LeftToDo& left)
 
     // 4. A route that does not pay is dropped; the aircraft is grounded and refitted toward economy.
     if (!pays) {
+        catch_up_flight(w, plane_slot);  // grounded where it is
         free_route(w, route_slot);
         p.route = 0;
         p.place = kPlaceInService;  // until the month end

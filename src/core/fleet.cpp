@@ -1,4 +1,5 @@
 #include "core/fleet.h"
+#include "core/flight.h"
 
 #include "finance/accounts.h"
 #include "world/money.h"
@@ -75,6 +76,7 @@ int32_t sales_value(const World& w, const plane_struc& p)
 
 void sell_plane_slot(World& w, int airline, int slot)
 {
+    catch_up_flight(w, slot);  // the freed slot keeps where the aircraft was sold
     plane_struc& p = w.plane[slot];
     const int32_t value = sales_value(w, p);
     const int a = airline_index(airline);

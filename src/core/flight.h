@@ -27,6 +27,9 @@ void fly_to(World& w);
 // (see FlightPlans in world/rules_cache.h). Nothing to do without a cache or
 // when nothing has flown since the last call.
 void catch_up_flights(World& w);
+// The same for the aircraft in `slot` alone: a rule that changes its record
+// other than in its own move calls this first.
+void catch_up_flight(World& w, int slot);
 
 constexpr int kMapWidth = 320;  // pixels, east to west
 constexpr int kMilesPerPixel = 57;

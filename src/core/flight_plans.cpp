@@ -307,19 +307,35 @@ uint64_t tick_of_move(int speed, int phase, int period, uint64_t n)
     return rest_of_period + periods * static_cast<uint64_t>(period) + (later - periods * per_period);
 }
 
+namespace {
+
+// Writes where the planned aircraft in `slot` is into its record, unless the
+// record was written since the aircraft was planned: what was written holds.
+void catch_up_slot(World& w, FlightPlans& fp, int slot)
+{
+    FlightPlan& f = fp.plan[slot];
+    if (f.kind != FlightPlan::kPlanned || w.cache->changed_aircraft.has(slot)) return;
+    if (fp.in_tick < 0 || slot < fp.in_tick) rebase(w, fp, f, slot, fp.tick, fp.phase);
+    // The aircraft after the one being stepped have not made this tick's move yet.
+    else if (slot > fp.in_tick) rebase(w, fp, f, slot, fp.tick - 1, fp.phase_before);
+}
+
+}  // namespace
+
 void catch_up_flights(World& w)
 {
     if (w.cache == nullptr) return;
     FlightPlans& fp = w.cache->flights;
     if (!fp.built || !fp.lagging) return;
-    fp.moving.for_each([&](int slot) {
-        FlightPlan& f = fp.plan[slot];
-        if (f.kind != FlightPlan::kPlanned) return;
-        if (fp.in_tick < 0 || slot < fp.in_tick) rebase(w, fp, f, slot, fp.tick, fp.phase);
-        // The aircraft after the one being stepped have not made this tick's move yet.
-        else if (slot > fp.in_tick) rebase(w, fp, f, slot, fp.tick - 1, fp.phase_before);
-    });
+    fp.moving.for_each([&](int slot) { catch_up_slot(w, fp, slot); });
     fp.lagging = fp.in_tick >= 0;
+}
+
+void catch_up_flight(World& w, int slot)
+{
+    if (w.cache == nullptr || slot < 0 || slot >= kPlaneSlots) return;
+    FlightPlans& fp = w.cache->flights;
+    if (fp.built && fp.lagging) catch_up_slot(w, fp, slot);
 }
 
 void fly_planned_legs(World& w, uint16_t phase_before)

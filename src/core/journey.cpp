@@ -217,7 +217,7 @@ void leave_leg_results(World& w, const LegTerms& t, int32_t full)
 
 void value_leg(World& w, int slot, const LegTerms& t, int update)
 {
-    const int32_t full = load_factor(t.load, w.rng.mod(10));
+    const int32_t full = load_factor(t.load, w.rng.mod(kLoadDraws));
     const FilledSeats filled = filled_seats(t, full);
     leave_results(w, t, full, filled.empty_cargo);
 

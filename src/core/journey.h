@@ -26,6 +26,9 @@ LegTerms assess_leg(World& w, int slot, int xpos, int ypos);
 // advertising and reliability taking the same off the load factor.
 bool same_leg_terms(const AirlineTerms& a, const AirlineTerms& b);
 
+// The random part of a load factor is a draw modulo this.
+constexpr int kLoadDraws = 10;
+
 // The load factor of a leg whose other terms add up to `load`, with the random part `draw`.
 inline int32_t load_factor(const LoadWithoutDraw& load, int draw)
 {

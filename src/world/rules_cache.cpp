@@ -55,6 +55,9 @@ void note_aircraft_changed(World& w, int slot)
 {
     if (w.cache == nullptr || slot < 0 || slot >= kPlaneSlots) return;
     RulesCache& c = *w.cache;
+    // A record written while it lags behind its aircraft loses where the aircraft is.
+    if (kCheckCaches && !record_holds_flight(c, slot))
+        cache_disagrees("planned flight of an aircraft written before it was caught up");
     c.changed_aircraft.add(slot);
     ++c.aircraft_changes[slot];
     RouteUserCounts& users = c.route_users;

@@ -262,8 +262,26 @@ constexpr bool kCheckCaches = false;
 // Stops the program when a cache disagrees with a fresh computation.
 [[noreturn]] void cache_disagrees(const char* what);
 
+// Whether the record of the aircraft in `slot` holds where it is: it does not
+// fly a planned stretch, it is the one being moved, its record was written
+// since it was last planned (what was written holds), or it was caught up
+// since it last moved.
+inline bool record_holds_flight(const RulesCache& c, int slot)
+{
+    const FlightPlans& fp = c.flights;
+    const FlightPlan& f = fp.plan[slot];
+    if (!fp.built || !fp.lagging || f.kind != FlightPlan::kPlanned || slot == fp.in_tick ||
+        c.changed_aircraft.has(slot))
+        return true;
+    // During the movement loop the aircraft after the one being moved have not made this tick's move.
+    if (fp.in_tick >= 0 && slot > fp.in_tick) return f.since + 1 == fp.tick && f.since_phase == fp.phase_before;
+    return f.since == fp.tick && f.since_phase == fp.phase;
+}
+
 // An aircraft's owner, route, place, type, speed, seat plan, position or
-// destination was changed.
+// destination was changed. A rule that changes the record of an aircraft
+// other than in its own move first writes where the aircraft is into it
+// (catch_up_flight or catch_up_flights): what is written then holds.
 void note_aircraft_changed(World& w, int slot);
 // A route's stops, fares, owner or service were changed.
 void note_route_changed(World& w, int route_slot);

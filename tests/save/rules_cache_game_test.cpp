@@ -3,9 +3,12 @@
 // and the site index change no result.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "core/clock.h"
+#include "core/computer.h"
+#include "core/flight.h"
 #include "core/new_game.h"
 #include "save/checksum.h"
 #include "save/save_image.h"
@@ -134,6 +137,81 @@ TEST(RulesCache, AnAirlineShutDownInTheMiddleOfAMonth)
     EXPECT_EQ(cached->player_type[0], 0);
     EXPECT_EQ(cached->plane[kPlaneSlots - 1].route, 0);
     EXPECT_NE(cached->plane[kPlaneSlots - 1].xpos, w.site[0].xpos);
+}
+
+
+// The computer airlines sell their old aircraft and buy new ones on tick 7 of
+// the month, and a slot sold in flight is the first the purchase finds free:
+// the new aircraft stands at its home base, however far the old one had
+// flown since its flight was last caught up.
+TEST(RulesCache, AnAircraftSoldInFlightAndItsSlotBoughtOnTheTimetablesTick)
+{
+    const Game g{11, kTicksTurbo, {2, 2, 2, 2}, 30};
+    auto fresh = new_game(g);
+    World& w = *fresh;
+    for (int m = 0; m < g.months; ++m) run_headless_month(w);
+    // The lowest slot at or after the unsellable ones flying a long leg, while every slot before it is owned.
+    int slot = -1;
+    for (int s = 4; s < kPlaneSlots && w.plane[s].owner != 0; ++s) {
+        const plane_struc& p = w.plane[s];
+        if (p.place < 2 || p.route == 0) continue;
+        const RouteStop to = w.route[p.route - 1].stop[p.dest_code];
+        if (std::abs(to.xpos - p.xpos) + std::abs(to.ypos - p.ypos) > 40) {
+            slot = s;
+            break;
+        }
+    }
+    ASSERT_GE(slot, 0);
+    w.plane[slot].year_made = static_cast<int16_t>(w.year - 12);  // old enough to be sold
+    auto cached = std::make_unique<World>(w);
+    auto cache = std::make_unique<RulesCache>();
+    attach_cache(*cached, *cache);
+
+    // The month up to the timetable's tick, flown with the flights planned.
+    for (World* each : {fresh.get(), cached.get()})
+        while (each->game_tick <= kMonthlyDecisionTick) run_game(*each);
+    catch_up_flights(*cached);
+    expect_same(*fresh, *cached);
+    ASSERT_NE(fresh->plane[slot].owner, 0);
+    ASSERT_EQ(fresh->plane[slot].year_made, fresh->year);  // sold, and the slot bought anew
+    play_both_ways(*fresh, *cached, 2);
+}
+
+// A saved game may hold any wage, advertising or reliability figure. Far
+// outside what play reaches, a leg's load factor no longer grows with its
+// draw (the terms and the draw wrap), and the route check must draw each
+// remembered circuit as the rule does.
+TEST(RulesCache, ExtremeAirlineTermsFromASavedGame)
+{
+    const Game g{12, kTicksTurbo, {2, 2, 2, 2}, 24};
+    auto start = new_game(g);
+    for (int m = 0; m < g.months; ++m) run_headless_month(*start);
+    const auto patched = [&](std::size_t at, int32_t value) {
+        SaveImage image;
+        write_save_image(*start, image);
+        for (int a = 0; a < kAirlines; ++a)
+            for (int b = 0; b < 4; ++b)
+                image[at + 4 * static_cast<std::size_t>(a) + static_cast<std::size_t>(b)] =
+                    static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * b));
+        return image;
+    };
+    const struct {
+        std::size_t at;
+        int32_t value;
+    } cases[] = {{save_layout::reliabilty, INT32_MIN}, {save_layout::reliabilty, INT32_MAX},
+                 {save_layout::ad_level, INT32_MIN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.at << " value " << c.value);
+        const SaveImage image = patched(c.at, c.value);
+        auto fresh = std::make_unique<World>(*start);
+        auto cached = std::make_unique<World>(*start);
+        auto cache = std::make_unique<RulesCache>();
+        attach_cache(*cached, *cache);
+        ASSERT_TRUE(load_save_image(*fresh, image).ok());
+        ASSERT_TRUE(load_save_image(*cached, image).ok());
+        EXPECT_EQ(fresh->reliabilty[0], c.at == save_layout::reliabilty ? c.value : start->reliabilty[0]);
+        play_both_ways(*fresh, *cached, 3);
+    }
 }
 
 }  // namespace
