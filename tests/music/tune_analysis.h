@@ -365,6 +365,19 @@ inline double match(const std::vector<int>& g, int64_t a, int64_t b, int64_t cel
     return counted == 0 ? 0 : static_cast<double>(alike) / static_cast<double>(counted);
 }
 
+// The tick at which the final chord starts: the latest start among the pitched notes that sound
+// at the end (the file's last note-offs are spread over a few ticks before it).
+inline int64_t final_chord_tick(const Song& s)
+{
+    const int64_t spread = s.division / 8;
+    int64_t end = 0, start = 0;
+    for (const Note& n : s.notes)
+        if (!is_drum(s, n.voice)) end = std::max(end, n.end);
+    for (const Note& n : s.notes)
+        if (!is_drum(s, n.voice) && n.end >= end - spread) start = std::max(start, n.start);
+    return start;
+}
+
 // ---------------------------------------------------------------- loudness
 
 // ITU-R BS.1770 K-weighting at `rate` (the pre-filter's high shelf, then the RLB high-pass).

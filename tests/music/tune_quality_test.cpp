@@ -185,11 +185,7 @@ Figures measure(const TuneCase& c)
         f.bass_ends_on_tonic = bass.back()->key % 12 == c.tonic && bass.back()->end >= pitched_end - spread &&
                                bass.back()->start <= pitched_end - m.bar / 2;
     if (!lead.empty()) f.lead_ends_on_tonic = lead.back()->key % 12 == c.tonic && lead.back()->end >= pitched_end - spread;
-    // The final chord: the latest start among the pitched notes that sound at the end.
-    int64_t chord_start = 0;
-    for (const Note& n : s.notes)
-        if (!is_drum(s, n.voice) && n.end >= pitched_end - spread) chord_start = std::max(chord_start, n.start);
-    f.final_chord_s = static_cast<double>(sample_of_tick(s, chord_start)) / kOplRate;
+    f.final_chord_s = static_cast<double>(sample_of_tick(s, final_chord_tick(s))) / kOplRate;
 
     // Loudness: the whole tune, then each voice alone.
     std::set<int> voices;
