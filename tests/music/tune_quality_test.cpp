@@ -256,13 +256,17 @@ TEST(TuneQuality, EveryTuneIsInKeyHasAHookRealHarmonyAGoodEndingAndABalancedMix)
         EXPECT_GE(f.strong_chord_tone, 0.80);
 
         EXPECT_GE(f.hook, 0.75) << "no " << c.hook_bars << "-bar phrase returns";
-        if (c.syncopated) EXPECT_GE(f.syncopated, 0.05);
+        if (c.syncopated) {
+            EXPECT_GE(f.syncopated, 0.05);
+        }
         EXPECT_GE(f.velocity_range, 20);
 
         EXPECT_EQ(f.no_third, 0);
         EXPECT_EQ(f.seventh_missing, 0);
         EXPECT_GE(f.bass_below, 0.95);
-        if (f.drum_run > 0) EXPECT_LE(f.drum_run, 7) << "no drum fill for eight bars";
+        if (f.drum_run > 0) {
+            EXPECT_LE(f.drum_run, 7) << "no drum fill for eight bars";
+        }
 
         EXPECT_TRUE(f.bass_ends_on_tonic);
         EXPECT_TRUE(f.lead_ends_on_tonic);
@@ -270,10 +274,11 @@ TEST(TuneQuality, EveryTuneIsInKeyHasAHookRealHarmonyAGoodEndingAndABalancedMix)
         const double lead = f.voice.at(c.roles.lead);
         for (const auto& [v, l] : f.voice) {
             if (v == c.roles.lead) continue;
-            if (!f.drums.count(v))
+            if (!f.drums.count(v)) {
                 EXPECT_GE(lead - l, 3.0) << "voice " << v << " is as loud as the lead";
-            else
+            } else {
                 EXPECT_GE(lead - l, 0.0) << "drum " << v << " is louder than the lead";
+            }
             EXPECT_LE(lead - l, 18.0) << "voice " << v << " is lost under the lead";
         }
         EXPECT_NEAR(f.total, mean, 2.0) << "the tunes' loudness differs";

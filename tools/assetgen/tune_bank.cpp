@@ -29,7 +29,7 @@ Score tune_bank()
     add_line(s, 0, t_end, kUnit, "v116 bb4/16", 116, 0);
     add_chords(s, {1, 2}, 0, kUnit, chords, "x-----x-", 57, 72, 96);
     add_chords(s, {1, 2}, t_end, kUnit, {{"Bb", 16}}, "x---------------", 57, 72, 100, 0);
-    add_bass(s, 3, 0, kUnit, chords, "1/4 5/4 8/4 5/4", 38, 92);
+    add_bass(s, 3, 0, kUnit, chords, "1/4 3/4 8/4 5/4", 38, 92);
     add_bass(s, 3, t_end, kUnit, {{"Bb", 16}}, "1/16", 38, 96, 0);
     return s;
 }

@@ -30,7 +30,7 @@ Score tune_runway()
     add_line(s, 0, t_end, kUnit, "v118 g5/16", 118, 0);
     add_chords(s, {2, 1}, 0, kUnit, chords, "x-------", 57, 72, 72, 20);
     add_chords(s, {2, 1}, t_end, kUnit, {{"G", 16}}, "x---------------", 57, 72, 76, 0);
-    add_bass(s, 3, 0, kUnit, chords, "1/6 5/2 8/4 5/4", 38, 80);
+    add_bass(s, 3, 0, kUnit, chords, "1/2 1/2 8/2 1/2 5/2 1/2 8/2 5/2", 38, 80);
     add_bass(s, 3, t_end, kUnit, {{"G", 16}}, "1/16", 38, 84, 0);
     scale_velocities(s, 1.12);  // the level of the six tunes alike
     return s;

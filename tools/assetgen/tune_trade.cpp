@@ -46,12 +46,13 @@ Score tune_trade()
     add_chords(s, {3}, t_end, kUnit, {{"F", 16}}, "x---------------", 60, 71, 60, 0);
     add_bass(s, 5, 0, kUnit, all, "1/3 1/3 5/2 8/2 5/2 1/4", 38, 80);
     add_bass(s, 5, t_end, kUnit, {{"F", 16}}, "1/16", 38, 84, 0);
-    // The bell on the first beat of every bar of the middle part and the return.
-    int at = 8 * kBar;
-    for (int bar = 8; bar < 16; ++bar, at += kBar) {
-        const ChordSpan& c = all[static_cast<std::size_t>(bar < 12 ? 10 + (bar - 8) : 14 + (bar - 12))];
-        const std::vector<int> tones = chord_tones(c.name);
-        s.notes.push_back({4, at, 4 * kUnit, 72 + tones[1] % 12, 76});
+    // The bell on the first beat of every bar of the middle part and the return: the third of
+    // the bar's chord.
+    for (int bar = 8; bar < 16; ++bar) {
+        int units = bar * 16;
+        std::size_t i = 0;
+        while (units >= all[i].length) units -= all[i++].length;
+        s.notes.push_back({4, bar * kBar, 4 * kUnit, 72 + chord_tones(all[i].name)[1], 76});
     }
     return s;
 }
