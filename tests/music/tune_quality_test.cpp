@@ -235,6 +235,42 @@ std::string report(const TuneCase& c, const Figures& f)
     return o.str();
 }
 
+// The octave each of the game's timbres sounds in, as the analysis reckons it, against the period
+// of a rendered A (220 Hz written).
+TEST(TuneQuality, TheSoundingOctaveOfEachTimbreIsReckonedRight)
+{
+    for (std::size_t row = 0; row < kGameTimbres.size(); ++row) {
+        SCOPED_TRACE(::testing::Message() << "T" << row + 1);
+        Card card(44100);
+        ASSERT_EQ(card.fm().SoundColdInit(kAdlibPort), 1);
+        card.fm().SetVoiceTimbre(0, kGameTimbres[row].data());
+        card.fm().SetVoiceVolume(0, 127);
+        card.fm().NoteOn(0, 57);
+        std::vector<int16_t> out(2 * 8192);
+        card.render_chip(out.data(), 4096);  // past the attack
+        card.render_chip(out.data(), 8192);
+        std::vector<double> x(4096);
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = out[2 * i];
+        // The shortest lag at which the wave nearly repeats itself.
+        auto corr = [&](int lag) {
+            double c = 0, e0 = 0, e1 = 0;
+            for (std::size_t i = 0; i + 2048 < x.size(); ++i) {
+                c += x[i] * x[i + static_cast<std::size_t>(lag)];
+                e0 += x[i] * x[i];
+                e1 += x[i + static_cast<std::size_t>(lag)] * x[i + static_cast<std::size_t>(lag)];
+            }
+            return c / std::sqrt(e0 * e1 + 1e-9);
+        };
+        int period = 0;
+        for (int lag = kOplRate / 1000; lag < kOplRate / 50 && period == 0; ++lag)
+            if (corr(lag) > 0.95 && corr(lag) >= corr(lag - 1) && corr(lag) >= corr(lag + 1)) period = lag;
+        ASSERT_GT(period, 0);
+        const double heard = static_cast<double>(kOplRate) / period;
+        const double reckoned = 220.0 * std::exp2(sounding_shift(kGameTimbres[row]) / 12.0);
+        EXPECT_NEAR(heard, reckoned, reckoned * 0.03);
+    }
+}
+
 TEST(TuneQuality, EveryTuneIsInKeyHasAHookRealHarmonyAGoodEndingAndABalancedMix)
 {
     std::vector<std::future<Figures>> work;

@@ -1,8 +1,8 @@
 // Tune 4, the medium new site with the runway: a light, rising tune in G major, like an aircraft
 // gathering speed and lifting off: a reed melody climbing by broken chords, its two-bar opening
 // taken again higher up the runway, a second reed and a soft pad holding thirds and sevenths, and
-// a bass. About 18 seconds. Voices as the game sets them: reeds 0 and 1, pad 2, bass 3; all
-// sound at the written pitch.
+// a bass. About 18 seconds. Voices as the game sets them: reeds 0 and 1 and pad 2 at the
+// written pitch, bass 3 an octave below it (its modulator runs at half the note's frequency).
 #include "tune_kit.h"
 #include "tunes.h"
 
