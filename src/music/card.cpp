@@ -38,17 +38,34 @@ void Card::render_chip(int16_t* out, int n)
         }
         int64_t k = n - done;
         if (timer_.installed()) k = std::min(k, timer_.samples_to_interrupt());
+        if (fade_left_ > 0) k = std::min<int64_t>(k, fade_left_);
         const int count = static_cast<int>(k);
         int16_t* dst = out + 2 * done;
         if (resting()) {
             std::fill(dst, dst + 2 * count, int16_t{0});
         } else {
             opl_->update(dst, count);
+            // The chip has one output; the emulator's two channels differ by its mixing order.
+            for (int i = 0; i < count; ++i) dst[2 * i + 1] = dst[2 * i];
             // Length of the run of silence that ends this piece.
             int i = count;
-            while (i > 0 && below_hearing(dst[2 * i - 2]) && below_hearing(dst[2 * i - 1])) --i;
+            while (i > 0 && below_hearing(dst[2 * i - 2])) --i;
             silent_run_ = i == 0 ? std::min(silent_run_ + count, kSilenceBeforeRest) : count - i;
             writes_at_silence_ = fm_.writes();
+        }
+        if (fade_left_ > 0) {
+            for (int i = 0; i < count; ++i) {
+                const int64_t gain = fade_left_ - i;  // of fade_total_
+                const auto v = static_cast<int16_t>(dst[2 * i] * gain / fade_total_);
+                dst[2 * i] = dst[2 * i + 1] = v;
+            }
+            fade_left_ -= count;
+            if (fade_left_ == 0) {
+                silence_voices();
+                muted_ = true;
+            }
+        } else if (muted_) {
+            std::fill(dst, dst + 2 * count, int16_t{0});
         }
         if (timer_.installed()) timer_.advance(count);
         done += count;
@@ -56,7 +73,43 @@ void Card::render_chip(int16_t* out, int n)
     }
 }
 
-bool Card::resting() const { return silent_run_ >= kSilenceBeforeRest && fm_.writes() == writes_at_silence_; }
+bool Card::any_voice_keyed() const
+{
+    for (int v = 0; v < kVoices; ++v)
+        if (fm_.note_sounding(v)) return true;
+    return false;
+}
+
+bool Card::resting() const
+{
+    return silent_run_ >= kSilenceBeforeRest && fm_.writes() == writes_at_silence_ && !any_voice_keyed();
+}
+
+void Card::silence_voices()
+{
+    for (int v = 0; v < kVoices; ++v) {
+        fm_.SetVoiceVolume(v, 0);
+        fm_.NoteOff(v);
+    }
+}
+
+void Card::fade_out(int samples)
+{
+    if (fade_left_ > 0 || muted_) return;
+    if (samples <= 0) {
+        silence_voices();
+        muted_ = true;
+        return;
+    }
+    fade_left_ = fade_total_ = samples;
+}
+
+void Card::end_fade()
+{
+    if (fade_left_ > 0) silence_voices();
+    fade_left_ = 0;
+    muted_ = false;
+}
 
 void Card::next_chip_frame(int16_t& left, int16_t& right)
 {

@@ -14,6 +14,8 @@ constexpr std::array<const char*, kTunes> kTuneFiles = {"vlx1.mdi", "vlx2.mid", 
                                                         "vlx4.mid", "vlx5.mdi", "vlx6.mid"};
 // The maintenance tune relies on the timer that the others install.
 constexpr int kTuneWithoutTimerInstall = 5;
+// A tune stopped by its screen dies away over this many chip samples (0.4 s).
+constexpr int kFadeSamples = music::kOplRate * 2 / 5;
 
 }  // namespace
 
@@ -40,15 +42,14 @@ void Music::State::post(uint32_t what)
 void Music::State::run_end_tune(music::Card& c)
 {
     c.player().Stop_Melo();  // the player first, so that no event sounds a voice again
-    for (int v = 0; v < music::kVoices; ++v) {
-        c.fm().SetVoiceVolume(v, 0);
-        c.fm().NoteOff(v);
-    }
+    // What still sounds fades out; then the card silences every voice.
+    c.fade_out(kFadeSamples);
 }
 
 void Music::State::run_play_tune(music::Card& c, int tune)
 {
     c.player().Stop_Melo();
+    c.end_fade();  // a tune fading out is cut short by the next one
     if (tune != kTuneWithoutTimerInstall) c.player().Midi_Init();
     for (const music::VoiceTimbre& vt : music::tune_timbres(tune)) c.fm().SetVoiceTimbre(vt.voice, vt.timbre->data());
     c.player().midi_play(tunes[static_cast<std::size_t>(tune - 1)].bytes());
@@ -133,6 +134,7 @@ void close_adlibcard(Music& music)
     // the sound has stopped before the program goes on to close the device.
     s.platform->lock_audio();
     s.apply_requests(*c);
+    c->end_fade();  // no fade at shut-down: silent at once
     s.playing.store(c->player().musRunning != 0, std::memory_order_relaxed);
     s.platform->unlock_audio();
 }

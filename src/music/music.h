@@ -43,7 +43,7 @@ void load_music(Music& music, const TuneFileLoader& loadfile);
 // Brings up the card and installs the music timer; -1 when there is no card (no sound device).
 int16_t init_adlibcard(Music& music);
 // Removes the music timer. The requests made before it are carried out first, so a tune stopped
-// just before is silent when this returns.
+// just before is silent when this returns (without its fade).
 void close_adlibcard(Music& music);
 
 // Each stops any tune, gives the voices the tune's timbres and starts the tune from its start.
@@ -53,7 +53,8 @@ void play_tune3(Music& music);  // bank loan and stocks
 void play_tune4(Music& music);  // medium new site
 void play_tune5(Music& music);  // maintenance
 void play_tune6(Music& music);  // small new site
-// Stops the tune and silences every voice. Harmless when nothing plays.
+// Stops the tune at once; what still sounds fades out over 0.4 s, then every voice is silenced.
+// The next tune cuts the fade short. Harmless when nothing plays.
 void end_tune(Music& music);
 
 // Whether the player was running when the audio side last rendered (tests and the curious).

@@ -114,9 +114,39 @@ TEST(MusicCalls, ATuneGetsTheGameTimbresPlaysAndStopsBeforeItsVoicesFallSilent)
     r.seconds(0.05);
     EXPECT_FALSE(tune_playing(r.music));
     EXPECT_EQ(card.player().musRunning, 0);
+    // The voices die away over the fade, then fall silent.
+    r.seconds(0.45);
     for (int v = 0; v < 11; ++v) EXPECT_FALSE(card.fm().note_sounding(v)) << v;
     r.seconds(3);
     EXPECT_LT(rms(r.out), playing / 100);
+}
+
+// A tune stopped while it plays fades out over at least 0.3 s instead of breaking off, and the
+// next tune starts at once and at full strength.
+TEST(MusicCalls, AStoppedTuneFadesOutAndTheNextStartsAtOnce)
+{
+    for (void (*play)(Music&) : {play_tune1, play_tune2, play_tune3, play_tune4, play_tune5, play_tune6}) {
+        Rig r;
+        load_music(r.music, load_from_assets);
+        ASSERT_EQ(init_adlibcard(r.music), 0);
+        play(r.music);
+        r.seconds(2.5);
+        const std::vector<int16_t> last(r.out.end() - 44100, r.out.end());  // its last half second
+        const double before = rms(last);
+        ASSERT_GT(before, 300.0);
+        end_tune(r.music);
+        r.seconds(1);
+        auto piece = [&](double from, double to) {
+            return rms(std::vector<int16_t>(r.out.begin() + 2 * static_cast<long>(from * 44100),
+                                            r.out.begin() + 2 * static_cast<long>(to * 44100)));
+        };
+        EXPECT_GT(piece(0, 0.05), before * 0.3);    // no sudden stop
+        EXPECT_GT(piece(0.25, 0.3), before * 0.05);  // still dying away
+        EXPECT_EQ(piece(0.45, 1.0), 0.0);            // then silence
+        play_tune3(r.music);
+        r.seconds(0.5);
+        EXPECT_GT(rms(r.out), 300.0);
+    }
 }
 
 // The fuel price tune leaves a voice whose release never ends: after the

@@ -1,7 +1,9 @@
 // The card in sample time: when the timer fires, how long a tune lasts, which pitch a note has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "music/card.h"
@@ -116,6 +118,96 @@ TEST(Render, TheDeviceRateIsServedFromTheChipRate)
         for (int16_t v : out) energy += static_cast<double>(v) * v;
         EXPECT_GT(std::sqrt(energy / static_cast<double>(out.size())), 100.0) << rate;
     }
+}
+
+
+// A voice whose attack takes about a second, starting while the card has been silent long enough
+// to rest: it must still be heard.
+TEST(Render, ASlowAttackStartingInSilenceIsHeard)
+{
+    const Timbre slow = {0, 1, 0, 3, 0, 1, 0, 5, 63, 0, 0, 0, 1,  0, 1, 0, 3, 0, 1, 0, 5, 0, 0, 0, 0, 1,  0, 0};
+    Card card(44100);
+    ASSERT_EQ(card.fm().SoundColdInit(kAdlibPort), 1);
+    std::vector<int16_t> out(static_cast<std::size_t>(2 * kOplRate));
+    card.render_chip(out.data(), kOplRate / 2);
+    ASSERT_TRUE(card.resting());
+    card.fm().SetVoiceTimbre(0, slow.data());
+    card.fm().SetVoiceVolume(0, 127);
+    card.fm().NoteOn(0, 60);
+    // In the small pieces a sound device asks for.
+    int peak = 0;
+    std::vector<int16_t> piece(2 * 256);
+    for (int i = 0; i < 3 * 44100 / 256; ++i) {
+        card.render(piece.data(), 256);
+        for (int16_t v : piece) peak = std::max(peak, std::abs(int{v}));
+    }
+    EXPECT_GT(peak, 3000);
+    EXPECT_FALSE(card.resting());
+    // Let go, it dies away and the card rests again.
+    card.fm().NoteOff(0);
+    for (int second = 0; second < 4; ++second) card.render_chip(out.data(), kOplRate);
+    EXPECT_TRUE(card.resting());
+}
+
+// The chip has one output: both channels carry the same samples, at the chip's rate and at the
+// device's.
+TEST(Render, LeftEqualsRightSampleForSample)
+{
+    const auto file = smf(96, {cat({{0x00}, tempo(500000), {0x00, 0x90, 57, 127}, {0x00, 0x91, 64, 100},
+                                    {0x00, 0x92, 69, 90}, {0x83, 0x00, 0x80, 57, 0}, {0x00, 0x81, 64, 0},
+                                    {0x00, 0x82, 69, 0}, kEndOfTrack})});
+    for (bool chip_rate : {true, false}) {
+        Card card(44100);
+        start(card, file);
+        std::vector<int16_t> out(static_cast<std::size_t>(2 * 44100));
+        if (chip_rate) card.render_chip(out.data(), 44100);
+        else card.render(out.data(), 44100);
+        int differ = 0, peak = 0;
+        for (std::size_t i = 0; i < out.size(); i += 2) {
+            differ += out[i] != out[i + 1];
+            peak = std::max(peak, std::abs(int{out[i]}));
+        }
+        EXPECT_EQ(differ, 0) << (chip_rate ? "chip rate" : "device rate");
+        EXPECT_GT(peak, 3000);
+    }
+}
+
+// A fade lasts exactly the samples it is given, falls away evenly and leaves silence.
+TEST(Render, AFadeFallsAwayOverItsSamplesThenSilence)
+{
+    const Timbre organ = {0, 1, 0, 15, 0, 1, 0, 5, 63, 0, 0, 0, 1,  0, 1, 0, 15, 0, 1, 0, 5, 0, 0, 0, 0, 1,  0, 0};
+    Card card(44100);
+    ASSERT_EQ(card.fm().SoundColdInit(kAdlibPort), 1);
+    card.fm().SetVoiceTimbre(0, organ.data());
+    card.fm().SetVoiceVolume(0, 127);
+    card.fm().NoteOn(0, 69);
+    const int n = kOplRate / 10;  // 0.1 s pieces
+    std::vector<int16_t> out(static_cast<std::size_t>(2 * n));
+    auto level = [&]() {
+        card.render_chip(out.data(), n);
+        int peak = 0;
+        for (int16_t v : out) peak = std::max(peak, std::abs(int{v}));
+        return peak;
+    };
+    const int held = level();
+    ASSERT_GT(held, 3000);
+    card.fade_out(4 * n);
+    EXPECT_TRUE(card.fading());
+    const int quarters[] = {level(), level(), level(), level()};
+    // Linear in amplitude: each tenth of a second starts a quarter lower.
+    EXPECT_NEAR(quarters[0], held, held * 0.02);
+    EXPECT_NEAR(quarters[1], held * 0.75, held * 0.02);
+    EXPECT_NEAR(quarters[2], held * 0.5, held * 0.02);
+    EXPECT_NEAR(quarters[3], held * 0.25, held * 0.02);
+    EXPECT_FALSE(card.fading());
+    EXPECT_TRUE(card.muted());
+    EXPECT_FALSE(card.fm().note_sounding(0));
+    EXPECT_EQ(level(), 0);
+    card.end_fade();
+    card.fm().SetVoiceVolume(0, 127);
+    card.fm().NoteOn(0, 69);
+    level();
+    EXPECT_GT(level(), 3000);
 }
 
 }  // namespace

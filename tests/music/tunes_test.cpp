@@ -92,7 +92,7 @@ struct TuneCase {
 };
 
 const TuneCase kTunes[] = {
-    {1, "vlx1.mdi", {}, 62.0},               // the introduction lasts about 61 s
+    {1, "vlx1.mdi", {}, 62.0},               // the unattended introduction lasts about 64.6 s
     {2, "vlx2.mid", {0, 1, 2, 3, 4, 5}, 10.0},
     {3, "vlx3.mid", {0, 1, 2, 3}, 10.0},
     {4, "vlx4.mid", {0, 1, 2, 3}, 3.5},      // the new-site notice waits 240 frames

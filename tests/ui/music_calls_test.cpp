@@ -14,6 +14,7 @@
 #include "kit/menus.h"
 #include "kit/sound.h"
 #include "music/music_state.h"
+#include "music/tune_analysis.h"
 #include "ui/options.h"
 #include "world/frontend.h"
 
@@ -132,6 +133,73 @@ TEST(MusicCalls, AdLibOnTheTitlePlaysTuneOneThroughTheIntroduction)
     EXPECT_GE(heard, 100);  // fifty seconds and more of the introduction with the tune
     EXPECT_GT(level[4], 300.0);
     EXPECT_LT(level.back(), 10.0);  // stopped when the introduction ended
+}
+
+// The introduction's own length, unattended: with a tune 1 that holds one steady tone for far
+// longer, the tone starts with the title's START and fades out when the introduction ends. Tune 1
+// itself must reach its final chord two seconds before that, and the tone must die away over the
+// fade instead of breaking off.
+TEST(MusicCalls, TuneOnesFinalChordStartsBeforeTheUnattendedIntroductionEndsAndIsFadedOut)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("velantrix-intro-tone-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        // Division 96 at 500,000 µs a quarter; an organ that holds its tone; one A for 200 quarters.
+        std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,
+                                      0x00, 0xFF, 0x7F, 34, 0x00, 0x00, 0x3F, 0x00, 0x01, 0x00};
+        const uint8_t organ[28] = {0, 1, 0, 15, 0, 1, 0, 15, 63, 0, 0, 0, 1,  0, 1, 0, 15, 0, 1, 0, 15, 0, 0, 0, 0, 1,  0, 0};
+        track.insert(track.end(), organ, organ + 28);
+        const uint32_t hold = 96 * 200;
+        track.insert(track.end(), {0x00, 0x90, 69, 100, static_cast<uint8_t>(0x80 | (hold >> 14)),
+                                   static_cast<uint8_t>(0x80 | ((hold >> 7) & 0x7F)), static_cast<uint8_t>(hold & 0x7F),
+                                   0x80, 69, 0, 0x00, 0xFF, 0x2F, 0x00});
+        std::vector<uint8_t> f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0,
+                                  static_cast<uint8_t>(track.size() >> 8), static_cast<uint8_t>(track.size())};
+        f.insert(f.end(), track.begin(), track.end());
+        std::ofstream(dir / "vlx1.mdi", std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
+                                                                 static_cast<std::streamsize>(f.size()));
+    }
+    Harness h;
+    h.s.assets.search_dirs = {dir.string(), VELANTRIX_ASSETS};
+    const std::string path = (dir / "run.wav").string();
+    ASSERT_TRUE(h.platform.record_audio(path));
+    h.play("key 3\nwait 4700\n");
+    ASSERT_TRUE(h.platform.stop_recording());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> wav{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove_all(dir);
+    std::vector<int16_t> left;
+    for (std::size_t i = 44; i + 3 < wav.size(); i += 4) left.push_back(static_cast<int16_t>(wav[i] | wav[i + 1] << 8));
+    const auto first = std::find_if(left.begin(), left.end(), [](int16_t v) { return v != 0; });
+    const auto last = std::find_if(left.rbegin(), left.rend(), [](int16_t v) { return v != 0; });
+    ASSERT_NE(first, left.end());
+    const double rate = 44100.0;
+    const double start_s = static_cast<double>(first - left.begin()) / rate;
+    const double silent_s = static_cast<double>(left.rend() - last) / rate;  // where the silence after it starts
+    auto peak = [&](double from, double to) {
+        int p = 0;
+        for (auto i = static_cast<std::size_t>(from * rate); i < static_cast<std::size_t>(to * rate) && i < left.size(); ++i)
+            p = std::max(p, std::abs(int{left[i]}));
+        return p;
+    };
+    // The tone held at one level until the fade, then falling away over it (0.4 s).
+    const int held = peak(silent_s - 1.0, silent_s - 0.5);
+    ASSERT_GT(held, 1000);
+    EXPECT_GT(peak(silent_s - 0.4, silent_s - 0.35), held * 0.85);
+    EXPECT_LT(peak(silent_s - 0.1, silent_s - 0.05), held * 0.3);
+    EXPECT_GT(peak(silent_s - 0.1, silent_s - 0.05), held * 0.1);
+    const double intro_s = silent_s - 0.4 - start_s;
+    EXPECT_GT(intro_s, 30.0);
+
+    std::ifstream tune(std::string(VELANTRIX_ASSETS) + "/vlx1.mdi", std::ios::binary);
+    const music::analysis::Song song =
+        music::analysis::read_song({std::istreambuf_iterator<char>(tune), std::istreambuf_iterator<char>()});
+    const double final_chord_s =
+        static_cast<double>(music::analysis::sample_of_tick(song, music::analysis::final_chord_tick(song))) / music::kOplRate;
+    std::printf("the introduction lasts %.2f s unattended; tune 1's final chord starts at %.2f s\n", intro_s,
+                final_chord_s);
+    EXPECT_LE(final_chord_s, intro_s - 2.0);
 }
 
 TEST(MusicCalls, EachSiteSizeAnnouncesItsRightsWithItsOwnTune)

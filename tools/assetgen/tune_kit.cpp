@@ -1,6 +1,7 @@
 #include "tune_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@ std::vector<int> chord_tones(const std::string& name)
     else if (quality == "m") t = {0, 3, 7};
     else if (quality == "7") t = {0, 4, 7, 10};
     else if (quality == "m7") t = {0, 3, 7, 10};
+    else if (quality == "maj7") t = {0, 4, 7, 11};
     else if (quality == "sus4") t = {0, 5, 7};
     else throw std::logic_error("bad chord " + name);
     for (int& x : t) x = (x + root) % 12;
@@ -148,6 +150,66 @@ void add_drum(Score& s, int voice, int key, int start, int unit, const std::stri
             s.notes.push_back({voice, start + b * bar + static_cast<int>(i) * unit, hold, key,
                                pattern[i] == 'x' ? loud : soft});
         }
+}
+
+void scale_velocities(Score& s, double factor)
+{
+    for (ScoreNote& n : s.notes) n.velocity = std::clamp(static_cast<int>(std::lround(n.velocity * factor)), 1, 127);
+}
+
+void add_chords(Score& s, const std::vector<int>& voices, int start, int unit, const std::vector<ChordSpan>& chords,
+                const std::string& rhythm, int low, int high, int velocity, int gap)
+{
+    const std::size_t n = voices.size();
+    std::vector<int> prev(n);
+    for (std::size_t i = 0; i < n; ++i) prev[i] = low + static_cast<int>((high - low) * (i + 1) / (n + 1));
+    int t = start;
+    for (const ChordSpan& c : chords) {
+        const std::vector<int> tones = chord_tones(c.name);
+        std::vector<int> order = {tones[1]};
+        if (tones.size() > 3) order.push_back(tones[3]);
+        order.push_back(tones[2]);
+        order.push_back(tones[0]);
+        while (order.size() < n) order.push_back(order[order.size() - 3]);
+        order.resize(n);
+        // Every placement of the chosen tones in the range: the one nearest the last chord.
+        std::vector<std::vector<int>> places(n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (int k = low; k <= high; ++k)
+                if (k % 12 == order[i]) places[i].push_back(k);
+        std::vector<int> best, pick(n);
+        long best_cost = -1;
+        auto search = [&](auto&& self, std::size_t i) -> void {
+            if (i == n) {
+                std::vector<int> keys = pick;
+                std::sort(keys.begin(), keys.end());
+                long cost = 0;
+                for (std::size_t j = 0; j < n; ++j) {
+                    if (j > 0 && keys[j] == keys[j - 1]) return;
+                    cost += std::abs(keys[j] - prev[j]);
+                }
+                if (best_cost < 0 || cost < best_cost) best_cost = cost, best = keys;
+                return;
+            }
+            for (int k : places[i]) {
+                pick[i] = k;
+                self(self, i + 1);
+            }
+        };
+        search(search, 0);
+        if (best.empty()) throw std::logic_error("no room for the chord " + c.name);
+        prev = best;
+        for (int step = 0; step < c.length; ++step) {
+            const char r = rhythm[static_cast<std::size_t>(step) % rhythm.size()];
+            if (r != 'x' && r != 'X') continue;
+            int len = 1;
+            while (step + len < c.length && rhythm[static_cast<std::size_t>(step + len) % rhythm.size()] == '-') ++len;
+            const int v = std::min(127, velocity + (r == 'X' ? 16 : 0));
+            for (std::size_t i = 0; i < n; ++i)
+                s.notes.push_back({voices[i], t + step * unit, len * unit - gap, best[i], v});
+        }
+        t += c.length * unit;
+    }
 }
 
 }  // namespace vx::assetgen

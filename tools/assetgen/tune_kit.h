@@ -40,6 +40,17 @@ void add_comping(Score& s, const std::vector<int>& voices, int start, int unit, 
 void add_drum(Score& s, int voice, int key, int start, int unit, const std::string& pattern, int bars, int hold,
               int loud = 110, int soft = 70);
 
+// Chords voiced for a group of voices (low to high): the third first, then the seventh where the
+// chord has one, then the fifth and the root, placed within [low, high] as near as they can be
+// to where the voices were. Each is struck on the steps of `rhythm` marked 'x' (or 'X', 16
+// louder), held through the '-' after it, '.' a rest; one step = `unit`, the rhythm repeated
+// across each chord. Notes sound for their length less `gap` ticks.
+void add_chords(Score& s, const std::vector<int>& voices, int start, int unit, const std::vector<ChordSpan>& chords,
+                const std::string& rhythm, int low, int high, int velocity, int gap = 12);
+
+// Every velocity of the score times `factor` (at most 127): the level of a whole tune.
+void scale_velocities(Score& s, double factor);
+
 // Total units of a chord sequence.
 int span_units(const std::vector<ChordSpan>& chords);
 
