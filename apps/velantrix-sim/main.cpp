@@ -248,6 +248,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const vx::SimOptions& opt = *parsed;
+    if (opt.help) {
+        std::fputs(vx::kSimUsage, stdout);
+        return 0;
+    }
     // A save that cannot be made is known before the run, not after it.
     if (!opt.save_file.empty()) {
         const vx::DiskResult usable = vx::check_save_path(opt.save_file);

@@ -7,7 +7,8 @@ namespace vx {
 const char* const kSimUsage =
     "usage: velantrix-sim [--seed N] [--players XXXX] [--speed slow|normal|fast|turbo]\n"
     "                     [--load FILE] [--months N | --until-end] [--save FILE] [--quiet]\n"
-    "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n";
+    "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n"
+    "       velantrix-sim --help\n";
 
 namespace {
 
@@ -95,6 +96,9 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             o.until_end = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

@@ -40,7 +40,7 @@ constexpr MenuLayout kGameMenu = layout(
     10, 20, 70, 5, 13, 20,
     "Restart/Sound/Game Speed/Player Types/Difficulty/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/"
     "3Load GAMEC.VLX/---------------/4Save GAMEA.VLX/5Save GAMEB.VLX/6Save GAMEC.VLX/---------------/"
-    "Exit to DOS",
+    "Exit Game",
     10, 23, 123, 128, kGameRows);
 constexpr MenuLayout kRoutesMenu =
     layout(100, 20, 196, 1, 103, 20,  // one tile wider than 180, so "Negotiate New Site" stays inside

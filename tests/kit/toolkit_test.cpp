@@ -258,7 +258,7 @@ struct YesNo : Toolkit {};
 TEST_F(YesNo, KeyYIsYes)
 {
     bool answer = false;
-    ASSERT_TRUE(h.run("key y\nwait 5\n", [&] { answer = yes_no(h.s, "Exit to DOS/ /   Yes or No...."); }));
+    ASSERT_TRUE(h.run("key y\nwait 5\n", [&] { answer = yes_no(h.s, "Exit Game/ /   Yes or No...."); }));
     EXPECT_TRUE(answer);
 }
 
@@ -286,7 +286,7 @@ TEST_F(YesNo, AnythingElseIsNo)
         Harness fresh;
         fresh.prepare();
         bool answer = true;
-        ASSERT_TRUE(fresh.run(input, [&] { answer = yes_no(fresh.s, "Exit to DOS/ /   Yes or No...."); }));
+        ASSERT_TRUE(fresh.run(input, [&] { answer = yes_no(fresh.s, "Exit Game/ /   Yes or No...."); }));
         EXPECT_FALSE(answer) << input;
     }
 }
@@ -297,7 +297,7 @@ TEST_F(YesNo, PromptIsDrawnOverTheShownScreen)
     dot_sheet(h.s.assets.fontw8_ega);
     text_printer(h.s, "Q", 20, 20, 0);
     toggle(h.ed);
-    ASSERT_TRUE(h.run("key n\nwait 5\n", [&] { yes_no(h.s, "Exit to DOS/ /   Yes or No...."); }));
+    ASSERT_TRUE(h.run("key n\nwait 5\n", [&] { yes_no(h.s, "Exit Game/ /   Yes or No...."); }));
     EXPECT_EQ(h.shown(20, 20), 1 + ('Q' - 32) % 15);
     // The prompt's first character sits at (110, 90).
     EXPECT_EQ(h.shown(110, 90), 1 + ('E' - 32) % 15);
