@@ -143,11 +143,12 @@ void draw_desk2(Shell& s)
 
 void draw_computer_paper(Shell& s)
 {
+    // The perforated margin on the left; on the right the paper runs to the screen's edge, where
+    // the last column of a report ends.
     for (int y = 0; y <= 192; y += 32) {
         panel32_sprite(s, 80, 4, y);
-        for (int i = 0; i < 18; ++i) panel32_sprite(s, 81, 20 + 16 * i, y);
-        panel32_sprite(s, 80, 308, y);
-        panel32_sprite(s, 81, 324, y);
+        for (int i = 0; i < 20; ++i) panel32_sprite(s, 81, 20 + 16 * i, y);
+        panel32_sprite(s, 80, 326, y);
     }
 }
 

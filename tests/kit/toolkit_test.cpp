@@ -71,12 +71,14 @@ TEST_F(Toolkit, ComputerPaperAndDesksCoverTheScreen)
 {
     solid_sheet(h.s.assets.panel32_ega);
     draw_computer_paper(h.s);
-    // Perforated margins (frame 80, colour 1 + 80 % 15 = 6) at both sides, paper (81: 7) between.
+    // The perforated margin (frame 80, colour 1 + 80 % 15 = 6) on the left, paper (81: 7) from x 12
+    // to the last two columns, where the right margin's edge shows.
     EXPECT_EQ(h.logical(0, 100), 6);
     EXPECT_EQ(h.logical(11, 199), 6);
     EXPECT_EQ(h.logical(12, 100), 7);
-    EXPECT_EQ(h.logical(300, 0), 6);
-    EXPECT_EQ(h.logical(316, 100), 7);
+    EXPECT_EQ(h.logical(300, 0), 7);
+    EXPECT_EQ(h.logical(317, 100), 7);
+    EXPECT_EQ(h.logical(318, 100), 6);
     draw_desk(h.s);
     EXPECT_EQ(h.logical(0, 0), 2);      // frame 1
     EXPECT_EQ(h.logical(311, 150), 2);

@@ -1,0 +1,134 @@
+// The screens a newcomer meets first, played headless and checked by zones of the frame: every
+// text inside the face it is printed on, apart from its neighbours and readable; Escape closes
+// whatever Space closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame_check.h"
+#include "harness.h"
+#include "kit/menus.h"
+#include "kit/shell.h"
+
+namespace vx::test {
+namespace {
+
+const std::string kMap = "key 3\n" + kPastIntro + "key space\n";  // the map, no menu open
+
+const Frame& shown(const Harness& h) { return h.before_end ? *h.before_end : h.platform.last_frame(); }
+
+TEST(ScreenLayout, RoutesMenuItemsStayInsideTheBox)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key r\n"), 0);
+    const Frame& f = shown(h);
+    const Zone face = face_zone(f, 213, 64);  // probed right of the items and below them
+    const Zone items = small_text_ink(
+        f, h.s.assets, "Negotiate New Site/Progress Report/Alter Route/Ticket Price/View Routes/Site Trade", 103, 20,
+        true);
+    EXPECT_TRUE(inside(items, face));
+}
+
+TEST(ScreenLayout, QuestionsStandOutAndTheLoadQuestionsFileNameStandsApart)
+{
+    Harness h;
+    EXPECT_EQ(h.play("key 3\n" + kPastIntro + "key 1\n"), 0);
+    const Frame& f = shown(h);
+    const Zone question = small_text_ink(f, h.s.assets, "Do you wish to LOAD a game?/ /   Yes or No....", 110, 90, false);
+    const Zone file = small_text_ink(f, h.s.assets, "GAMEA.VLX", 110, 118, false);
+    EXPECT_TRUE(apart(question, file, 2));
+    const Zone face = face_zone(f, 100, 126);  // probed left of the text and below it
+    EXPECT_TRUE(inside(question, face));
+    EXPECT_TRUE(inside(file, face));
+    // white text on the face of the box, as readable as body text is expected to be
+    const uint8_t face_colour = f.pixels[100 * 320 + 105];
+    EXPECT_GE(contrast(f, 15, face_colour), 4.5) << "face colour " << int(face_colour);
+}
+
+TEST(ScreenLayout, FleetListHeaderClearsTheBarAndTheRowsAndStaysOnThePaper)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key p\nkey l\n"), 0);
+    const Frame& f = shown(h);
+    const Zone header =
+        small_text_ink(f, h.s.assets, "Flight Type         Speed Pass. Range Age Service", 24, 21, true);
+    const Zone first_row = small_text_ink(f, h.s.assets, "VX", 24, 30, true);
+    EXPECT_TRUE(apart(header, first_row, 1));
+    EXPECT_GE(header.y0, 17);  // the title bar's shadow ends at row 15
+    // the paper: from the perforated margin to the right edge's rule at x 319
+    EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
+    EXPECT_EQ(count_colour(f, Zone{12, 16, 317, 180}, 2), 0) << "no trace of the map on the paper";
+}
+
+TEST(ScreenLayout, ServiceReportHeaderEndsOnThePaper)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key f\nkey p\n"), 0);
+    const Frame& f = shown(h);
+    const Zone header =
+        small_text_ink(f, h.s.assets, "  Flight Type     Speed Ft-Ec-Cg Income Cost %Full", 12, 21, true);
+    EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
+}
+
+TEST(ScreenLayout, ChartScaleClearsTheTitleBarAndTheGridLeavesTheAirlineColoursAlone)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key f\nkey m\n"), 0);
+    const Frame& f = shown(h);
+    const Zone label = small_text_ink(f, h.s.assets, "$:", 22, 21, true);
+    EXPECT_GE(label.y0, 17);
+    // Above the zero line, where October's lines do not reach, nothing is in an airline's colour.
+    const Zone plot{23, 24, 303, 171};
+    for (uint8_t airline_colour : {13, 10, 7, 4}) EXPECT_EQ(count_colour(f, plot, airline_colour), 0);
+    // and the four lines lie along the zero line, GT's drawn last
+    EXPECT_GT(count_colour(f, Zone{31, 172, 260, 176}, 4), 100);
+}
+
+TEST(ScreenLayout, SiteLegendMarkersSitOnADarkStrip)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key r\nkey n\nwait 5\n"), 0);
+    const Frame& f = shown(h);
+    // the "Available" marker's row lies on the white ice: the strip behind it is dark
+    const Zone strip{0, 180, 11, 185};
+    EXPECT_EQ(count_colour(f, strip, 15) + count_colour(f, strip, 6) > 0, true);
+    EXPECT_GE(count_colour(f, Zone{0, 158, 1, 185}, 6), 50) << "the strip's left columns";
+}
+
+// ---------------------------------------------------------------- Escape acts as Space
+
+// The game is left by the game menu's "Exit Game" only when the screen before it closed (the
+// space closes the menu it was opened from, and does nothing on the map).
+bool exits_after(const std::string& opening)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + opening + "escape\nwait 5\nkey space\nkey v\nkey e\nkey y\n"), 0);
+    return h.s.exit_to_dos == 1;
+}
+
+TEST(Escape, ClosesWhatSpaceCloses)
+{
+    for (const char* opening : {"key v\nkey p\n",   // Player Types
+                                "key v\nkey d\n",   // Difficulty
+                                "key p\nkey b\n",   // the purchase dialog
+                                "key r\nkey a\n",   // the route dialog
+                                "key r\nkey n\n",   // the site chooser
+                                "key f\nkey m\n",   // a chart
+                                "key r\n"})         // a menu
+        EXPECT_TRUE(exits_after(opening)) << opening;
+    // and answers a question no
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key v\nkey e\nescape\nwait 5\n"), 0);
+    EXPECT_EQ(h.s.exit_to_dos, 0);
+}
+
+TEST(Escape, TypesNoSpaceInTheSlogan)
+{
+    Harness plain, escaped;
+    plain.play(kMap + "key f\nkey a\nkey s\nkey A\nenter\n");
+    escaped.play(kMap + "key f\nkey a\nkey s\nescape\nkey A\nenter\n");
+    EXPECT_EQ(plain.w.slogan[0], escaped.w.slogan[0]);
+}
+
+}  // namespace
+}  // namespace vx::test
