@@ -34,6 +34,7 @@ void draw_fleet_page_frame(Shell& s, const char* title, const char* header, int 
                            int footer_x)
 {
     draw_computer_paper(s);
+    draw_paper_bands(s, kFleetRowTop, kFleetRowStep, kFleetRows);
     draw_longbox(s, 8, 8, kCommandBarTiles);
     text_printer(s, title, 5, 7, 0);
     text_printer(s, kPageHotkeys, 5, 7, 1);

@@ -9,6 +9,16 @@ namespace vx {
 namespace {
 
 constexpr int16_t kRouteColour = 13;
+// A dark shadow a pixel below and to the right of every leg, so that the line shows on the sea,
+// the land and the ice alike.
+constexpr int16_t kRouteShadow = 14;
+
+void route_leg(Shell& s, int16_t x0, int16_t y0, int16_t x1, int16_t y1)
+{
+    draw_line(*s.gfx, static_cast<int16_t>(x0 + 1), static_cast<int16_t>(y0 + 1), static_cast<int16_t>(x1 + 1),
+              static_cast<int16_t>(y1 + 1), kRouteShadow);
+    draw_line(*s.gfx, x0, y0, x1, y1, kRouteColour);
+}
 
 }  // namespace
 
@@ -44,10 +54,10 @@ void draw_route(Shell& s, int16_t x0, int16_t y0, int16_t x1, int16_t y1)
 {
     if (x0 == 0 && y0 == 0) return;
     if (x1 == 0 && y1 == 0) {
-        draw_line(*s.gfx, x0, y0, s.w.xstart, s.w.ystart, kRouteColour);
+        route_leg(s, x0, y0, s.w.xstart, s.w.ystart);
         return;
     }
-    draw_line(*s.gfx, x0, y0, x1, y1, kRouteColour);
+    route_leg(s, x0, y0, x1, y1);
 }
 
 void draw_whole_route(Shell& s, int r)

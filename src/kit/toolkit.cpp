@@ -1,8 +1,10 @@
 #include "kit/toolkit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gfx/ed.h"
+#include "gfx/lines.h"
 #include "gfx/large_font.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
@@ -149,6 +151,16 @@ void draw_computer_paper(Shell& s)
         panel32_sprite(s, 80, 4, y);
         for (int i = 0; i < 20; ++i) panel32_sprite(s, 81, 20 + 16 * i, y);
         panel32_sprite(s, 80, 326, y);
+    }
+}
+
+void draw_paper_bands(Shell& s, int16_t first_row_y, int16_t row_step, int rows)
+{
+    constexpr int16_t kPaperLeft = 12, kPaperRight = 317;
+    for (int r = 1; r < rows; r += 2) {
+        const int top = first_row_y - 4 + row_step * r;
+        for (int y = std::max(top, 0); y < top + row_step && y < kScreenHeight; ++y)
+            draw_line(*s.gfx, kPaperLeft, static_cast<int16_t>(y), kPaperRight, static_cast<int16_t>(y), kPaperBand);
     }
 }
 

@@ -22,6 +22,11 @@ void draw_shortbox(Shell& s, int16_t xpos, int16_t ypos, int16_t width, int16_t 
 void draw_desk(Shell& s);
 void draw_desk2(Shell& s);
 void draw_computer_paper(Shell& s);
+// The bands of the computer paper, laid under the printed rows: every second row of `rows` rows,
+// `row_step` apart from the row whose text is centred on `first_row_y`, is shaded from its top to
+// the next row's top, so that neighbouring rows stand apart.
+constexpr int16_t kPaperBand = 12;
+void draw_paper_bands(Shell& s, int16_t first_row_y, int16_t row_step, int rows);
 
 // ---- text ----
 // Font 0 is white, font 1 black. "/" starts a new line at text_x.

@@ -186,6 +186,8 @@ void amend_route(Shell& s, int16_t player)
     const bool human = is_human(w, player);
     for (;;) {
         draw_plain_map(s);
+        // the route as it stands, where the map shows below the report
+        show_route_lines(s, player);
         report_route(s, 60);
         draw_command_bar(s, kPlanLabels, kPlanHotkeys);
         toggle_getkey(s, 0);
@@ -247,7 +249,7 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
     for (;;) {
         const site_struc& site = w.site[cursor];
         draw_plain_map(s);
-        show_route(s, player);
+        show_route_lines(s, player);
         draw_map_cursor(s, site.xpos, site.ypos);
         draw_longbox(s, 8, kChooserStripY, kCommandBarTiles);
         text_printer(s, site_name(w, cursor).text, 16, kChooserStripY, 1);
@@ -305,13 +307,20 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
 
 // ---------------------------------------------------------------- drawing routes
 
-void show_route(Shell& s, int16_t player)
+void show_route_lines(Shell& s, int16_t player)
 {
     World& w = s.w;
     prt_sites(s, player, 0);
     draw_info(s);
     if (!valid_route_slot(w.start_route)) return;
     if (w.route[w.start_route].owner == player) draw_whole_route(s, w.start_route);
+}
+
+void show_route(Shell& s, int16_t player)
+{
+    World& w = s.w;
+    show_route_lines(s, player);
+    if (!valid_route_slot(w.start_route)) return;
     if (w.start_route > 0) {
         text_printer(s, kUsersLine, kUsersX, kUsersY, 0);
         num_printer(s, w.start_route, kUsersSlotX, kUsersY);

@@ -29,6 +29,8 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
 // The airline's sites, the information bar and the route in slot start_route
 // with its number and users, over whatever map is in the logical page.
 void show_route(Shell& s, int16_t player);
+// The same without the number and users (the site chooser, whose strip is below).
+void show_route_lines(Shell& s, int16_t player);
 
 // Every route of the airline on the plain map; waits for a key or click.
 void view_routes(Shell& s, int16_t player);

@@ -93,6 +93,17 @@ TEST_F(RouteLines, ThreeStopsMakeATriangle)
     EXPECT_FALSE(dot(30, 50));
 }
 
+TEST_F(RouteLines, EveryLegHasADarkShadowBelowAndRight)
+{
+    h.w.xstart = 0;
+    h.w.ystart = 0;
+    draw_route(h.s, 20, 20, 60, 20);
+    EXPECT_EQ(h.logical(40, 20), 13);  // the leg
+    EXPECT_EQ(h.logical(41, 21), 14);  // its shadow, so that it shows on the white ice too
+    EXPECT_FALSE(dot(40, 19));
+    EXPECT_FALSE(dot(40, 22));
+}
+
 TEST_F(RouteLines, EightStopsHaveNoLegBackToTheStart)
 {
     route_struc& r = h.w.route[0];

@@ -95,6 +95,29 @@ TEST(ScreenLayout, SiteLegendMarkersSitOnADarkStrip)
     EXPECT_GE(count_colour(f, Zone{0, 158, 1, 185}, 6), 50) << "the strip's left columns";
 }
 
+TEST(ScreenLayout, ProfitAndLossBandsFollowThePrintedRowsAndTheLogoClearsBalance)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key f\nkey b\n"), 0);
+    const Frame& f = shown(h);
+    auto at = [&](int x, int y) { return f.pixels[static_cast<size_t>(y * 320 + x)]; };
+    // 23 rows from y 23 and WORTH under them, 7 apart: each row's letters (y - 3 ... y + 2) lie on
+    // one band, and neighbouring rows on different ones
+    for (int k = 0; k < 24; ++k) {
+        const int y = 23 + 7 * k;
+        for (int row = y - 3; row <= y + 2; ++row) EXPECT_EQ(at(300, row), at(300, y)) << "row " << k;
+        if (k > 0) {
+            EXPECT_NE(at(300, y), at(300, y - 7)) << "row " << k;
+        }
+    }
+    const Zone balance = small_text_ink(f, h.s.assets, " BALANCE", 14, 177, true);
+    const Zone figure = small_text_ink(f, h.s.assets, "0", 122, 177, true);
+    const Zone logo{16, 184, 79, 199};  // four 16-pixel pieces from x 24, centred on row 192
+    EXPECT_TRUE(apart(balance, logo, 2));
+    EXPECT_TRUE(apart(figure, logo, 2));
+    EXPECT_GT(count_colour(f, logo, 13), 0) << "VX's logo is there";
+}
+
 // ---------------------------------------------------------------- Escape acts as Space
 
 // The game is left by the game menu's "Exit Game" only when the screen before it closed (the
