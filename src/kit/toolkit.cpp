@@ -185,6 +185,38 @@ void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y)
                text_a, text_x, text_y);
 }
 
+int16_t text_printerl_centred(Shell& s, const char* text, int16_t text_y)
+{
+    if (text == nullptr) return 0;
+    while (*text == ' ') ++text;
+    int glyphs = 0, spaces = 0;
+    for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        if (ch == ' ') ++spaces;
+        else glyphs += ch > kLargeFontLast || ch < ' ' ? kLargeFontSpace : large_font_advance(ch);
+    }
+    // The last glyph's advance holds one blank column after its ink.
+    const int room = kScreenWidth - 2 * kLargeLineMargin + 1;
+    int space = kLargeFontSpace;
+    while (space > 4 && glyphs + spaces * space > room) --space;
+    const int width = glyphs + spaces * space;
+    const int ink_x = std::max(kLargeLineMargin, (kScreenWidth - width + 1) / 2);
+    auto advance = [](int c) { return c > kLargeFontLast ? kLargeFontSpace : large_font_advance(c); };
+    // The printer's x is the middle of the first glyph's cell, whose ink starts 7 pixels left of it.
+    int x = ink_x + 7;
+    for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        if (ch == ' ') {
+            x += space;
+            continue;
+        }
+        const char one[2] = {*c, '\0'};
+        text_printerl(s, one, static_cast<int16_t>(x), text_y);
+        x += advance(ch);
+    }
+    return static_cast<int16_t>(ink_x);
+}
+
 int16_t text_widthl(const char* text)
 {
     int width = 0;

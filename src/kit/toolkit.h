@@ -36,6 +36,11 @@ void text_printer16(Shell& s, const char* text_a, int16_t text_x, int16_t text_y
 void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y);
 // How far text_printerl advances over one line of `text`.
 int16_t text_widthl(const char* text);
+// One line of the large font centred on the screen with its ink at least kLargeLineMargin pixels
+// from either edge: leading spaces are dropped, and the spaces between words narrowed (to no less
+// than 4 pixels) as far as a long line needs. Returns the x of the first glyph's ink.
+constexpr int kLargeLineMargin = 4;
+int16_t text_printerl_centred(Shell& s, const char* text, int16_t text_y);
 
 // ---- numbers, in decimal with a leading "-" and no separators ----
 void num_printer(Shell& s, int16_t value, int16_t text_x, int16_t text_y);    // white
