@@ -26,21 +26,13 @@ start() { echo "key 3"; echo "enter"; echo "enter"; echo "enter"; }  # title, in
   echo "key e"; echo "shot exit_question"; echo "key n"
   echo "key v"; echo "key 1"; echo "shot load_question"; echo "key n"
   echo "key v"; echo "key space"  # the game menu closed: the map of October 1946
-  echo "key r"; echo "shot routes_menu"
-  echo "key n"; echo "wait 5"; echo "shot site_chooser"; echo "escape"; echo "wait 5"
-  echo "key r"; echo "key a"; echo "wait 5"; echo "shot route_desk"; echo "escape"; echo "wait 5"
-  echo "key r"; echo "key v"; echo "wait 5"; echo "shot view_routes"; echo "escape"; echo "wait 5"
-  echo "key r"; echo "key t"; echo "wait 5"; echo "shot ticket_price"; echo "escape"; echo "wait 5"
-  echo "key r"; echo "key s"; echo "wait 5"; echo "shot site_trade"; echo "escape"; echo "wait 5"
-  echo "key p"; echo "shot planes_menu"; echo "key l"; echo "wait 5"; echo "shot fleet_list"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key p"; echo "wait 5"; echo "shot plane_income"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key c"; echo "wait 5"; echo "shot cargo_income"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key s"; echo "wait 5"; echo "shot service_income"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key b"; echo "wait 5"; echo "shot bottom_line"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key m"; echo "wait 5"; echo "shot graph_month"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key y"; echo "wait 5"; echo "shot graph_year"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key v"; echo "wait 5"; echo "shot graph_worth"; echo "escape"
-  echo "wait 5"; echo "key f"; echo "key f"; echo "wait 5"; echo "shot graph_fleet"; echo "escape"
+  echo "key r"; echo "shot routes_menu"; echo "escape"
+  # each screen from its menu; Escape closes the screen, a second Escape its menu
+  shot() { echo "key $1"; echo "key $2"; echo "wait 5"; echo "shot $3"; echo "escape"; echo "wait 5"; echo "escape"; }
+  shot r n site_chooser; shot r a route_desk; shot r v view_routes; shot r t ticket_price; shot r s site_trade
+  echo "key p"; echo "shot planes_menu"; echo "escape"
+  shot p l fleet_list; shot f p plane_income; shot f c cargo_income; shot f s service_income
+  shot f b bottom_line; shot f m graph_month; shot f y graph_year; shot f v graph_worth; shot f f graph_fleet
   echo "wait 5"; echo "shot map_after"
   echo "quit"
 } > "$work/screens.txt"

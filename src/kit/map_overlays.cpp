@@ -1,5 +1,7 @@
 #include "kit/map_overlays.h"
 
+#include <cstdlib>
+
 #include "gfx/lines.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
@@ -8,15 +10,17 @@ namespace vx {
 
 namespace {
 
-constexpr int16_t kRouteColour = 13;
-// A dark shadow a pixel below and to the right of every leg, so that the line shows on the sea,
-// the land and the ice alike.
+// Routes are drawn in yellow, the colour that stands out most on the sea and the land, each leg
+// with a black shadow under it (beside it when the leg is steep), so that it shows on the ice too.
+constexpr int16_t kRouteColour = 5;
 constexpr int16_t kRouteShadow = 14;
 
 void route_leg(Shell& s, int16_t x0, int16_t y0, int16_t x1, int16_t y1)
 {
-    draw_line(*s.gfx, static_cast<int16_t>(x0 + 1), static_cast<int16_t>(y0 + 1), static_cast<int16_t>(x1 + 1),
-              static_cast<int16_t>(y1 + 1), kRouteShadow);
+    const bool steep = std::abs(y1 - y0) >= std::abs(x1 - x0);
+    const int16_t dx = steep ? 1 : 0, dy = steep ? 0 : 1;
+    draw_line(*s.gfx, static_cast<int16_t>(x0 + dx), static_cast<int16_t>(y0 + dy), static_cast<int16_t>(x1 + dx),
+              static_cast<int16_t>(y1 + dy), kRouteShadow);
     draw_line(*s.gfx, x0, y0, x1, y1, kRouteColour);
 }
 

@@ -39,7 +39,7 @@ int16_t text_widthl(const char* text);
 // One line of the large font centred on the screen with its ink at least kLargeLineMargin pixels
 // from either edge: leading spaces are dropped, and the spaces between words narrowed (to no less
 // than 4 pixels) as far as a long line needs. Returns the x of the first glyph's ink.
-constexpr int kLargeLineMargin = 4;
+constexpr int kLargeLineMargin = 7;
 int16_t text_printerl_centred(Shell& s, const char* text, int16_t text_y);
 
 // ---- numbers, in decimal with a leading "-" and no separators ----

@@ -40,6 +40,8 @@ void draw_view_routes(Shell& s, int16_t player);
 // The stops and leg distances of the route in slot start_route, in a box,
 // with its text column at `xstart` (60 from the route desk, 12 from the fares).
 void report_route(Shell& s, int16_t xstart);
+// The same report in a box from `box_x` to `box_xsize` (draw_box's sizes).
+void report_route_box(Shell& s, int16_t box_x, int16_t box_xsize, int16_t xstart);
 
 // The stops, distances and fares of the route in slot `slot`, in the lower box.
 void report_route_check(Shell& s, int16_t slot);
