@@ -70,6 +70,16 @@ TEST(ScreenLayout, ServiceReportHeaderEndsOnThePaper)
     EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
 }
 
+TEST(ScreenLayout, CargoReportHeaderEndsOnThePaper)
+{
+    Harness h;
+    EXPECT_EQ(h.play(kMap + "key f\nkey c\n"), 0);
+    const Frame& f = shown(h);
+    const Zone header =
+        small_text_ink(f, h.s.assets, "  Flight Type     Speed Capacity Income Cost Volume", 12, 21, true);
+    EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
+}
+
 TEST(ScreenLayout, ChartScaleClearsTheTitleBarAndTheGridLeavesTheAirlineColoursAlone)
 {
     Harness h;
@@ -120,14 +130,16 @@ TEST(ScreenLayout, ProfitAndLossBandsFollowThePrintedRowsAndTheLogoClearsBalance
 
 // ---------------------------------------------------------------- Escape acts as Space
 
-// The game is left by the game menu's "Exit Game" only when the screen before it closed (the
-// space closes the menu it was opened from, and does nothing on the map).
-bool exits_after(const std::string& opening)
+// What the screen after `opening` shows once `key` has been pressed there.
+Frame after(const std::string& opening, const std::string& key, int16_t* screenmode = nullptr)
 {
     Harness h;
-    EXPECT_EQ(h.play(kMap + opening + "escape\nwait 5\nkey space\nkey v\nkey e\nkey y\n"), 0);
-    return h.s.exit_to_dos == 1;
+    EXPECT_EQ(h.play(kMap + opening + key + "wait 5\n"), 0);
+    if (screenmode) *screenmode = h.s.screenmode;
+    return shown(h);
 }
+
+bool same(const Frame& a, const Frame& b) { return a.pixels == b.pixels; }
 
 TEST(Escape, ClosesWhatSpaceCloses)
 {
@@ -136,9 +148,20 @@ TEST(Escape, ClosesWhatSpaceCloses)
                                 "key p\nkey b\n",   // the purchase dialog
                                 "key r\nkey a\n",   // the route dialog
                                 "key r\nkey n\n",   // the site chooser
+                                "key r\nkey s\n",   // the site trade list
                                 "key f\nkey m\n",   // a chart
-                                "key r\n"})         // a menu
-        EXPECT_TRUE(exits_after(opening)) << opening;
+                                "key f\nkey b\n",   // the profit and loss report
+                                "key b\nkey s\n",   // the stock dialog
+                                "key r\n"}) {        // a menu
+        SCOPED_TRACE(opening);
+        int16_t mode_space = -1, mode_escape = -2;
+        const Frame open = after(opening, "");
+        const Frame space = after(opening, "key space\n", &mode_space);
+        const Frame escape = after(opening, "escape\n", &mode_escape);
+        EXPECT_FALSE(same(open, space)) << "Space closes this screen";
+        EXPECT_TRUE(same(space, escape)) << "and so does Escape";
+        EXPECT_EQ(mode_space, mode_escape);
+    }
     // and answers a question no
     Harness h;
     EXPECT_EQ(h.play(kMap + "key v\nkey e\nescape\nwait 5\n"), 0);
