@@ -4,7 +4,8 @@
 # second site, a DC-3 bought, refitted, given a route with its fares, listed,
 # reported and sold; then the maintenance level, the cargo jobs and the cargo
 # demand map. Writes PNG files into OUTDIR:
-#   fleet_01_purchase ... fleet_16_sold    the path, screen by screen
+#   fleet_01_purchase ... fleet_16_sold    the path, screen by screen (with 09b, the route desk
+#                                          showing the new route, and 12b, View Routes)
 #   fleet_20_maintenance, _21_cargo_jobs_a, _b, _22_cargo_jobs_more, _23_cargo_demand
 #   bash scripts/capture-fleet.sh [OUTDIR]   (default build/dev/captures)
 # Uses the dev build: cmake --preset dev && cmake --build --preset dev
@@ -61,6 +62,7 @@ shot fleet_08_site_chooser_second
 key o
 shot fleet_09_route_plan_two_stops
 key o
+shot fleet_09b_route_desk_with_route
 key a
 shot fleet_10_fares_new
 key 1
@@ -87,6 +89,12 @@ key o
 key l
 shot fleet_12_list
 click 100 45
+key space
+# Routes, View Routes: the new route on the map; a key closes it, Space the menu
+key r
+key v
+shot fleet_12b_view_routes
+key space
 key space
 key f
 key p

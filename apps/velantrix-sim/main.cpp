@@ -326,6 +326,10 @@ int main(int argc, char** argv)
     }
     if (vx::no_caches_requested()) parsed->no_caches = true;
     const vx::SimOptions& opt = *parsed;
+    if (opt.help) {
+        std::fputs(vx::kSimUsage, stdout);
+        return 0;
+    }
     // A save that cannot be made is known before the run, not after it.
     if (!opt.save_file.empty()) {
         const vx::DiskResult usable = vx::check_save_path(opt.save_file);

@@ -9,7 +9,8 @@ const char* const kSimUsage =
     "                     [--load FILE] [--months N | --until-end] [--save FILE] [--quiet]\n"
     "                     [--difficulty DDDD] [--random-city-size] [--new-plane-each-year]\n"
     "                     [--no-caches | --check-caches]\n"
-    "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n";
+    "       velantrix-sim --seeds A-B [--jobs N] [--csv FILE] [the options above but --seed and --save]\n"
+    "       velantrix-sim --help\n";
 
 namespace {
 
@@ -112,6 +113,9 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             o.random_city_size = true;
         } else if (arg == "--new-plane-each-year") {
             o.new_plane_each_year = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

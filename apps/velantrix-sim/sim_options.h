@@ -34,6 +34,7 @@ struct SimOptions {
     uint32_t last_seed = 1;
     unsigned jobs = 0;
     std::string csv_file;  // --csv FILE: a row per airline and year end
+    bool help = false;     // --help, -h: the usage is printed and nothing runs
 };
 
 // Parses the arguments (without the program name). Returns the options, or

@@ -68,7 +68,7 @@ void sell_shares(World& w, int seller, int company)
     const int32_t quantity = ui.obtain_quantity(w, holding);
     if (quantity < 1) return;
     const int32_t proceeds = wrap32(static_cast<i64>(quantity) * w.share_val[company]);
-    if (!ui.confirm_share_deal(w, quantity, proceeds, w.bank[seller], nullptr)) return;
+    if (!ui.confirm_share_sale(w, quantity, proceeds, w.bank[seller])) return;
     const int buyer = computer_buyer(w, seller, proceeds);
     if (buyer >= 0) {
         ui.show_share_sale(w, kBoughtBy, buyer + 1);

@@ -144,7 +144,7 @@ void read_keyb(Ed& ed);        // one key off the queue into last_key / last_key
 void turn_caps_off(Ed& ed);
 // read_keyb and read_mouse raise QuitRequest once the window has been closed.
 
-// ---- helpers (not part of the original layer) ----
+// ---- helpers of the display layer itself ----
 // Presents the shown page with the current colours now.
 void show_display(Ed& ed);
 // Colour index of the pixel (x, y) of the page at `page` (0, 8000, kPage3Offset ...).

@@ -12,6 +12,8 @@ constexpr const char* kPageHotkeys = "                                         M
 constexpr int16_t kMoreX0 = 251, kMoreX1 = 280, kBarY0 = 10, kBarY1 = 18;
 constexpr int16_t kRowsY0 = 34, kRowsY1 = 174;
 constexpr int kRowOrigin = 33;
+// The column header: two rows clear of the title bar above and of the first row's capitals below.
+constexpr int16_t kHeaderY = 21;
 
 }  // namespace
 
@@ -32,10 +34,11 @@ void draw_fleet_page_frame(Shell& s, const char* title, const char* header, int 
                            int footer_x)
 {
     draw_computer_paper(s);
+    draw_paper_bands(s, kFleetRowTop, kFleetRowStep, kFleetRows);
     draw_longbox(s, 8, 8, kCommandBarTiles);
     text_printer(s, title, 5, 7, 0);
     text_printer(s, kPageHotkeys, 5, 7, 1);
-    text_printer(s, header, static_cast<int16_t>(header_x), 23, 1);
+    text_printer(s, header, static_cast<int16_t>(header_x), kHeaderY, 1);
     text_printer(s, footer, static_cast<int16_t>(footer_x), 191, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "gfx/ed.h"
 #include "gfx/scenes.h"
 #include "kit/shell.h"
+#include "platform/keys.h"
 
 namespace vx {
 
@@ -29,6 +30,16 @@ void redraw_pointer(Ed& ed)
     ed.toggle_mouse_y = ed.mouse_y;
     grabmouseblock(ed);
     prt_mouse(ed);
+}
+
+// Every screen closes or cancels on Space; Escape, the key a player reaches for first, does the
+// same, except in a text editor, where Space is a character.
+void escape_as_space(Shell& s)
+{
+    Ed& ed = s.ed;
+    if (s.typing_text || ed.last_keycode != scan::escape) return;
+    ed.last_key = ' ';
+    ed.last_keycode = scan::space;
 }
 
 }  // namespace
@@ -92,6 +103,7 @@ void toggle_getkey(Shell& s, int16_t playgame)
         if (ed.click != 0) break;
         // The mouse only moved: redraw the pointer and wait on.
     }
+    escape_as_space(s);
     finish_wait(s);
 }
 

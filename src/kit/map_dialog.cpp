@@ -5,6 +5,7 @@
 
 #include "core/flight.h"
 #include "gfx/ed.h"
+#include "gfx/lines.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 
@@ -43,9 +44,16 @@ SiteName site_name(const World& w, int siteno)
     return n;
 }
 
+void draw_legend_backing(Shell& s, int16_t first_y, int16_t last_y)
+{
+    for (int y = first_y - kLegendBackingAbove; y <= last_y + kLegendBackingBelow; ++y)
+        draw_line(*s.gfx, 0, static_cast<int16_t>(y), kLegendBackingRight, static_cast<int16_t>(y), kLegendBacking);
+}
+
 void draw_marker_legend(Shell& s, const char* text, int16_t text_y, const int16_t* frames, int count,
                         int16_t first_y)
 {
+    draw_legend_backing(s, first_y, static_cast<int16_t>(first_y + 7 * (count - 1)));
     for (int i = 0; i < count; ++i) {
         s.ed.spr_var = frames[i];
         s.ed.spr_var_x = 6;

@@ -24,10 +24,17 @@ struct SiteName {
 };
 SiteName site_name(const World& w, int siteno);
 
-// A legend of site markers: frame `frames[i]` at x 6, y `first_y` + 7 i, and
-// the screen string `text` in black at (20, text_y), readable on the sea and the ice.
+// A legend of site markers: frame `frames[i]` at x 6, y `first_y` + 7 i, on a dark strip so that
+// the white markers show on the polar ice too, and the screen string `text` in black at
+// (20, text_y), readable on the sea and the ice.
 void draw_marker_legend(Shell& s, const char* text, int16_t text_y, const int16_t* frames, int count,
                         int16_t first_y);
+
+// The dark strip at the screen's left edge behind legend markers centred on rows first_y ... last_y.
+constexpr int16_t kLegendBacking = 6;  // the darkest shared grey
+constexpr int16_t kLegendBackingRight = 11;
+constexpr int kLegendBackingAbove = 3, kLegendBackingBelow = 3;
+void draw_legend_backing(Shell& s, int16_t first_y, int16_t last_y);
 
 // The site a click on the map points at: the sites in table order, each tried
 // with `nearf` at each tolerance from 1 up to `tolerance`, against the point

@@ -1,5 +1,7 @@
 #include "kit/map_overlays.h"
 
+#include <cstdlib>
+
 #include "gfx/lines.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
@@ -8,7 +10,19 @@ namespace vx {
 
 namespace {
 
-constexpr int16_t kRouteColour = 13;
+// Routes are drawn in yellow, the colour that stands out most on the sea and the land, each leg
+// with a black shadow under it (beside it when the leg is steep), so that it shows on the ice too.
+constexpr int16_t kRouteColour = 5;
+constexpr int16_t kRouteShadow = 14;
+
+void route_leg(Shell& s, int16_t x0, int16_t y0, int16_t x1, int16_t y1)
+{
+    const bool steep = std::abs(y1 - y0) >= std::abs(x1 - x0);
+    const int16_t dx = steep ? 1 : 0, dy = steep ? 0 : 1;
+    draw_line(*s.gfx, static_cast<int16_t>(x0 + dx), static_cast<int16_t>(y0 + dy), static_cast<int16_t>(x1 + dx),
+              static_cast<int16_t>(y1 + dy), kRouteShadow);
+    draw_line(*s.gfx, x0, y0, x1, y1, kRouteColour);
+}
 
 }  // namespace
 
@@ -44,10 +58,10 @@ void draw_route(Shell& s, int16_t x0, int16_t y0, int16_t x1, int16_t y1)
 {
     if (x0 == 0 && y0 == 0) return;
     if (x1 == 0 && y1 == 0) {
-        draw_line(*s.gfx, x0, y0, s.w.xstart, s.w.ystart, kRouteColour);
+        route_leg(s, x0, y0, s.w.xstart, s.w.ystart);
         return;
     }
-    draw_line(*s.gfx, x0, y0, x1, y1, kRouteColour);
+    route_leg(s, x0, y0, x1, y1);
 }
 
 void draw_whole_route(Shell& s, int r)

@@ -40,10 +40,11 @@ constexpr MenuLayout kGameMenu = layout(
     10, 20, 70, 5, 13, 20,
     "Restart/Sound/Game Speed/Player Types/Difficulty/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/"
     "3Load GAMEC.VLX/---------------/4Save GAMEA.VLX/5Save GAMEB.VLX/6Save GAMEC.VLX/---------------/"
-    "Exit to DOS",
+    "Exit Game",
     10, 23, 123, 128, kGameRows);
 constexpr MenuLayout kRoutesMenu =
-    layout(100, 20, 196, 1, 103, 20,  // one tile wider than 180, so "Negotiate New Site" stays inside
+    layout(100, 20, 196, 2, 103, 20,  // one tile wider than 180 and one row taller, so that
+           // "Negotiate New Site" and "Site Trade" stay inside
            "Negotiate New Site/Progress Report/Alter Route/Ticket Price/View Routes/Site Trade", 100, 23, 210,
            65, kRoutesRows);
 constexpr MenuLayout kPlanesMenu = layout(

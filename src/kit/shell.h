@@ -30,12 +30,15 @@ struct Shell {
     std::unique_ptr<Music> music;  // the tunes and the sound card
 
     // ---- the program and the input wait ----
-    int16_t exit_to_dos = 0;    // 1 once "Exit to DOS" was confirmed
+    int16_t exit_to_dos = 0;    // 1 once "Exit Game" was confirmed
     uint8_t restart_vx = 0;     // 1 once "Restart" was confirmed
     int16_t mouse_clicked = 0;  // the last wait ended with a mouse button
     int32_t timeout = 0;        // a wait begun with this above 0 ends by itself after that many frames
     int16_t animation = 0;      // scene animation to run during the wait, 0 none
     SceneState scene;           // the scenes' timer, pose and moving object, kept from one scene to the next
+    // A text editor is open, where Space types a space: Escape then reaches it as a key of its own
+    // instead of as Space.
+    bool typing_text = false;
 
     // ---- the main screen ----
     int16_t screenmode = 0;     // ScreenMode: the map, or the menu that is open

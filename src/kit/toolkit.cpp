@@ -1,8 +1,10 @@
 #include "kit/toolkit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gfx/ed.h"
+#include "gfx/lines.h"
 #include "gfx/large_font.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
@@ -143,11 +145,22 @@ void draw_desk2(Shell& s)
 
 void draw_computer_paper(Shell& s)
 {
+    // The perforated margin on the left; on the right the paper runs to the screen's edge, where
+    // the last column of a report ends.
     for (int y = 0; y <= 192; y += 32) {
         panel32_sprite(s, 80, 4, y);
-        for (int i = 0; i < 18; ++i) panel32_sprite(s, 81, 20 + 16 * i, y);
-        panel32_sprite(s, 80, 308, y);
-        panel32_sprite(s, 81, 324, y);
+        for (int i = 0; i < 20; ++i) panel32_sprite(s, 81, 20 + 16 * i, y);
+        panel32_sprite(s, 80, 326, y);
+    }
+}
+
+void draw_paper_bands(Shell& s, int16_t first_row_y, int16_t row_step, int rows)
+{
+    constexpr int16_t kPaperLeft = 12, kPaperRight = 317;
+    for (int r = 1; r < rows; r += 2) {
+        const int top = first_row_y - 4 + row_step * r;
+        for (int y = std::max(top, 0); y < top + row_step && y < kScreenHeight; ++y)
+            draw_line(*s.gfx, kPaperLeft, static_cast<int16_t>(y), kPaperRight, static_cast<int16_t>(y), kPaperBand);
     }
 }
 
@@ -170,6 +183,38 @@ void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y)
     print_with(s, Printer{s.assets.font22_ega.bytes(), prt_22sprite, kLargeFontLast, kLargeFontSpace, 23,
                           large_font_advance},
                text_a, text_x, text_y);
+}
+
+int16_t text_printerl_centred(Shell& s, const char* text, int16_t text_y)
+{
+    if (text == nullptr) return 0;
+    while (*text == ' ') ++text;
+    int glyphs = 0, spaces = 0;
+    for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        if (ch == ' ') ++spaces;
+        else glyphs += ch > kLargeFontLast || ch < ' ' ? kLargeFontSpace : large_font_advance(ch);
+    }
+    // The last glyph's advance holds one blank column after its ink.
+    const int room = kScreenWidth - 2 * kLargeLineMargin + 1;
+    int space = kLargeFontSpace;
+    while (space > 4 && glyphs + spaces * space > room) --space;
+    const int width = glyphs + spaces * space;
+    const int ink_x = std::max(kLargeLineMargin, (kScreenWidth - width + 1) / 2);
+    auto advance = [](int c) { return c > kLargeFontLast ? kLargeFontSpace : large_font_advance(c); };
+    // The printer's x is the middle of the first glyph's cell, whose ink starts 7 pixels left of it.
+    int x = ink_x + 7;
+    for (const char* c = text; *c != '\0' && *c != '/'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        if (ch == ' ') {
+            x += space;
+            continue;
+        }
+        const char one[2] = {*c, '\0'};
+        text_printerl(s, one, static_cast<int16_t>(x), text_y);
+        x += advance(ch);
+    }
+    return static_cast<int16_t>(ink_x);
 }
 
 int16_t text_widthl(const char* text)

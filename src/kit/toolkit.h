@@ -22,6 +22,11 @@ void draw_shortbox(Shell& s, int16_t xpos, int16_t ypos, int16_t width, int16_t 
 void draw_desk(Shell& s);
 void draw_desk2(Shell& s);
 void draw_computer_paper(Shell& s);
+// The bands of the computer paper, laid under the printed rows: every second row of `rows` rows,
+// `row_step` apart from the row whose text is centred on `first_row_y`, is shaded from its top to
+// the next row's top, so that neighbouring rows stand apart.
+constexpr int16_t kPaperBand = 12;
+void draw_paper_bands(Shell& s, int16_t first_row_y, int16_t row_step, int rows);
 
 // ---- text ----
 // Font 0 is white, font 1 black. "/" starts a new line at text_x.
@@ -31,6 +36,11 @@ void text_printer16(Shell& s, const char* text_a, int16_t text_x, int16_t text_y
 void text_printerl(Shell& s, const char* text_a, int16_t text_x, int16_t text_y);
 // How far text_printerl advances over one line of `text`.
 int16_t text_widthl(const char* text);
+// One line of the large font centred on the screen with its ink at least kLargeLineMargin pixels
+// from either edge: leading spaces are dropped, and the spaces between words narrowed (to no less
+// than 4 pixels) as far as a long line needs. Returns the x of the first glyph's ink.
+constexpr int kLargeLineMargin = 7;
+int16_t text_printerl_centred(Shell& s, const char* text, int16_t text_y);
 
 // ---- numbers, in decimal with a leading "-" and no separators ----
 void num_printer(Shell& s, int16_t value, int16_t text_x, int16_t text_y);    // white

@@ -1,6 +1,6 @@
 #pragma once
 // The one door to the machine. The game draws a 320 x 200 frame of colour
-// indices, waits for display frames at the 70 Hz of the original video mode,
+// indices, waits for display frames at the 70 Hz of the 320 x 200 16-colour video mode,
 // reads a key queue and the mouse, and hands an audio callback to the sound
 // device. Two implementations: a real window (platform/sdl) and a scripted,
 // windowless one for tests and reproductions (platform/headless).
@@ -71,7 +71,8 @@ public:
 
     // Whether a mouse can be used at all.
     virtual bool mouse_present() const = 0;
-    // Latest pointer position and buttons.
+    // The mouse for the next look: every press and release reaches the game in order, each in a look
+    // of its own, however short the click; then the latest pointer position and buttons.
     virtual MouseState poll_mouse() = 0;
 
     // True once the player asked to close the window.

@@ -5,6 +5,7 @@
 #include "gfx/palettes.h"
 #include "kit/input_wait.h"
 #include "kit/main_view.h"
+#include "kit/map_dialog.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/tables.h"
@@ -130,6 +131,7 @@ void report_cargo_demand(Shell& s)
             dot(very_high_cargo_demand(w, site) ? kVeryHighDemandDot : kHighDemandDot, site.xpos, site.ypos);
     // in black: its second line lies on the white of the polar ice
     text_printer(s, kDemandLegend, 20, 175, 1);
+    draw_legend_backing(s, 173, 180);
     dot(kHighDemandDot, 6, 173);
     dot(kVeryHighDemandDot, 6, 180);
     draw_info(s);

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kTicketLabels = " TICKETS  Inc-Dec % Up $ Lower $ + - Route Ok";
 constexpr const char* kTicketHotkeys = "          I   D     U    L       + -       O";
 constexpr const char* kFareHeads = "First  Econ.  Cargo";
-constexpr const char* kAllRoutes = "Effect ALL routes - Add Sub";
+constexpr const char* kAllRoutes = "Affect ALL routes - Add Sub";
 constexpr const char* kAllRoutesKeys = "                    A   S";
 constexpr const char* kStepLines = "Price Change %:/Price Check Route. Replicate Highlighted Price.";
 constexpr const char* kStepKeys = "P                  R";

@@ -20,6 +20,9 @@ constexpr int32_t kQuarterScale = 4;
 constexpr int kLastYear = 1986;  // the year that ends the game
 
 constexpr int16_t kLabelRow = 184;
+// The scale label ("$:" or "Max:" and the maximum): two rows below the title bar's shadow, clear
+// of it, and over the top grid line.
+constexpr int16_t kScaleRow = 21;
 constexpr const char* kLegend = "=VX     =TGI     =INT     =GT";
 
 // The line colour of airline index i: 13, 10, 7 and 4.
@@ -87,8 +90,8 @@ void draw_year_chart(Shell& s, YearChart which)
                           airline_colour(a));
     for (int k = 0; k < 9; ++k)
         num_printer2(s, static_cast<int16_t>(46 + 5 * k), static_cast<int16_t>(32 + 30 * k), kLabelRow);
-    text_printer(s, "$:", 22, 19, 1);
-    num_printerl2(s, scale.max, 34, 19);
+    text_printer(s, "$:", 22, kScaleRow, 1);
+    num_printerl2(s, scale.max, 34, kScaleRow);
     legend_text_and_label(s, turnover ? "I/N/C/O/M/E" : "W/O/R/T/H");
     legend_lines(s);
     wait_and_forget_key(s);
@@ -157,8 +160,8 @@ void draw_graphmonth(Shell& s)
         num_printer2(s, m, x, kLabelRow);
         --m;
     }
-    text_printer(s, "$:", 22, 19, 1);
-    num_printerl2(s, scale.max, 34, 19);
+    text_printer(s, "$:", 22, kScaleRow, 1);
+    num_printerl2(s, scale.max, 34, kScaleRow);
     legend_text_and_label(s, "I/N/C/O/M/E");
     legend_lines(s);
     wait_and_forget_key(s);
@@ -178,8 +181,8 @@ void draw_barfleet(Shell& s)
             draw_line(*s.gfx, static_cast<int16_t>(x), top, static_cast<int16_t>(x), kGraphZeroRow,
                       x >= 60 + 50 * i ? int16_t{12} : airline_colour(i));
     }
-    text_printer(s, "Max:", 16, 19, 1);
-    num_printerl2(s, f.max, 40, 19);
+    text_printer(s, "Max:", 16, kScaleRow, 1);
+    num_printerl2(s, f.max, 40, kScaleRow);
     const int16_t count_x[kAirlines] = {56, 110, 158, 210};
     for (int i = 0; i < kAirlines; ++i) num_printerl2(s, f.fleet[i], count_x[i], kLabelRow);
     legend_text_and_label(s, "P/L/A/N/E/S");

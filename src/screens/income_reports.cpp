@@ -12,7 +12,7 @@ namespace vx {
 namespace {
 
 constexpr const char* kServiceTitle = " PROJECTED INCOME BY SCHEDULED SERVICE   More Ok";
-constexpr const char* kServiceHeader = "  Flight Type     Speed Ft-Ec-Cg Income Cost   %Full";
+constexpr const char* kServiceHeader = "  Flight Type     Speed Ft-Ec-Cg Income Cost %Full";
 constexpr const char* kClassTitle = " PROJECTED INCOME BY SERVICE TYPE        More Ok";
 constexpr const char* kClassHeader = "  Flight Type     First   Economy Cargo   Cost";
 constexpr const char* kCargoTitle = " PROJECTED INCOME BY CARGO SERVICE       More Ok";
@@ -21,6 +21,7 @@ constexpr const char* kFooter = "* indicates poor performance.";
 constexpr const char* kInService = "In Service";
 constexpr const char* kNoCapacity = "No Capacity";
 constexpr int16_t kNoteX = 210, kMarkLeft = 18, kMarkRight = 311;
+constexpr int16_t kFullX = 282;  // under "%Full", which ends inside the paper
 
 int32_t percent_of(int32_t value, int percent) { return wrap32(static_cast<i64>(value) * percent / 100); }
 
@@ -51,7 +52,7 @@ void plane_income_row(Shell& s, int slot, int16_t y, int version)
     if (version == 0) {
         num_printerl2(s, t.income, 210, y);
         num_printerl2(s, t.cost, 252, y);
-        num_printerl2(s, t.legs > 0 ? t.fullness / t.legs : 0, 294, y);
+        num_printerl2(s, t.legs > 0 ? t.fullness / t.legs : 0, kFullX, y);
     } else {
         num_printerl2(s, percent_of(t.income, p.first_class), 120, y);
         num_printerl2(s, percent_of(t.income, p.econ_class), 168, y);

@@ -38,7 +38,7 @@ const IntroPage kPages[10] = {
     {"win.squ", "   A NEW AIRLINE FORMED", nullptr, 0, 0, 500, set_paper_palette},
 };
 
-constexpr int16_t kCaptionX = 7, kCaptionY = 167;
+constexpr int16_t kCaptionY = 167;
 
 // One page: after a fade to black its picture and caption, kept in page 3 as the
 // scene's background, shown in its palette; then its scene plays while it waits.
@@ -47,7 +47,7 @@ void show_page(Shell& s, const IntroPage& p)
     set_black_palette(s.ed);
     load_squ(*s.gfx, p.picture);
     prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
-    if (p.caption != nullptr) text_printerl(s, p.caption, kCaptionX, kCaptionY);
+    if (p.caption != nullptr) text_printerl_centred(s, p.caption, kCaptionY);
     copy_log_to_page3(s.ed);
     toggle(s.ed);
     p.palette(s.ed);

@@ -36,7 +36,7 @@ constexpr std::array<const char*, 39> kHeadlines = {
 };
 
 constexpr int16_t kHeadlineY = 167;
-constexpr int16_t kLastHeadlineX = 7;
+constexpr int16_t kCentred = -1;  // the closing papers' headlines, centred to fit the page
 constexpr int32_t kNewspaperFrames = 200;
 constexpr int32_t kLastNewspaperFrames = 400;
 constexpr int kCauseTakeover = 3;
@@ -52,12 +52,16 @@ constexpr Ending kEndings[3] = {
 };
 
 // A paper: the picture decoded into the logical page, its headline printed, shown in the paper palette.
+// A negative x centres the headline, narrowing its spaces when it is long.
 void show_paper(Shell& s, const char* picture, const char* headline, int16_t x)
 {
     set_black_palette(s.ed);
     load_squ(*s.gfx, picture);
     prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));
-    text_printerl(s, headline, x, kHeadlineY);
+    if (x < 0)
+        text_printerl_centred(s, headline, kHeadlineY);
+    else
+        text_printerl(s, headline, x, kHeadlineY);
     copy_log_to_page3(s.ed);
     toggle(s.ed);
     set_paper_palette(s.ed);
@@ -90,7 +94,7 @@ void last_newspaper(Shell& s, int cause)
 {
     if (cause < 1 || cause > 3) return;
     const Ending& e = kEndings[cause - 1];
-    show_paper(s, e.picture, e.headline, kLastHeadlineX);
+    show_paper(s, e.picture, e.headline, kCentred);
     s.timeout = kLastNewspaperFrames;
     toggle_getkey(s, 0);
     // after a takeover the question whether to play on is asked over the paper

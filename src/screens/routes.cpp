@@ -123,6 +123,27 @@ void follow_plane_in_view(World& w)
 
 }  // namespace
 
+namespace {
+
+// Where the route plan's report goes: beside the route, not over it.
+struct PlanBox {
+    int16_t box_x, box_xsize, text_x;
+};
+
+PlanBox plan_box(const route_struc& r)
+{
+    int sum = 0, stops = 0;
+    for (int k = 0; k < kRouteStops; ++k)
+        if (stop_set(r, k)) {
+            sum += r.stop[k].xpos;
+            ++stops;
+        }
+    const bool route_in_west = stops == 0 || sum / stops < kScreenWidth / 2;
+    return route_in_west ? PlanBox{136, 290, 144} : PlanBox{8, 150, 16};
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- the route dialog
 
 void set_route(Shell& s, int16_t player)
@@ -185,8 +206,12 @@ void amend_route(Shell& s, int16_t player)
     if (w.start_route <= 0 || w.start_route >= kRouteSlots) return;
     const bool human = is_human(w, player);
     for (;;) {
+        // The route as it stands on the map, and the report in a narrower box on the half of the
+        // map away from the route, so that the player sees the route being edited.
         draw_plain_map(s);
-        report_route(s, 60);
+        show_route_lines(s, player);
+        const PlanBox box = plan_box(w.route[w.start_route]);
+        report_route_box(s, box.box_x, box.box_xsize, box.text_x);
         draw_command_bar(s, kPlanLabels, kPlanHotkeys);
         toggle_getkey(s, 0);
         char clicked_key = 0;
@@ -247,7 +272,7 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
     for (;;) {
         const site_struc& site = w.site[cursor];
         draw_plain_map(s);
-        show_route(s, player);
+        show_route_lines(s, player);
         draw_map_cursor(s, site.xpos, site.ypos);
         draw_longbox(s, 8, kChooserStripY, kCommandBarTiles);
         text_printer(s, site_name(w, cursor).text, 16, kChooserStripY, 1);
@@ -305,13 +330,20 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
 
 // ---------------------------------------------------------------- drawing routes
 
-void show_route(Shell& s, int16_t player)
+void show_route_lines(Shell& s, int16_t player)
 {
     World& w = s.w;
     prt_sites(s, player, 0);
     draw_info(s);
     if (!valid_route_slot(w.start_route)) return;
     if (w.route[w.start_route].owner == player) draw_whole_route(s, w.start_route);
+}
+
+void show_route(Shell& s, int16_t player)
+{
+    World& w = s.w;
+    show_route_lines(s, player);
+    if (!valid_route_slot(w.start_route)) return;
     if (w.start_route > 0) {
         text_printer(s, kUsersLine, kUsersX, kUsersY, 0);
         num_printer(s, w.start_route, kUsersSlotX, kUsersY);
@@ -342,10 +374,12 @@ void view_routes(Shell& s, int16_t player)
 
 // ---------------------------------------------------------------- the reports
 
-void report_route(Shell& s, int16_t xstart)
+void report_route(Shell& s, int16_t xstart) { report_route_box(s, 8, 290, xstart); }
+
+void report_route_box(Shell& s, int16_t box_x, int16_t box_xsize, int16_t xstart)
 {
     World& w = s.w;
-    draw_box(s, 8, 20, 290, 5, kMessageTiles);
+    draw_box(s, box_x, 20, box_xsize, 5, kMessageTiles);
     text_printer(s, kReportTemplate, xstart, 30, 0);
     if (!valid_route_slot(w.start_route)) return;
     const route_struc& r = w.route[w.start_route];

@@ -29,6 +29,8 @@ int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
 // The airline's sites, the information bar and the route in slot start_route
 // with its number and users, over whatever map is in the logical page.
 void show_route(Shell& s, int16_t player);
+// The same without the number and users (the site chooser, whose strip is below).
+void show_route_lines(Shell& s, int16_t player);
 
 // Every route of the airline on the plain map; waits for a key or click.
 void view_routes(Shell& s, int16_t player);
@@ -38,6 +40,8 @@ void draw_view_routes(Shell& s, int16_t player);
 // The stops and leg distances of the route in slot start_route, in a box,
 // with its text column at `xstart` (60 from the route desk, 12 from the fares).
 void report_route(Shell& s, int16_t xstart);
+// The same report in a box from `box_x` to `box_xsize` (draw_box's sizes).
+void report_route_box(Shell& s, int16_t box_x, int16_t box_xsize, int16_t xstart);
 
 // The stops, distances and fares of the route in slot `slot`, in the lower box.
 void report_route_check(Shell& s, int16_t slot);

@@ -19,9 +19,10 @@ constexpr int32_t kSuccessFrames = 120;
 bool confirm(Shell& s, const char* question, const char* file_name)
 {
     copy_phy_to_log(s.ed);
-    draw_box(s, 90, 80, 240, 1, kMessageTiles);
+    // One row taller than a question box, so that the file name stands clear below "Yes or No....".
+    draw_box(s, 90, 80, 240, 2, kMessageTiles);
     text_printer(s, question, 110, 90, 0);
-    text_printer(s, file_name, 110, 111, 0);
+    text_printer(s, file_name, 110, 118, 0);
     toggle_getkey(s, 0);
     if (s.ed.mouse_on == 1 && s.mouse_clicked == 1 && mousehit(s, kYesX0, kYesY0, kYesX1, kYesY1)) return true;
     return s.ed.last_key == 'y';

@@ -45,6 +45,12 @@ void set_slogan(Shell& s)
     if (airline < 1 || airline > kAirlines) return;
     Slogan& slogan = w.slogan[airline_index(airline)];
     int cursor = 0;
+    // Space types a space here, so Escape is not turned into one.
+    struct Typing {
+        Shell& s;
+        explicit Typing(Shell& shell) : s(shell) { s.typing_text = true; }
+        ~Typing() { s.typing_text = false; }
+    } typing{s};
     set_black_palette(s.ed);
     load_board(*s.gfx);
     fade_in_screen(s, set_advert_palette, [&] { draw_slogan(s, airline, slogan, cursor); });

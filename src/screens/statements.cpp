@@ -12,7 +12,9 @@ namespace {
 constexpr int16_t kLabelX = 14, kYearToDateX = 122, kLastYearX = 218;
 constexpr int16_t kWorthLabelX = 192, kWorthX = 242;
 constexpr int16_t kFirstRowY = 23, kRowStep = 7;
-constexpr int16_t kLogoX = 132, kLogoY = 192;
+constexpr int kPrintedRows = 24;  // the 23 rows of the table and WORTH under them
+// The logo at the foot, left of WORTH and clear below BALANCE's row.
+constexpr int16_t kLogoX = 24, kLogoY = 192;
 
 constexpr const char* kDashes = "                  --------------  --------------";
 
@@ -27,6 +29,7 @@ void show_statement(Shell& s, int airline, const ProfitLossFigures& f)
     const Ledgers& l = w.last;
 
     draw_computer_paper(s);
+    draw_paper_bands(s, kFirstRowY, kRowStep, kPrintedRows);
     draw_longbox(s, 8, 8, kCommandBarTiles);
     text_printer(s, " PROFIT AND LOSS REPORT", 5, 7, 0);
     text_printer(s, "As of:", 246, 7, 0);

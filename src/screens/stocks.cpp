@@ -120,7 +120,9 @@ void obtain_stocks(Shell& s)
     }
 }
 
-bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
+namespace {
+
+bool confirm_deal(Shell& s, const char* labels, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
 {
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
@@ -128,7 +130,7 @@ bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, 
     draw_box(s, kDealBoxX, kDealBoxY, kDealBoxXSize, kDealBoxRows, kMessageTiles);
     text_printer(s, "PROCEED WITH TRANSACTION   Yes No", kDealTextX, kDealTitleY, 0);
     text_printer(s, "                           Y   N", kDealTextX, kDealTitleY, 1);
-    text_printer(s, "Quantity:/Cost:/Bank:", kDealTextX, kDealLabelsY, 0);
+    text_printer(s, labels, kDealTextX, kDealLabelsY, 0);
     num_printerl(s, quantity, kDealNumbersX, kDealLabelsY);
     num_printerl(s, cost, kDealNumbersX, kDealLabelsY + 7);
     num_printerl(s, bank, kDealNumbersX, kDealLabelsY + 14);
@@ -141,6 +143,18 @@ bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, 
     if (warning != nullptr) return false;
     if (caption_clicked(s, kDealTextX, kDealTitleY, 27, 3)) return true;
     return !clicked(s) && s.ed.last_key == 'y';
+}
+
+}  // namespace
+
+bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
+{
+    return confirm_deal(s, "Quantity:/Cost:/Bank:", quantity, cost, bank, warning);
+}
+
+bool confirm_share_sale(Shell& s, int32_t quantity, int32_t proceeds, int32_t bank)
+{
+    return confirm_deal(s, "Quantity:/Proceeds:/Bank:", quantity, proceeds, bank, nullptr);
 }
 
 void show_share_sale(Shell& s, const char* text, int buyer_airline)

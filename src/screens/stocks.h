@@ -25,6 +25,8 @@ void obtain_stocks(Shell& s);
 // "PROCEED WITH TRANSACTION" with the quantity, the cost and the bank; true for
 // yes. With a warning the box shows it, waits for a key and says no.
 bool confirm_share_deal(Shell& s, int32_t quantity, int32_t cost, int32_t bank, const char* warning);
+// The same box for a sale: "Proceeds:" instead of "Cost:", the amount the seller receives.
+bool confirm_share_sale(Shell& s, int32_t quantity, int32_t proceeds, int32_t bank);
 // "SHARES BOUGHT BY" with the buyer's logo, or the stock market's text (buyer 0).
 void show_share_sale(Shell& s, const char* text, int buyer_airline);
 // The financial front page with the takeover headline.

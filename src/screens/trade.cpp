@@ -19,7 +19,10 @@ constexpr int kPageRows = 7;
 constexpr const char* kListHead = "Site          Landing Rights/1./2./3./4./5./6./7.";
 constexpr const char* kListMore = "More Ok";
 constexpr const char* kListMoreKeys = "M    O";
-constexpr int16_t kTagX[kAirlines] = {218, 242, 266, 290};
+// The list box sits one tile further left than the bid boxes, so that the longest site name
+// ("San Francisco", 13 letters) keeps clear of the rights columns.
+constexpr int16_t kListBoxX = 118, kListX = 122, kListNameX = 134;
+constexpr int16_t kTagX[kAirlines] = {224, 246, 268, 290};
 
 constexpr const char* kBidOk = "                      Ok";
 constexpr const char* kBidOkKey = "                      O";
@@ -48,9 +51,9 @@ char list_answer(Shell& s)
         if (key == 'o' || key == ' ') return 0;
         return '?';  // any other key is ignored
     }
-    if (mousehit(s, 134, 146, 163, 163)) return 'm';
-    if (mousehit(s, 164, 146, 320, 196)) return 0;
-    if (mousehit(s, 132, 97, 320, 146)) {
+    if (mousehit(s, kListX, 146, kListX + 29, 163)) return 'm';
+    if (mousehit(s, kListX + 30, 146, 320, 196)) return 0;
+    if (mousehit(s, kListX - 2, 97, 320, 146)) {
         int row = (s.ed.mouse_y - 96) / 7 + 1;
         if (row < 1) row = 1;
         if (row > kPageRows) row = kPageRows;
@@ -68,22 +71,24 @@ int choose_site(Shell& s)
     int listed = trade_page(w, start_site, site_click);
     for (;;) {
         copy_page3_to_log(s.ed);
-        draw_box(s, 130, 80, 290, 3, kMessageTiles);
-        text_printer(s, kListHead, 134, 86, 0);
+        draw_box(s, kListBoxX, 80, 290, 3, kMessageTiles);
+        text_printer(s, kListHead, kListX, 86, 0);
         for (int i = 0; i < listed; ++i) {
             const int16_t y = static_cast<int16_t>(93 + 7 * i);
             const site_struc& site = w.site[site_click[i]];
-            text_printer(s, site_name(w, site_click[i]).text, 146, y, 0);
+            text_printer(s, site_name(w, site_click[i]).text, kListNameX, y, 0);
             for (int a = 0; a < kAirlines; ++a)
                 if (site.rights[a] == 1) text_printer(s, kAirlineCodes[a], kTagX[a], y, 0);
         }
-        text_printer(s, kListMore, 134, 142, 0);
-        text_printer(s, kListMoreKeys, 134, 142, 1);
+        text_printer(s, kListMore, kListX, 142, 0);
+        text_printer(s, kListMoreKeys, kListX, 142, 1);
         toggle_getkey(s, 0);
         const char answer = list_answer(s);
         if (answer == 0) return -1;
         if (answer == 'm') {
             listed = trade_page(w, start_site, site_click);
+            // Past the last site the list starts again, rather than showing an empty page.
+            if (listed == 0) listed = trade_page(w, start_site, site_click);
         } else if (answer >= '1' && answer <= '7') {
             // The home base's rights can never be sold.
             const int16_t site = site_click[answer - '1'];

@@ -13,7 +13,7 @@ const char* const kGameUsage =
     "\n"
     "  --fullscreen     start in fullscreen (Alt+Enter or F11 switch it in the game)\n"
     "  --scale N        open the window at N times 320 x 200 (1-16)\n"
-    "  --aspect         show the 4:3 shape of the original monitor (320 x 240)\n"
+    "  --aspect         show the picture in the 4:3 shape of a CRT (320 x 240)\n"
     "  --save-dir DIR   keep GAMEA.VLX ... GAMEC.VLX and AUTOSAVE.VLX in DIR (made when missing);\n"
     "                   by default the directory the game is started from\n"
     "  --load FILE      start straight into a saved game (for example DIR/AUTOSAVE.VLX)\n"

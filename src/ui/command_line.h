@@ -21,7 +21,7 @@ struct GameOptions {
     // ---- the window ----
     bool fullscreen = false;             // --fullscreen
     int scale = 0;                       // --scale N: the window N times 320 x 200; 0 picks what fits
-    bool aspect = false;                 // --aspect: the 4:3 shape of the original monitor
+    bool aspect = false;                 // --aspect: the 4:3 shape of a CRT monitor
     // ---- saved games ----
     std::string save_dir;                // --save-dir DIR; empty: the current directory
     std::string load_file;               // --load FILE: start straight into this saved game

@@ -121,7 +121,7 @@ void game_menu_keys(Shell& s, char key)
     case '1': case '2': case '3': load_game_dialog(s, key - '1'); break;
     case '4': case '5': case '6': save_game_dialog(s, key - '4'); break;
     case 'e':
-        if (yes_no(s, "Exit to DOS/ /   Yes or No....")) s.exit_to_dos = 1;
+        if (yes_no(s, "Exit Game/ /   Yes or No....")) s.exit_to_dos = 1;
         break;
     default: break;
     }

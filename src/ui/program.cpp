@@ -63,7 +63,7 @@ int game_main(Shell& s)
             mainscreen(s);
         }
     } catch (const QuitRequest&) {
-        // The window was closed: every dialog has unwound, the program ends as after "Exit to DOS".
+        // The window was closed: every dialog has unwound, the program ends as after "Exit Game".
     }
     // The sound stops before anything else is taken down.
     if (ed.sound_type == 1) {

@@ -115,6 +115,11 @@ bool ScreenFrontend::confirm_share_deal(World&, int32_t quantity, int32_t cost, 
     return vx::confirm_share_deal(s_, quantity, cost, bank, warning);
 }
 
+bool ScreenFrontend::confirm_share_sale(World&, int32_t quantity, int32_t proceeds, int32_t bank)
+{
+    return vx::confirm_share_sale(s_, quantity, proceeds, bank);
+}
+
 void ScreenFrontend::show_share_sale(World&, const char* text, int buyer_airline)
 {
     vx::show_share_sale(s_, text, buyer_airline);

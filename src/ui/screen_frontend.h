@@ -38,6 +38,7 @@ public:
     void end_empty_account(World&, int airline) override;
     int32_t obtain_quantity(World&, int32_t max_amount) override;
     bool confirm_share_deal(World&, int32_t quantity, int32_t cost, int32_t bank, const char* warning) override;
+    bool confirm_share_sale(World&, int32_t quantity, int32_t proceeds, int32_t bank) override;
     void show_share_sale(World&, const char* text, int buyer_airline) override;
     void show_takeover(World&, int company_airline, const char* headline) override;
     void show_wise_investors(World&, int airline, const int* investors, int count) override;

@@ -98,6 +98,11 @@ struct Frontend {
     {
         return false;
     }
+    // The same box for a sale, where the amount is what the seller receives.
+    virtual bool confirm_share_sale(World& w, int32_t quantity, int32_t proceeds, int32_t bank)
+    {
+        return confirm_share_deal(w, quantity, proceeds, bank, nullptr);
+    }
     // Who took the shares sold: a computer airline's logo, or 0 for the stock market.
     virtual void show_share_sale(World&, const char* /*text*/, int /*buyer_airline*/) {}
     // The takeover newspaper of a company.

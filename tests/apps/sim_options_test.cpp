@@ -69,5 +69,18 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAMessage)
     }
 }
 
+TEST(SimOptions, HelpAsksForTheUsageWhateverFollows)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--seed", "3", "--help"}, {"--help", "--frobnicate"}}) {
+        std::string error;
+        const auto o = parse_sim_options(args, error);
+        ASSERT_TRUE(o) << args[0] << ": " << error;
+        EXPECT_TRUE(o->help);
+    }
+    std::string error;
+    EXPECT_FALSE(parse_sim_options({"--seed", "3"}, error)->help);
+}
+
 }  // namespace
 }  // namespace vx

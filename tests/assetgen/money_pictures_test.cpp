@@ -99,5 +99,14 @@ TEST(MoneyPictures, ChartLeavesItsLabelAreasPlain)
     EXPECT_NE(g.at(100, 174), 14);
 }
 
+TEST(MoneyPictures, ChartUsesNoAirlineColour)
+{
+    // The lines of VX, TGI, INT and GT are drawn in 13, 10, 7 and 4 over the picture.
+    const Canvas g = graph_picture();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            for (int airline_colour : {13, 10, 7, 4}) ASSERT_NE(g.at(x, y), airline_colour) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace vx::assetgen

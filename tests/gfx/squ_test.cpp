@@ -144,7 +144,7 @@ struct SquFileTest : SquTest {
 
 TEST_F(SquFileTest, WorldMapSizedFileIsReadToEndAtTheBufferEndAndDecodesOnePicture)
 {
-    // A 19047-byte file, as the original map was: it is read to offset 35950 - 19047 = 16903. Its
+    // A 19047-byte file, a world map of the listed size: it is read to offset 35950 - 19047 = 16903. Its
     // picture is complete long before the file ends; the rest is never decoded.
     std::vector<uint8_t> s;
     for (int row = 0; row < 4; ++row) runs(s, 8000, static_cast<uint8_t>(0x10 + row));

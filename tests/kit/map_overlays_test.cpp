@@ -89,8 +89,23 @@ TEST_F(RouteLines, ThreeStopsMakeATriangle)
     EXPECT_TRUE(dot(40, 20));  // 0-1
     EXPECT_TRUE(dot(60, 40));  // 1-2
     EXPECT_TRUE(dot(40, 40));  // the closing leg 2-0
-    EXPECT_EQ(h.logical(40, 40), 13);  // colour 13: dot frame 12
+    EXPECT_EQ(h.logical(40, 40), 5);  // yellow, colour 5: dot frame 4
     EXPECT_FALSE(dot(30, 50));
+}
+
+TEST_F(RouteLines, EveryLegHasADarkShadowBelowAndRight)
+{
+    h.w.xstart = 0;
+    h.w.ystart = 0;
+    draw_route(h.s, 20, 20, 60, 20);
+    EXPECT_EQ(h.logical(40, 20), 5);   // the leg, in yellow
+    EXPECT_EQ(h.logical(40, 21), 14);  // its black shadow under it, so that it shows on the white ice too
+    EXPECT_FALSE(dot(40, 19));
+    EXPECT_FALSE(dot(40, 22));
+    draw_route(h.s, 100, 20, 100, 60);  // a steep leg: the shadow beside it
+    EXPECT_EQ(h.logical(100, 40), 5);
+    EXPECT_EQ(h.logical(101, 40), 14);
+    EXPECT_FALSE(dot(99, 40));
 }
 
 TEST_F(RouteLines, EightStopsHaveNoLegBackToTheStart)

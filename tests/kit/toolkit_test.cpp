@@ -71,12 +71,14 @@ TEST_F(Toolkit, ComputerPaperAndDesksCoverTheScreen)
 {
     solid_sheet(h.s.assets.panel32_ega);
     draw_computer_paper(h.s);
-    // Perforated margins (frame 80, colour 1 + 80 % 15 = 6) at both sides, paper (81: 7) between.
+    // The perforated margin (frame 80, colour 1 + 80 % 15 = 6) on the left, paper (81: 7) from x 12
+    // to the last two columns, where the right margin's edge shows.
     EXPECT_EQ(h.logical(0, 100), 6);
     EXPECT_EQ(h.logical(11, 199), 6);
     EXPECT_EQ(h.logical(12, 100), 7);
-    EXPECT_EQ(h.logical(300, 0), 6);
-    EXPECT_EQ(h.logical(316, 100), 7);
+    EXPECT_EQ(h.logical(300, 0), 7);
+    EXPECT_EQ(h.logical(317, 100), 7);
+    EXPECT_EQ(h.logical(318, 100), 6);
     draw_desk(h.s);
     EXPECT_EQ(h.logical(0, 0), 2);      // frame 1
     EXPECT_EQ(h.logical(311, 150), 2);
@@ -258,7 +260,7 @@ struct YesNo : Toolkit {};
 TEST_F(YesNo, KeyYIsYes)
 {
     bool answer = false;
-    ASSERT_TRUE(h.run("key y\nwait 5\n", [&] { answer = yes_no(h.s, "Exit to DOS/ /   Yes or No...."); }));
+    ASSERT_TRUE(h.run("key y\nwait 5\n", [&] { answer = yes_no(h.s, "Exit Game/ /   Yes or No...."); }));
     EXPECT_TRUE(answer);
 }
 
@@ -286,7 +288,7 @@ TEST_F(YesNo, AnythingElseIsNo)
         Harness fresh;
         fresh.prepare();
         bool answer = true;
-        ASSERT_TRUE(fresh.run(input, [&] { answer = yes_no(fresh.s, "Exit to DOS/ /   Yes or No...."); }));
+        ASSERT_TRUE(fresh.run(input, [&] { answer = yes_no(fresh.s, "Exit Game/ /   Yes or No...."); }));
         EXPECT_FALSE(answer) << input;
     }
 }
@@ -297,7 +299,7 @@ TEST_F(YesNo, PromptIsDrawnOverTheShownScreen)
     dot_sheet(h.s.assets.fontw8_ega);
     text_printer(h.s, "Q", 20, 20, 0);
     toggle(h.ed);
-    ASSERT_TRUE(h.run("key n\nwait 5\n", [&] { yes_no(h.s, "Exit to DOS/ /   Yes or No...."); }));
+    ASSERT_TRUE(h.run("key n\nwait 5\n", [&] { yes_no(h.s, "Exit Game/ /   Yes or No...."); }));
     EXPECT_EQ(h.shown(20, 20), 1 + ('Q' - 32) % 15);
     // The prompt's first character sits at (110, 90).
     EXPECT_EQ(h.shown(110, 90), 1 + ('E' - 32) % 15);

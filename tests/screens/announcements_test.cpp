@@ -14,6 +14,7 @@
 #include "kit/toolkit.h"
 #include "screens/intro.h"
 #include "screens/newspapers.h"
+#include "gfx/large_font.h"
 #include "ui/harness.h"
 
 namespace vx::test {
@@ -173,13 +174,24 @@ TEST_F(Announcements, TheClosingPapersOfBankruptcyAndRetirement)
     const struct {
         int cause;
         const char* picture;
-        char first;
-    } cases[] = {{1, "fail.squ", 'J'}, {2, "win.squ", 'A'}};
+        char first, last;
+    } cases[] = {{1, "fail.squ", 'J', 'S'}, {2, "win.squ", 'A', 'S'}};
     for (const auto& c : cases) {
         frontend_of(h.w).last_newspaper(h.w, c.cause);
         SCOPED_TRACE(c.picture);
-        // the paper, kept in page 3, had its headline from x 7 on the line at y 167
-        EXPECT_EQ(get_pixel(h.ed, kPage3Offset, 7, 167), glyph(c.first));
+        // The paper, kept in page 3, has its headline centred on the line at y 167, its ink (from 7
+        // pixels left of the first glyph's x to the end of the last glyph's cell) clear of both edges.
+        int first_x = -1, last_x = -1;
+        for (int x = 0; x < 320 && first_x < 0; ++x)
+            if (get_pixel(h.ed, kPage3Offset, x, 167) == glyph(c.first)) first_x = x;
+        for (int x = 319; x >= 0 && last_x < 0; --x)
+            if (get_pixel(h.ed, kPage3Offset, x, 167) == glyph(c.last)) last_x = x;
+        ASSERT_GE(first_x, 0);
+        ASSERT_GE(last_x, 0);
+        const int left = first_x - 7, right = 319 - (last_x - 7 + large_font_advance(c.last) - 2);
+        EXPECT_GE(left, kLargeLineMargin);
+        EXPECT_GE(right, kLargeLineMargin);
+        EXPECT_LE(std::abs(left - right), 1);
         EXPECT_EQ(get_pixel(h.ed, kPage3Offset, 150, 60), picture_pixel(c.picture, 150, 60));
         // then the main screen's colours are back, its pages blank, the last key cleared
         EXPECT_EQ(h.ed.dac, game_palette);
@@ -193,8 +205,9 @@ TEST_F(Announcements, TheTakeoverPaperStaysForTheQuestion)
     dot_sheet(h.s.assets.font22_ega);
     frontend_of(h.w).last_newspaper(h.w, 3);
     EXPECT_EQ(h.ed.dac, paper_palette);
-    // "  JOBS GO WITH TAKEOVER" from x 7: two spaces of 10, then the J
-    EXPECT_EQ(shown(27, 167), glyph('J'));
+    // "JOBS GO WITH TAKEOVER" centred: its leading spaces dropped, the J where the centring puts it
+    const int width = text_widthl("JOBS GO WITH TAKEOVER");
+    EXPECT_EQ(shown((320 - width + 1) / 2 + 7, 167), glyph('J'));
     EXPECT_EQ(shown(40, 40), picture_pixel("fail.squ", 40, 40));
 }
 

@@ -641,8 +641,8 @@ TEST_F(MoneyScreens, MonthlyChartInJanuary)
     EXPECT_EQ(h.ed.last_key, 0);
     EXPECT_TRUE(printed(" MONTHLY FARES INCOME BY AIRLINE", 5, 7));
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(number(12 - k, 258 - 20 * k, 184)) << k;
-    EXPECT_TRUE(printed("$:", 22, 19));
-    EXPECT_TRUE(number(1500000, 34, 19));
+    EXPECT_TRUE(printed("$:", 22, 21));
+    EXPECT_TRUE(number(1500000, 34, 21));
     EXPECT_TRUE(printed("=VX     =TGI     =INT     =GT", 68, 191));
     EXPECT_EQ(pixel(23, 79), glyph('I'));
     EXPECT_EQ(pixel(23, 114), glyph('E'));
@@ -686,8 +686,8 @@ TEST_F(MoneyScreens, FleetChartBarsCountsAndMaximum)
     for (int i = 0; i < 70; ++i) w.plane[i].owner = 3;
     for (int i = 70; i < 105; ++i) w.plane[i].owner = 1;
     ASSERT_TRUE(h.run("key k\n", [&] { draw_barfleet(h.s); }));
-    EXPECT_TRUE(printed("Max:", 16, 19));
-    EXPECT_TRUE(number(70, 40, 19));
+    EXPECT_TRUE(printed("Max:", 16, 21));
+    EXPECT_TRUE(number(70, 40, 21));
     EXPECT_TRUE(number(35, 56, 184));
     EXPECT_TRUE(number(0, 110, 184));
     EXPECT_TRUE(number(70, 158, 184));

@@ -5,6 +5,7 @@
 
 #include "kit/map_dialog.h"
 #include "screens/routes.h"
+#include "ui/frame_check.h"
 #include "ui/harness.h"
 
 namespace vx::test {
@@ -51,6 +52,54 @@ TEST_F(RouteScreens, MakeLayAndAssignTheFirstRoute)
     EXPECT_EQ(r.stop[2], RouteStop{});
     EXPECT_EQ(w.plane[0].route, 2);
     EXPECT_EQ(w.plane[0].dest_code, 0);  // it stands at the home base, stop 0
+}
+
+// Whether the map at the middle of the route's first leg shows the route's yellow.
+bool first_leg_shown(const Frame& f, const World& w, int from, int to)
+{
+    const int x = (w.site[from].xpos + w.site[to].xpos) / 2, y = (w.site[from].ypos + w.site[to].ypos) / 2;
+    int yellow = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) yellow += f.pixels[static_cast<size_t>((y + dy) * 320 + x + dx)] == 5;
+    return yellow > 0;
+}
+
+TEST_F(RouteScreens, ThePlanShowsTheRouteBesideItsReport)
+{
+    // A route in the west: the report goes to the east half, and the route stays in view.
+    lay(5, {0, kSecondSite});
+    w.start_route = 5;
+    EXPECT_FALSE(h.run("", [&] { amend_route(h.s, 1); }));
+    const Frame& f = h.platform.last_frame();
+    EXPECT_TRUE(first_leg_shown(f, w, 0, kSecondSite));
+    const Zone report = small_text_ink(f, h.s.assets, "  ROUTE         DISTANCE", 144, 30, false);
+    EXPECT_GT(report.x0, w.site[0].xpos + 8);
+    EXPECT_TRUE(inside(report, face_zone(f, 300, 110)));
+    // A route in the east: the report goes west.
+    int east = -1;
+    for (int i = 1; i < kSites && east < 0; ++i)
+        if (w.site[i].xpos > 250 && w.site[i].ypos > 40) east = i;
+    ASSERT_GT(east, 0);
+    int east2 = -1;
+    for (int i = east + 1; i < kSites && east2 < 0; ++i)
+        if (w.site[i].xpos > 250 && w.site[i].ypos > 40) east2 = i;
+    ASSERT_GT(east2, 0);
+    lay(6, {east, east2});
+    w.start_route = 6;
+    EXPECT_FALSE(h.run("", [&] { amend_route(h.s, 1); }));
+    const Frame& g = h.platform.last_frame();
+    EXPECT_TRUE(first_leg_shown(g, w, east, east2));
+    EXPECT_TRUE(small_text_ink(g, h.s.assets, "  ROUTE         DISTANCE", 16, 30, false).x1 < 180);
+}
+
+TEST_F(RouteScreens, TheChooserLeavesTheDesksRouteNumberOut)
+{
+    lay(5, {0, kSecondSite});
+    w.start_route = 5;
+    RouteSiteChoice choice;
+    EXPECT_FALSE(h.run("", [&] { select_new_route_site(h.s, 1, choice); }));
+    EXPECT_FALSE(text_in(h.platform.last_frame(), h.s.assets, "No:", 170, 166, false));
+    EXPECT_TRUE(first_leg_shown(h.platform.last_frame(), w, 0, kSecondSite));
 }
 
 TEST_F(RouteScreens, TheDialogOpensOnTheRouteOfTheAircraftInViewAndReportsIt)

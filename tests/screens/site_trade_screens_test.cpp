@@ -1,7 +1,9 @@
 // The site trade played with scripted input.
 #include <gtest/gtest.h>
 
+#include "kit/map_dialog.h"
 #include "screens/trade.h"
+#include "ui/frame_check.h"
 #include "ui/harness.h"
 
 namespace vx::test {
@@ -90,6 +92,39 @@ TEST_F(TradeScreens, TheHomeBaseAndOtherAirlinesSitesAreNotSold)
     // Another airline's desk does not open at all.
     w.player_type[0] = kComputer;
     ASSERT_TRUE(h.run("", [&] { site_trade(h.s, 1); }));
+}
+
+int site_named(const World& w, const std::string& name)
+{
+    for (int i = 0; i < kSites; ++i)
+        if (std::string(site_name(w, i).text).rfind(name, 0) == 0) return i;
+    return -1;
+}
+
+TEST_F(TradeScreens, TheLongestSiteNameKeepsClearOfTheRightsColumns)
+{
+    const int far = site_named(w, "San Francisco");
+    ASSERT_GT(far, 0);
+    w.site[far].rights[0] = 1;
+    EXPECT_FALSE(h.run("", [&] { site_trade(h.s, 1); }));  // the list, then the window closes
+    const Frame& f = h.platform.last_frame();
+    // the home base is row 1 (y 93), the only other site with rights row 2 (y 100)
+    const Zone name = small_text_ink(f, h.s.assets, "San Francisco", 134, 100, false);
+    const Zone vx = small_text_ink(f, h.s.assets, "VX", 224, 100, false);
+    EXPECT_TRUE(apart(name, vx, 2));
+    const Zone gt = small_text_ink(f, h.s.assets, "GT", 290, 93, false);  // the home base's last holder
+    EXPECT_TRUE(inside(gt, face_zone(f, 305, 120)));
+}
+
+TEST_F(TradeScreens, MoreAfterTheLastPageShowsTheFirstAgain)
+{
+    // The home base and six more sites: one full page, after which no site is left.
+    int added = 0;
+    for (int i = 1; i < kSites && added < 6; ++i, ++added) w.site[i].rights[0] = 1;
+    EXPECT_FALSE(h.run("key m\n", [&] { site_trade(h.s, 1); }));
+    const Frame& f = h.platform.last_frame();
+    EXPECT_TRUE(text_in(f, h.s.assets, site_name(w, 0).text, 134, 93, false)) << "the first page again";
+    EXPECT_TRUE(text_in(f, h.s.assets, site_name(w, 6).text, 134, 93 + 7 * 6, false));
 }
 
 TEST(TradePages, SevenToAPageThenBackToTheStart)

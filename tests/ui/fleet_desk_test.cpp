@@ -315,7 +315,7 @@ TEST_F(FleetOf23, AnyOtherKeyOrClickClosesAndRowsShowTheAircraft)
     w.year = 1950;
     w.plane[5].last_service = 7;
     ASSERT_FALSE(h.run("", [&] { list_planes(h.s, 1); }));
-    EXPECT_TRUE(text_at(h, "Flight Type", 24, 23, true));
+    EXPECT_TRUE(text_at(h, "Flight Type", 24, 21, true));
     EXPECT_TRUE(text_at(h, "VX", 24, 37, true));
     EXPECT_TRUE(text_at(h, "5", 42, 37, true));
     EXPECT_TRUE(text_at(h, "DC-3", 66, 37, true));

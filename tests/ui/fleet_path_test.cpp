@@ -179,7 +179,7 @@ TEST_F(FleetPath, SecondAircraftBoughtRoutedPricedListedReportedAndSold)
 
     // the fleet list: the original aircraft, then the new one
     const Frame& list = frame(p, "list");
-    EXPECT_TRUE(text(list, "Flight Type", 24, 23, true));
+    EXPECT_TRUE(text(list, "Flight Type", 24, 21, true));
     EXPECT_TRUE(text(list, "VX", 24, 37, true));
     EXPECT_TRUE(text(list, std::to_string(slot), 42, 37, true));
     EXPECT_TRUE(text(list, "DC-3", 66, 37, true));
@@ -208,7 +208,7 @@ TEST_F(FleetPath, SecondAircraftBoughtRoutedPricedListedReportedAndSold)
     ASSERT_GT(income, 0);  // the fares were typed: the circuit earns
     ASSERT_GT(cost, 0);
     const Frame& report = frame(p, "report");
-    EXPECT_TRUE(text(report, "  Flight Type     Speed Ft-Ec-Cg Income Cost", 12, 23, true));
+    EXPECT_TRUE(text(report, "  Flight Type     Speed Ft-Ec-Cg Income Cost", 12, 21, true));
     EXPECT_TRUE(text(report, std::to_string(slot), 42, 37, true));
     EXPECT_TRUE(text(report, "180", 120, 37, true));
     EXPECT_TRUE(text(report, "20", 156, 37, true));
@@ -216,7 +216,7 @@ TEST_F(FleetPath, SecondAircraftBoughtRoutedPricedListedReportedAndSold)
     EXPECT_TRUE(text(report, "20", 192, 37, true));
     EXPECT_TRUE(text(report, std::to_string(income), 210, 37, true));
     EXPECT_TRUE(text(report, std::to_string(cost), 252, 37, true));
-    EXPECT_TRUE(text(report, std::to_string(full / 2), 294, 37, true));
+    EXPECT_TRUE(text(report, std::to_string(full / 2), 282, 37, true));  // under "%Full"
     // the report put the aircraft back where it stood
     EXPECT_EQ(world(p, "report").plane[slot].xpos, world(p, "before report").plane[slot].xpos);
     EXPECT_EQ(world(p, "report").plane[slot].ypos, world(p, "before report").plane[slot].ypos);

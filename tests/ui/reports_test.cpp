@@ -180,10 +180,10 @@ TEST_F(FleetGame, PlaneIncomeShowsTheProjectedCircuitAndMarksARowThatDoesNotPay)
 
     ASSERT_FALSE(h.run("", [&] { show_plane_income(h.s, 1, 0); }));
     const int y0 = 30, y1 = 37, y2 = 44;
-    EXPECT_TRUE(text_at(h, "  Flight Type     Speed", 12, 23, true));
+    EXPECT_TRUE(text_at(h, "  Flight Type     Speed", 12, 21, true));
     EXPECT_TRUE(text_at(h, number(first.income), 210, y0, true));
     EXPECT_TRUE(text_at(h, number(first.cost), 252, y0, true));
-    EXPECT_TRUE(text_at(h, number(first.fullness / 2), 294, y0, true));
+    EXPECT_TRUE(text_at(h, number(first.fullness / 2), 282, y0, true));  // under "%Full"
     EXPECT_TRUE(text_at(h, "*", 18, y1, true));  // cost equal to income
     EXPECT_TRUE(text_at(h, "*", 311, y1, true));
     EXPECT_TRUE(text_at(h, "In Service", 210, y2, true));

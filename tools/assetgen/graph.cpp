@@ -8,12 +8,14 @@
 namespace vx::assetgen {
 namespace {
 
-// game palette
+// game palette; the airlines' lines are drawn in 13, 10, 7 and 4, which the picture never uses,
+// so that every line stands out from the frame and the grid
 constexpr int kPaper = 15;
 constexpr int kSlate = 12;
-constexpr int kSlateDark = 13;
+constexpr int kSlateDark = 6;
 constexpr int kInk = 14;
 constexpr int kSkyBlue = 2;
+constexpr int kGrid = 3;  // pale cyan dots, unlike any airline's colour
 
 constexpr int kZeroRow = 174;
 constexpr int kLeftAxis = 22;  // between the vertical label and the first year label, a pixel from each
@@ -39,11 +41,11 @@ Canvas graph_picture()
     c.rect(kRight + 1, kTop + 3, 2, kZeroRow - kTop + 3, kSlate);
     for (int k = 1; k <= 10; ++k) {
         const int y = kZeroRow - 15 * k;
-        for (int x = kLeftAxis + 3; x < kRight; x += 2) c.set(x, y, k == 10 ? kSkyBlue : kSlate);
+        for (int x = kLeftAxis + 3; x < kRight; x += 2) c.set(x, y, k == 10 ? kSkyBlue : kGrid);
     }
     for (int p = 0; p < 12; ++p) {
         const int x = 31 + 20 * p;
-        for (int y = kTop + 1; y < kZeroRow; y += 2) c.set(x, y, kSlate);
+        for (int y = kTop + 1; y < kZeroRow; y += 2) c.set(x, y, kGrid);
     }
     // the axes, and ticks inside them at the fifteen-row steps
     c.vline(kLeftAxis, kTop, kZeroRow + 3, kInk);

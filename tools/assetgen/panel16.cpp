@@ -55,20 +55,21 @@ constexpr std::string_view kHourglass = R"(
 ##########......
 )";
 
-// A 3 x 3 box of 16-pixel tiles drawn as one 48 x 48 picture.
+// A 3 x 3 box of 16-pixel tiles drawn as one 48 x 48 picture. Its face is the darkest shared
+// grey, so that the white text of questions and notices stands out clearly.
 Canvas message_box()
 {
-    Canvas b(48, 48, kDark);
+    Canvas b(48, 48, kShade);
     b.frame(0, 0, 48, 48, kBlack);
     b.hline(1, 46, 1, kLight);
     b.vline(1, 1, 46, kLight);
-    b.hline(1, 46, 46, kShade);
-    b.vline(46, 2, 46, kShade);
+    b.hline(1, 46, 46, kBlack);
+    b.vline(46, 2, 46, kBlack);
     // an engraved rule inside the rim
-    b.hline(3, 44, 3, kShade);
-    b.vline(3, 3, 44, kShade);
-    b.hline(4, 44, 44, kLight);
-    b.vline(44, 4, 44, kLight);
+    b.hline(3, 44, 3, kBlack);
+    b.vline(3, 3, 44, kBlack);
+    b.hline(4, 44, 44, kDark);
+    b.vline(44, 4, 44, kDark);
     for (int x : {0, 47})
         for (int y : {0, 47}) b.set(x, y, kClear);
     return b;

@@ -115,11 +115,8 @@ Canvas rocker(int colour)
 Canvas paper_tile(bool margin)
 {
     Canvas t(16, 32, kWhite);
-    if (!margin) {
-        // bands of the printer paper, sixteen rows each
-        t.rect(0, 16, 16, 16, kLight);
-        return t;
-    }
+    // The paper itself is plain: the reports shade its bands under their own printed rows.
+    if (!margin) return t;
     for (int y = 0; y < 32; y += 2) {
         t.set(1, y, kLight);
         t.set(14, y, kLight);

@@ -184,7 +184,7 @@ int write_review(const std::string& dir, const std::vector<AssetFile>& files)
 
         Canvas m = s;
         draw_tile_box(m, pane, 10, 20, 70, 5, 10);
-        print_text(m, black8, 32, "Restart/Sound/Game Speed/Player Types/Difficulty/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/3Load GAMEC.VLX/---------------/4Save GAMEA.VLX/5Save GAMEB.VLX/6Save GAMEC.VLX/---------------/Exit to DOS", 13, 20, 6, 6, 7);
+        print_text(m, black8, 32, "Restart/Sound/Game Speed/Player Types/Difficulty/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/3Load GAMEC.VLX/---------------/4Save GAMEA.VLX/5Save GAMEB.VLX/6Save GAMEC.VLX/---------------/Exit Game", 13, 20, 6, 6, 7);
         draw_tile_box(m, pane, 90, 80, 190, 1, 1);
         print_text(m, white8, 32, "Restart Velantrix/ /   Yes or No....", 110, 90, 6, 6, 7);
         draw_frame(m, land[2], 150, 150);

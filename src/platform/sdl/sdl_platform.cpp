@@ -19,6 +19,8 @@ namespace {
 
 // The keyboard BIOS buffer held 15 keys; type-ahead beyond a screenful is dropped.
 constexpr std::size_t kKeyQueueLimit = 16;
+// Button changes not yet read by the game; far more than a player can click between two looks.
+constexpr std::size_t kButtonQueueLimit = 64;
 constexpr int kAudioRate = 44100;
 
 uint8_t to_8bit(uint8_t level)
@@ -53,7 +55,8 @@ struct SdlPlatform::Impl {
     uint8_t pending_scan = 0;  // scan code of the key whose character is still to come as text
     bool num_lock = false;
     bool caps_lock = false;    // the game's Caps Lock; the system's may differ after turn_caps_off
-    MouseState mouse;
+    MouseState mouse;                     // the mouse as the latest event left it
+    std::deque<MouseState> button_changes;  // each press and release, oldest first, not yet read
     bool quit = false;
 
     FrameClock clock{1};
@@ -100,6 +103,22 @@ struct SdlPlatform::Impl {
     void push_key(KeyPress k)
     {
         if (keys.size() < kKeyQueueLimit) keys.push_back(k);
+    }
+
+    // A press or release is kept until the game has read it, so that a click that begins and ends
+    // between two looks at the mouse still reaches the game as a press followed by a release.
+    void button_changed()
+    {
+        ++mouse.events;
+        if (button_changes.size() < kButtonQueueLimit) button_changes.push_back(mouse);
+    }
+
+    MouseState next_mouse_state()
+    {
+        if (button_changes.empty()) return mouse;
+        MouseState m = button_changes.front();
+        button_changes.pop_front();
+        return m;
     }
 
     void map_mouse(int wx, int wy)
@@ -180,7 +199,7 @@ struct SdlPlatform::Impl {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouse.buttons != 0) {
                 // A button let go outside the window never reports its release.
                 mouse.buttons = 0;
-                ++mouse.events;
+                button_changed();
             }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 render();
@@ -204,7 +223,7 @@ struct SdlPlatform::Impl {
                 mouse.buttons = static_cast<uint16_t>(mouse.buttons | bit);
             else
                 mouse.buttons = static_cast<uint16_t>(mouse.buttons & ~bit);
-            ++mouse.events;
+            button_changed();
             break;
         }
         default:
@@ -348,7 +367,7 @@ void SdlPlatform::turn_caps_off() { impl_->caps_lock = false; }
 MouseState SdlPlatform::poll_mouse()
 {
     impl_->pump_when_due();
-    return impl_->mouse;
+    return impl_->next_mouse_state();
 }
 
 bool SdlPlatform::quit_requested() const { return impl_->quit; }

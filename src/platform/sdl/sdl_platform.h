@@ -1,8 +1,8 @@
 #pragma once
 // The platform on a real window (SDL2). The window opens at three times the game's 320 x 200, or at
 // the largest whole multiple that fits the desktop, is resizable and high-DPI aware, scales by whole
-// multiples with nearest-neighbour pixels, and can show the 4:3 shape of the original monitor
-// (320 x 240). Alt+Enter and F11 switch fullscreen. The system cursor is hidden over the window;
+// multiples with nearest-neighbour pixels, and can show the picture in the 4:3 shape of a
+// CRT monitor (320 x 240). Alt+Enter and F11 switch fullscreen. The system cursor is hidden over the window;
 // the game draws its own pointer. This header does not include SDL.
 #include <memory>
 #include <string>
@@ -32,6 +32,8 @@ public:
     bool caps_lock() const override;
     void turn_caps_off() override;
     bool mouse_present() const override { return true; }
+    // The oldest press or release the game has not read yet (with the pointer where it happened),
+    // else the latest pointer position and buttons.
     MouseState poll_mouse() override;
     bool quit_requested() const override;
     int open_audio(AudioCallback callback, void* user) override;
