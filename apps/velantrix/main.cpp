@@ -1,10 +1,9 @@
 // velantrix: the game. In a window by default; with --headless it plays from
 // an input script and writes the frames the script asks for.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -53,19 +52,17 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
 
 int run_headless(const vx::GameOptions& o)
 {
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "velantrix: cannot read the script \"%s\"\n", o.script.c_str());
+    std::string text;
+    std::string reason;
+    if (!vx::read_script_file(o.script, text, reason)) {
+        std::fprintf(stderr, "velantrix: %s\n", reason.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    vx::ScriptParse parsed = vx::parse_script(text.str());
+    vx::ScriptParse parsed = vx::parse_script(text);
     if (!parsed.ok()) {
         std::fprintf(stderr, "velantrix: %s: %s\n", o.script.c_str(), parsed.error.c_str());
         return 2;
     }
-    std::string reason;
     if (!vx::make_shot_dir(o.shots, reason)) {
         std::fprintf(stderr, "velantrix: %s\n", reason.c_str());
         return 2;
@@ -117,6 +114,9 @@ bool check_load_file(const std::string& file)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit (ulimit -f) makes a write fail, as a full disk does, instead of ending the
+    // program in the middle of a save: the save then reports its failure and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = vx::parse_game_options(args, error);

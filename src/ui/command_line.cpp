@@ -41,8 +41,13 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            // Every value names a file, a directory or a number: an empty one names nothing.
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
