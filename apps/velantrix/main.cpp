@@ -48,7 +48,8 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
     if (a.missing_files > 0)
         std::fprintf(stderr, "velantrix: the game ran without %d of its files (see above)\n", a.missing_files);
     if (a.damaged_files > 0)
-        std::fprintf(stderr, "velantrix: the game ran with %d damaged files (see above)\n", a.damaged_files);
+        std::fprintf(stderr, "velantrix: the game ran with %d damaged file%s (see above)\n", a.damaged_files,
+                     a.damaged_files == 1 ? "" : "s");
     if (a.missing_files > 0 || a.damaged_files > 0) return 1;
     return status;
 }
