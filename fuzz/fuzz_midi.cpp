@@ -10,6 +10,7 @@
 #include "music/fm_driver.h"
 #include "music/midi_player.h"
 #include "music/music_timer.h"
+#include "music/tune_file.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // An exact-size copy, so that the sanitizer sees any read past its end.
     const std::vector<uint8_t> file(data, data + size);
+    // The check of a loaded tune reads only inside the file, whatever it holds.
+    (void)vx::music::tune_file_problem(file);
 
     NullOpl chip;
     vx::music::FmDriver fm(chip, true);

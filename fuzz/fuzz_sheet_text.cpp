@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         init_screen(s->ed);
         load_resident_sheets(*s->gfx);
         s->assets.search_dirs = {dir};
+        // A short sheet is damaged: its prompt has no one to answer it here, and the loader then
+        // takes the bytes as they are, which is what is drawn.
+        s->assets.file_not_found = [](Gfx&, const std::string&) {};
         return s;
     }();
     Shell& s = *shell;

@@ -5,7 +5,8 @@
 #   3. the processor time the windowed release game takes while it waits for the player on its title
 #      screen (needs xvfb-run; the sanitizer build's leak check of the windowed game is a test of
 #      the test command, tests/ui/windowed_run.sh);
-#   4. saves killed at random moments: the slot always holds a whole, loadable game.
+#   4. saves killed at random moments: the slot always holds a whole, loadable game, and the next
+#      load removes the temporary file a killed save left.
 # It prints one line of figures per check and a summary, and exits 1 when any check failed.
 # The logs are kept in build/long-checks/.
 set -uo pipefail
@@ -105,19 +106,21 @@ dir=$out/killed
 mkdir -p "$dir"
 sim=build/release/apps/velantrix-sim/velantrix-sim
 $sim --seed 1 --months 1 --quiet --save "$dir/GAMEA.VLX" >/dev/null
-kills=0 whole=0
+kills=0 whole=0 stranded=0
 for i in $(seq 1 200); do
   $sim --seed "$i" --months 0 --quiet --save "$dir/GAMEA.VLX" >/dev/null 2>&1 &
   pid=$!
   sleep "0.00$((RANDOM % 10))$((RANDOM % 10))"
   kill -KILL "$pid" 2>/dev/null && kills=$((kills + 1))
   wait "$pid" 2>/dev/null
+  # a save killed after it made its temporary file leaves it; the next load removes it
+  [ -n "$(find "$dir" -name '.GAMEA.VLX.*.tmp')" ] && stranded=$((stranded + 1))
   size=$(stat -c %s "$dir/GAMEA.VLX" 2>/dev/null || echo 0)
   if [ "$size" = 55043 ] && $sim --load "$dir/GAMEA.VLX" --months 0 >/dev/null 2>&1; then whole=$((whole + 1)); fi
 done
 left=$(find "$dir" -name '.GAMEA.VLX.*.tmp' | wc -l)
-echo "killed saves: 200 saves, ${kills} killed while running, the slot whole and loadable after ${whole}/200, ${left} temporary files left by killed saves"
-[ "$whole" = 200 ] || failed=1
+echo "killed saves: 200 saves, ${kills} killed while running, the slot whole and loadable after ${whole}/200, ${stranded} killed saves left a temporary file, ${left} left after the next load"
+[ "$whole" = 200 ] && [ "$left" = 0 ] || failed=1
 
 echo "== long checks: $([ $failed = 0 ] && echo passed || echo FAILED) (logs in $out)"
 exit $failed

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -317,6 +318,9 @@ int play_many(const vx::SimOptions& opt)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit (ulimit -f) makes a write fail, as a full disk does, instead of ending the
+    // program in the middle of a save: the save then reports its failure and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = vx::parse_sim_options(args, error);

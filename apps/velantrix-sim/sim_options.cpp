@@ -40,6 +40,15 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             out = args[++i];
             return true;
         };
+        // A file option names a file: an empty name would silently write or read nothing.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) {
+                error = arg + " needs a file name, not an empty one";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
@@ -65,7 +74,7 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             }
             jobs_given = true;
         } else if (arg == "--csv") {
-            if (!value(o.csv_file)) return std::nullopt;
+            if (!path(o.csv_file)) return std::nullopt;
         } else if (arg == "--players") {
             if (!value(v)) return std::nullopt;
             if (v.size() != 4 || v.find_first_not_of("hco") != std::string::npos) {
@@ -84,9 +93,9 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (arg == "--load") {
-            if (!value(o.load_file)) return std::nullopt;
+            if (!path(o.load_file)) return std::nullopt;
         } else if (arg == "--save") {
-            if (!value(o.save_file)) return std::nullopt;
+            if (!path(o.save_file)) return std::nullopt;
         } else if (arg == "--months") {
             if (!value(v)) return std::nullopt;
             if (!parse_number(v, o.months) || o.months < 0) {

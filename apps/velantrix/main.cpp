@@ -1,10 +1,9 @@
 // velantrix: the game. In a window by default; with --headless it plays from
 // an input script and writes the frames the script asks for.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "save/savegame.h"
 #include "ui/autosave.h"
+#include "ui/check_assets.h"
 #include "ui/command_line.h"
 #include "ui/program.h"
 #include "ui/game_shell.h"
@@ -42,30 +42,31 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
     shell->load_file = o.load_file;
     if (o.autosave) shell->year_closed = vx::write_autosave;
     const int status = vx::game_main(*shell);
-    // The game went on without them, as it does; the exit status still tells that it ran incomplete.
-    if (shell->assets.missing_files > 0) {
-        std::fprintf(stderr, "velantrix: the game ran without %d of its files (see above)\n",
-                     shell->assets.missing_files);
-        return 1;
-    }
+    // The game went on without them, or with what it could read of them, as it does; the exit status
+    // still tells that it ran incomplete.
+    const vx::Assets& a = shell->assets;
+    if (a.missing_files > 0)
+        std::fprintf(stderr, "velantrix: the game ran without %d of its files (see above)\n", a.missing_files);
+    if (a.damaged_files > 0)
+        std::fprintf(stderr, "velantrix: the game ran with %d damaged file%s (see above)\n", a.damaged_files,
+                     a.damaged_files == 1 ? "" : "s");
+    if (a.missing_files > 0 || a.damaged_files > 0) return 1;
     return status;
 }
 
 int run_headless(const vx::GameOptions& o)
 {
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "velantrix: cannot read the script \"%s\"\n", o.script.c_str());
+    std::string text;
+    std::string reason;
+    if (!vx::read_script_file(o.script, text, reason)) {
+        std::fprintf(stderr, "velantrix: %s\n", reason.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    vx::ScriptParse parsed = vx::parse_script(text.str());
+    vx::ScriptParse parsed = vx::parse_script(text);
     if (!parsed.ok()) {
         std::fprintf(stderr, "velantrix: %s: %s\n", o.script.c_str(), parsed.error.c_str());
         return 2;
     }
-    std::string reason;
     if (!vx::make_shot_dir(o.shots, reason)) {
         std::fprintf(stderr, "velantrix: %s\n", reason.c_str());
         return 2;
@@ -86,6 +87,20 @@ int run_headless(const vx::GameOptions& o)
         return 1;
     }
     return status;
+}
+
+// --check-assets: every file the game reads, read once; each problem named, and a summary.
+int check_assets(const vx::GameOptions& o)
+{
+    const vx::AssetCheck c = vx::check_assets(asset_dirs(o));
+    for (const std::string& report : c.reports) std::fprintf(stderr, "velantrix: %s\n", report.c_str());
+    if (c.missing == 0 && c.damaged == 0) {
+        std::printf("velantrix: all %d files are there and whole\n", c.files);
+        return 0;
+    }
+    std::fprintf(stderr, "velantrix: %d of the %d files cannot be used: %d missing or unreadable, %d damaged\n",
+                 c.missing + c.damaged, c.files, c.missing, c.damaged);
+    return 1;
 }
 
 // The save directory exists (made when missing) and is a directory.
@@ -117,6 +132,9 @@ bool check_load_file(const std::string& file)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit (ulimit -f) makes a write fail, as a full disk does, instead of ending the
+    // program in the middle of a save: the save then reports its failure and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = vx::parse_game_options(args, error);
@@ -132,6 +150,7 @@ int main(int argc, char** argv)
         std::printf("velantrix %s\n", VELANTRIX_VERSION);
         return 0;
     }
+    if (options->check_assets) return check_assets(*options);
     if (!prepare_save_dir(options->save_dir) || !check_load_file(options->load_file)) return 2;
     if (options->headless) return run_headless(*options);
 

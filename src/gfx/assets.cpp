@@ -6,10 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "gfx/gfx.h"
 #include "gfx/palettes.h"
+#include "gfx/scenes.h"
 
 #ifndef VELANTRIX_DATA_DIR
 #define VELANTRIX_DATA_DIR "/usr/local/share/velantrix"
@@ -90,48 +92,96 @@ std::string missing_file_report(const Assets& assets, std::string_view file_name
     return report;
 }
 
-std::size_t loadfile(Gfx& g, std::string_view file_name, std::span<uint8_t> dest)
+std::string picture_problem(std::span<const uint8_t> squ)
 {
+    if (squ.empty()) return "the picture is empty";
+    const std::size_t out = squ_decoded_size(squ);
+    if (out >= static_cast<std::size_t>(kRawPictureBytes)) return {};
+    return "the picture decodes to " + std::to_string(out) + " of the " + std::to_string(kRawPictureBytes) +
+           " bytes of a screen";
+}
+
+std::string sheet_problem(std::span<const uint8_t> bytes, int frames, int rows, const char* unit)
+{
+    const std::size_t frame = 10u * static_cast<std::size_t>(std::max(rows, 1));
+    const std::size_t needed = frame * static_cast<std::size_t>(std::max(frames, 0));
+    if (bytes.size() >= needed) return {};
+    return "the sheet holds " + std::to_string(bytes.size() / frame) + " of its " + std::to_string(frames) + " " +
+           unit + " of " + std::to_string(rows) + " rows (" + std::to_string(bytes.size()) + " of " +
+           std::to_string(needed) + " bytes)";
+}
+
+std::string size_problem(std::span<const uint8_t> bytes, std::size_t needed)
+{
+    if (bytes.size() >= needed) return {};
+    return "the file holds " + std::to_string(bytes.size()) + " of its " + std::to_string(needed) + " bytes";
+}
+
+FileRead read_asset(const Assets& assets, std::string_view file_name, std::span<uint8_t> dest, const FileCheck& check)
+{
+    FileRead r;
+    const std::string path = find_asset(assets, file_name);
+    errno = 0;
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    int error = errno;
+    if (file) {
+        r.bytes = std::fread(dest.data(), 1, dest.size(), file);
+        const bool failed = std::ferror(file) != 0;
+        error = errno;
+        std::fclose(file);
+        if (!failed) {
+            const std::string problem = check ? check(dest.first(r.bytes)) : std::string();
+            if (problem.empty()) {
+                r.outcome = FileRead::Outcome::read;
+                return r;
+            }
+            r.outcome = FileRead::Outcome::damaged;
+            r.report = "cannot use \"" + path + "\": " + problem;
+            return r;
+        }
+        r.bytes = 0;
+    }
+    r.outcome = path.empty() ? FileRead::Outcome::missing : FileRead::Outcome::unreadable;
+    r.report = missing_file_report(assets, file_name, path, error);
+    return r;
+}
+
+std::size_t loadfile(Gfx& g, std::string_view file_name, std::span<uint8_t> dest, const FileCheck& check)
+{
+    bool told_missing = false;
+    bool told_damaged = false;
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        const std::string path = find_asset(g.assets, file_name);
-        errno = 0;
-        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-        int error = errno;
-        if (file) {
-            std::size_t n = std::fread(dest.data(), 1, dest.size(), file);
-            bool failed = std::ferror(file) != 0;
-            error = errno;
-            std::fclose(file);
-            if (!failed) return n;
-        }
+        const FileRead r = read_asset(g.assets, file_name, dest, check);
+        if (r.outcome == FileRead::Outcome::read) return r.bytes;
+        const bool damaged = r.outcome == FileRead::Outcome::damaged;
         // Said once per file on standard error, where a player starting the game from a terminal sees it.
-        if (attempt == 1) {
-            ++g.assets.missing_files;
-            std::fprintf(stderr, "velantrix: %s\n", missing_file_report(g.assets, file_name, path, error).c_str());
+        bool& told = damaged ? told_damaged : told_missing;
+        if (!told) {
+            told = true;
+            ++(damaged ? g.assets.damaged_files : g.assets.missing_files);
+            std::fprintf(stderr, "velantrix: %s\n", r.report.c_str());
         }
-        show_file_not_found(g, file_name);
+        show_file_not_found(g, damaged ? std::string(file_name) + kFileDamaged : std::string(file_name));
+        // A damaged file that stays damaged is used as it is: a damaged picture, a silent tune.
+        if (damaged && attempt == 3) return r.bytes;
     }
     return 0;
 }
 
 void load_resident_sheets(Gfx& g)
 {
-    Assets& a = g.assets;
-    load_sheet(g, a.fontw8_ega, "fontw8s.ega");
-    load_sheet(g, a.fontb8_ega, "fontb8s.ega");
-    load_sheet(g, a.vlxpanel_ega, "usapane2.ega");
-    load_sheet(g, a.landmark_ega, "landusa.ega");
-    load_sheet(g, a.dots_ega, "dots.ega");
-    load_sheet(g, a.line_ega, "line.ega");
-    load_sheet(g, a.font22_ega, "font22.ega");
-    load_sheet(g, a.fontw12_ega, "fontw12.ega");
-    load_sheet(g, a.fontb12_ega, "fontb12.ega");
-    load_sheet(g, a.panel32_ega, "panel32.ega");
+    for_each_resident_sheet(g.assets, [&g](auto& sheet, const char* file_name) { load_sheet(g, sheet, file_name); });
 }
 
-std::size_t load_grass_sheet(Gfx& g, std::string_view file_name)
+FileCheck scene_sheet_check(int16_t animation)
 {
-    std::size_t n = loadfile(g, file_name, g.assets.grass_raw);
+    const int frames = scene_frames(animation);
+    return [frames](std::span<const uint8_t> bytes) { return sheet_problem(bytes, frames, 32); };
+}
+
+std::size_t load_grass_sheet(Gfx& g, std::string_view file_name, int16_t animation)
+{
+    std::size_t n = loadfile(g, file_name, g.assets.grass_raw, scene_sheet_check(animation));
     if (n > 0) g.assets.grass_sheet_size = n;
     return n;
 }
@@ -139,6 +189,26 @@ std::size_t load_grass_sheet(Gfx& g, std::string_view file_name)
 std::span<const uint8_t> grass_sheet(const Assets& a)
 {
     return {a.grass_raw.data(), std::min(a.grass_sheet_size, a.grass_raw.size())};
+}
+
+std::size_t squ_decoded_size(std::span<const uint8_t> squ)
+{
+    constexpr std::size_t picture = static_cast<std::size_t>(kRawPictureBytes);
+    std::size_t in = 0;
+    std::size_t out = 0;
+    while (out < picture && in < squ.size()) {
+        const uint8_t b = squ[in++];
+        if (b <= 127) {
+            const std::size_t n = std::min<std::size_t>(b, squ.size() - in);
+            in += n;
+            out += n;
+        } else {
+            if (in >= squ.size()) break;
+            ++in;
+            out += static_cast<std::size_t>(b) - 127u;
+        }
+    }
+    return std::min(out, picture);
 }
 
 void unsquash(Assets& a)
@@ -170,39 +240,55 @@ void unsquash(Assets& a)
 void load_squ(Gfx& g, std::string_view file_name)
 {
     Assets& a = g.assets;
-    const std::size_t n = loadfile(g, file_name, a.squ_data);
+    const std::size_t n = loadfile(g, file_name, a.squ_data, picture_problem);
     // The file is read to the start of its buffer, then moved so that it ends at kSquEnd.
     std::memmove(a.squ_data.data() + (kSquEnd - n), a.squ_data.data(), n);
     a.squ_start = static_cast<uint16_t>(kSquEnd - n);
     unsquash(a);
 }
 
-void load_worldmap(Gfx& g) { load_squ(g, "worldma2.squ"); }
-void load_repair(Gfx& g) { load_squ(g, "repair.squ"); }
-void load_skyline(Gfx& g) { load_squ(g, "skyline.squ"); }
-void load_wages(Gfx& g) { load_squ(g, "wages.squ"); }
-void load_advert(Gfx& g) { load_squ(g, "advert.squ"); }
-void load_board(Gfx& g) { load_squ(g, "board.squ"); }
-void load_passwait(Gfx& g) { load_squ(g, "passwait.squ"); }
-void load_jungle(Gfx& g) { load_squ(g, "jungle.squ"); }
-void load_hangar(Gfx& g) { load_squ(g, "hangar.squ"); }
-void load_runway(Gfx& g) { load_squ(g, "runway.squ"); }
-void load_blankpaper(Gfx& g) { load_squ(g, "blankpap.squ"); }
-void load_bank(Gfx& g) { load_squ(g, "bank.squ"); }
-void load_graph(Gfx& g) { load_squ(g, "graph.squ"); }
-void load_cargooff(Gfx& g) { load_squ(g, "cargoff2.squ"); }
-void load_oilwell(Gfx& g) { load_squ(g, "oilwell.squ"); }
-void load_refit(Gfx& g) { load_squ(g, "refit.squ"); }
+// Each picture loader and its file, the one list both the loaders and picture_files come from.
+#define VX_PICTURES(X)                                                                                 \
+    X(worldmap, "worldma2.squ") X(repair, "repair.squ") X(skyline, "skyline.squ") X(wages, "wages.squ") \
+    X(advert, "advert.squ") X(board, "board.squ") X(passwait, "passwait.squ") X(jungle, "jungle.squ")   \
+    X(hangar, "hangar.squ") X(runway, "runway.squ") X(blankpaper, "blankpap.squ") X(bank, "bank.squ")   \
+    X(graph, "graph.squ") X(cargooff, "cargoff2.squ") X(oilwell, "oilwell.squ") X(refit, "refit.squ")
+#define VX_PICTURE_LOADER(name, file) \
+    void load_##name(Gfx& g) { load_squ(g, file); }
+VX_PICTURES(VX_PICTURE_LOADER)
+#undef VX_PICTURE_LOADER
+
+namespace {
+
+#define VX_PICTURE_FILE(name, file) file,
+constexpr const char* kPictureFiles[] = {VX_PICTURES(VX_PICTURE_FILE)};
+#undef VX_PICTURE_FILE
+#undef VX_PICTURES
+
+constexpr const char* kPlanePictures[] = {
+    "dc3.squ",     "dc4.squ",     "dc6&7.squ",    "viscount.squ", "707.squ",  "electra.squ", "dc8.squ",
+    "720.squ",     "727.squ",     "trident.squ",  "ba1el.squ",    "dc9.squ",  "hercules.squ", "737.squ",
+    "747.squ",     "dc10.squ",    "tristar.squ",  "concorde.squ", "md80.squ", "767.squ",     "757.squ",
+    "ba146.squ"};
+
+}  // namespace
+
 void load_plane(Gfx& g, int num)
 {
-    static constexpr const char* kPlanePictures[] = {
-        "dc3.squ",     "dc4.squ",     "dc6&7.squ",    "viscount.squ", "707.squ",  "electra.squ", "dc8.squ",
-        "720.squ",     "727.squ",     "trident.squ",  "ba1el.squ",    "dc9.squ",  "hercules.squ", "737.squ",
-        "747.squ",     "dc10.squ",    "tristar.squ",  "concorde.squ", "md80.squ", "767.squ",     "757.squ",
-        "ba146.squ"};
     constexpr int kLast = static_cast<int>(std::size(kPlanePictures)) - 1;
     load_squ(g, kPlanePictures[num >= 1 && num <= kLast ? num : 0]);
 }
+
+void add_gfx_files(std::vector<AssetUse>& uses)
+{
+    auto scratch = std::make_unique<Assets>();  // only for the sheets' sizes
+    for_each_resident_sheet(*scratch, [&uses](auto& sheet, const char* file_name) {
+        uses.push_back({file_name, sheet.data.size(), sheet_check(sheet)});
+    });
+    for (const char* file : kPictureFiles) uses.push_back({file, kSquEnd, picture_problem});
+    for (const char* file : kPlanePictures) uses.push_back({file, kSquEnd, picture_problem});
+}
+
 void load_himap(Gfx&) {}
 
 }  // namespace vx

@@ -43,6 +43,28 @@ int16_t next_pose(int16_t pose, int16_t step, int16_t last) { return pose + step
 
 }  // namespace
 
+int scene_frames(int16_t animation)
+{
+    // The last frame of each scene's drawing below, plus one.
+    switch (animation) {
+    case kTitle: return kTitleFrames;
+    case kPage1: return 4 * kBirdsRow;                    // two arrangements of two rows
+    case kPage2: return 16 + 4;                           // four frames from pose 16
+    case kPage3: return 3 + 1;                            // the second propeller
+    case kPage4: return kLinerCols * kLinerRows;
+    case kPage5: return 2 * 2 + 8 + 2;                    // the lower pair of pose 2
+    case kPage6: return 18 + 3;                           // the right pillar
+    case kNewPlane: return kMechanicLastPose + 2;
+    case kJungle: return 16 + 4;                          // the aircraft
+    case kRunway: return kFencePostFrame + 1;
+    case kPassengers: return 16 + 4;                      // the travellers' last base
+    case kCargo: return kCargoPoses[11] + 8 + 4;
+    case kFuel: return 4 + 8 + 4;
+    case kBank: return 20 + 8 + 4;
+    default: return 0;
+    }
+}
+
 void run_animation(Gfx& g, int16_t animation, SceneState& st)
 {
     int16_t& timer = st.animation_timer;

@@ -26,6 +26,10 @@ constexpr int16_t kTitle = 1, kPage1 = 2, kPage2 = 3, kPage3 = 4, kPage4 = 5, kP
 constexpr int16_t kNewPlane = 8, kJungle = 9, kRunway = 10, kPassengers = 11, kCargo = 12, kFuel = 13, kBank = 14;
 }  // namespace scene
 
+// The frames scene `animation` draws from its sheet (the highest frame number it draws, plus one);
+// 0 for a number that is no scene. A sheet with fewer leaves the scene drawing what is not there.
+int scene_frames(int16_t animation);
+
 // One step of scene `animation` (1-14; any other number draws nothing). The state
 // lives on between scenes: what one scene leaves, the next may start from.
 void run_animation(Gfx& g, int16_t animation, SceneState& st);

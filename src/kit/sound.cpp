@@ -2,6 +2,7 @@
 
 #include "gfx/assets.h"
 #include "kit/shell.h"
+#include "music/tune_file.h"
 
 namespace vx {
 
@@ -34,8 +35,13 @@ void music_ends(Shell& s)
 void load_music(Shell& s)
 {
     load_music(*s.music, [&s](std::string_view file_name, std::span<uint8_t> dest) {
-        return loadfile(*s.gfx, file_name, dest);
+        return loadfile(*s.gfx, file_name, dest, music::tune_file_problem);
     });
+}
+
+void add_tune_files(std::vector<AssetUse>& uses)
+{
+    for (const char* file : tune_files()) uses.push_back({file, kTuneFileBytes, music::tune_file_problem});
 }
 
 }  // namespace vx

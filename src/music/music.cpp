@@ -99,6 +99,9 @@ void load_music(Music& music, const TuneFileLoader& loadfile)
     if (s.audio_open && s.platform) s.platform->unlock_audio();
 }
 
+std::span<const char* const> tune_files() { return kTuneFiles; }
+const std::size_t kTuneFileBytes = kTuneCapacity;
+
 int16_t init_adlibcard(Music& music)
 {
     Music::State& s = music.state();

@@ -38,8 +38,11 @@ private:
 using TuneFileLoader = std::function<std::size_t(std::string_view file_name, std::span<uint8_t> dest)>;
 
 // Loads "vlx1.mdi", "vlx2.mid", "vlx3.mid", "vlx4.mid", "vlx5.mdi", "vlx6.mid", in that order,
-// each as long as the file is (at most 64 KB). A missing file leaves its tune empty (silent).
+// each as long as the file is (at most kTuneFileBytes). A missing file leaves its tune empty (silent).
 void load_music(Music& music, const TuneFileLoader& loadfile);
+// Those files, in tune order, and the most of each that is read.
+std::span<const char* const> tune_files();
+extern const std::size_t kTuneFileBytes;
 // Brings up the card and installs the music timer; -1 when there is no card (no sound device).
 int16_t init_adlibcard(Music& music);
 // Removes the music timer. The requests made before it are carried out first, so a tune stopped

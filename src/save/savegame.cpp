@@ -1,6 +1,8 @@
 #include "save/savegame.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace vx {
 
@@ -120,6 +123,58 @@ int create_temporary(const std::string& target, std::string& temp)
     return -1;
 }
 
+// Whether `name` is one of the temporary names create_temporary makes: ".<slot>.<pid>-<n>-<hex>.tmp",
+// where <slot> is the saved file's name, <pid> and <n> decimal and <hex> lower-case hexadecimal.
+// Gives the pid of the process that made it.
+bool temporary_name(std::string_view name, long& pid)
+{
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 1 + 1 + 1 + 5 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) return false;
+    name.remove_suffix(kEnd.size());
+    // <pid>-<n>-<hex> runs back from the end to the last '.' before it
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot < 2) return false;  // the slot's name is not empty
+    const std::string_view tail = name.substr(dot + 1);
+    const std::size_t dash1 = tail.find('-');
+    const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : tail.find('-', dash1 + 1);
+    if (dash2 == std::string_view::npos) return false;
+    const std::string_view pid_text = tail.substr(0, dash1);
+    const std::string_view count = tail.substr(dash1 + 1, dash2 - dash1 - 1);
+    const std::string_view hex = tail.substr(dash2 + 1);
+    auto all_of = [](std::string_view t, std::string_view set, std::size_t longest) {
+        return !t.empty() && t.size() <= longest && t.find_first_not_of(set) == std::string_view::npos;
+    };
+    if (!all_of(pid_text, "0123456789", 10) || !all_of(count, "0123456789", 10) ||
+        !all_of(hex, "0123456789abcdef", 6) || pid_text.front() == '0')
+        return false;
+    pid = std::stol(std::string(pid_text));
+    return pid > 0;
+}
+
+// Removes, from the directory a save or load is about to use, the temporary files of saves that
+// never finished: a save killed after it created its file leaves it behind. A file is removed only
+// when it has one of our temporary names, is a regular file of this user no larger than a saved game,
+// and the process that made it is gone; a save under way (of this process or another) is never
+// touched. Failures are ignored: a file left is harmless, and the save or load goes on.
+void remove_unfinished_saves(const std::string& directory)
+{
+    DIR* dir = ::opendir(directory.c_str());
+    if (!dir) return;
+    const long self = static_cast<long>(::getpid());
+    const int dir_fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        long pid = 0;
+        if (!temporary_name(entry->d_name, pid) || pid == self) continue;
+        if (pid > INT32_MAX || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st{};
+        if (::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || st.st_size > static_cast<off_t>(kSaveImageSize))
+            continue;
+        ::unlinkat(dir_fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 bool read_only(const struct stat& st, const std::string& path)
 {
     // The write bits decide for every user, root included; access() for the rest.
@@ -171,6 +226,7 @@ DiskResult write_save_file(const SaveImage& image, const std::string& file_name)
     const std::string& target = t.path;
     const bool replacing = t.replacing;
     const mode_t old_mode = t.mode;
+    remove_unfinished_saves(directory_of(target));
 
     std::string temp;
     const int fd = create_temporary(target, temp);
@@ -211,6 +267,10 @@ DiskResult savegame(const World& w, const std::string& file_name)
 
 DiskResult loadgame(World& w, const std::string& file_name)
 {
+    // Temporary files lie beside the file a save really replaces: behind a link, in the link's target's directory.
+    std::string target;
+    std::string unused;
+    remove_unfinished_saves(directory_of(follow_links(file_name, target, unused) ? target : file_name));
     // Only a regular file is a saved game; a device is not even opened.
     struct stat st{};
     if (::stat(file_name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))

@@ -10,6 +10,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "kit/sound.h"
+#include "screens/screen_files.h"
 #include "world/world.h"
 
 namespace vx {
@@ -43,17 +44,22 @@ struct SiteNotice {
     const char* size;
 };
 
+const SiteNotice kLargeSite{load_passwait, set_passwait_palette, "passwait.ega", scene::kPassengers,
+                            kTuneLargeSite, "Large"};
+const SiteNotice kMediumSite{load_runway, set_runway_palette, "runway.ega", scene::kRunway, kTuneMediumSite,
+                             "Medium"};
+const SiteNotice kSmallSite{load_jungle, set_jungle_palette, "jungle.ega", scene::kJungle, kTuneSmallSite,
+                            "Small"};
+
+// The other two notices' scenes.
+constexpr const char* kFuelPriceSheet = "oilwell.ega";
+constexpr const char* kNewPlaneSheet = "repair.ega";
+
 const SiteNotice& notice_for(int rating)
 {
-    static const SiteNotice kLarge{load_passwait, set_passwait_palette, "passwait.ega", scene::kPassengers,
-                                   kTuneLargeSite, "Large"};
-    static const SiteNotice kMedium{load_runway, set_runway_palette, "runway.ega", scene::kRunway, kTuneMediumSite,
-                                    "Medium"};
-    static const SiteNotice kSmall{load_jungle, set_jungle_palette, "jungle.ega", scene::kJungle, kTuneSmallSite,
-                                   "Small"};
-    if (rating == kRatingLarge) return kLarge;
-    if (rating == kRatingMedium) return kMedium;
-    return kSmall;  // any other rating counts as small
+    if (rating == kRatingLarge) return kLargeSite;
+    if (rating == kRatingMedium) return kMediumSite;
+    return kSmallSite;  // any other rating counts as small
 }
 
 // The announcement's picture and box, drawn into the logical page.
@@ -74,7 +80,7 @@ void show_and_wait(Shell& s, void (*palette)(Ed&), const char* sheet, int16_t sc
     palette(s.ed);
     copy_page3_to_log(s.ed);
     // without its sheet the notice waits over the still picture
-    if (load_grass_sheet(*s.gfx, sheet) > 0) {
+    if (load_grass_sheet(*s.gfx, sheet, scene) > 0) {
         s.animation = scene;
         s.scene.animation_timer = timer;
     }
@@ -83,6 +89,15 @@ void show_and_wait(Shell& s, void (*palette)(Ed&), const char* sheet, int16_t sc
 }
 
 }  // namespace
+
+void add_notice_files(std::vector<AssetUse>& uses)
+{
+    // the pictures are the picture loaders' (gfx/)
+    for (const SiteNotice* n : {&kLargeSite, &kMediumSite, &kSmallSite})
+        uses.push_back({n->sheet, kGrassRawBytes, scene_sheet_check(n->scene)});
+    uses.push_back({kFuelPriceSheet, kGrassRawBytes, scene_sheet_check(scene::kFuel)});
+    uses.push_back({kNewPlaneSheet, kGrassRawBytes, scene_sheet_check(scene::kNewPlane)});
+}
 
 void show_new_site(Shell& s, int siteno)
 {
@@ -116,7 +131,7 @@ void show_fuel_price(Shell& s, int old_price)
     text_printer(s, kFuelPriceText, kTextX, kTextY, 0);
     num_printer(s, s.w.fuel_price, kValueX, kTextY + 2 * kLine);
     num_printer(s, static_cast<int16_t>(old_price), kValueX, kTextY + 3 * kLine);
-    show_and_wait(s, set_oilwell_palette, "oilwell.ega", scene::kFuel, kFuelPriceTimer, kFuelPriceFrames);
+    show_and_wait(s, set_oilwell_palette, kFuelPriceSheet, scene::kFuel, kFuelPriceTimer, kFuelPriceFrames);
 }
 
 void show_new_plane(Shell& s, int num)
@@ -134,7 +149,7 @@ void show_new_plane(Shell& s, int num)
     num_printer(s, t.passengers, kTextX + 9 * 6, y);
     num_printer(s, t.range, kTextX + 21 * 6, y);
     num_printerl(s, t.price, kTextX + 30 * 6, y);
-    show_and_wait(s, set_hangar_palette, "repair.ega", scene::kNewPlane, kNewPlaneTimer, 0);
+    show_and_wait(s, set_hangar_palette, kNewPlaneSheet, scene::kNewPlane, kNewPlaneTimer, 0);
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "screens/screen_files.h"
 
 namespace vx {
 
@@ -49,7 +50,8 @@ constexpr int16_t kEmptyBoxX = 8, kEmptyBoxY = 88, kEmptyBoxXSize = 296, kEmptyB
 // The logo on the title's line; the text below starts clear of it, one line after another.
 constexpr int16_t kEmptyTextX = 22, kEmptyTitleY = 98, kEmptyLogoX = 234, kEmptyLogoY = 98;
 constexpr int16_t kEmptyTroubleY = 114, kEmptyLinesY = 121;
-constexpr int kBankSceneAnimation = 14;
+constexpr int16_t kBankSceneAnimation = 14;
+constexpr const char* kBankSceneSheet = "bank.ega";
 constexpr int16_t kBankSceneTimer = 40;
 
 }  // namespace
@@ -96,12 +98,17 @@ void show_empty_account(Shell& s, int airline, const char* const* lines, int cou
     }
 }
 
+void add_bank_files(std::vector<AssetUse>& uses)
+{
+    uses.push_back({kBankSceneSheet, kGrassRawBytes, scene_sheet_check(kBankSceneAnimation)});
+}
+
 void end_empty_account(Shell& s)
 {
     // The screen as it stands is the scene's background; its sheet goes over the picture.
     copy_phy_to_log(s.ed);
     copy_log_to_page3(s.ed);
-    load_grass_sheet(*s.gfx, "bank.ega");
+    load_grass_sheet(*s.gfx, kBankSceneSheet, kBankSceneAnimation);
     s.animation = kBankSceneAnimation;
     s.scene.animation_timer = kBankSceneTimer;
     s.timeout = 0;

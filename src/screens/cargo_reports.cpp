@@ -8,6 +8,7 @@
 #include "kit/map_dialog.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "screens/screen_files.h"
 #include "world/tables.h"
 
 namespace vx {
@@ -74,6 +75,11 @@ bool very_high_cargo_demand(const World& w, const site_struc& site)
     return site.cargo_units >= 10 * size * (w.year - 1945);
 }
 
+void add_cargo_files(std::vector<AssetUse>& uses)
+{
+    uses.push_back({kCargoOfficeSheet, kGrassRawBytes, scene_sheet_check(kCargoOfficeScene)});
+}
+
 void report_cargo(Shell& s, int player)
 {
     World& w = s.w;
@@ -85,7 +91,7 @@ void report_cargo(Shell& s, int player)
     // box is drawn over it (and over the last page's box) and becomes the scene's backdrop.
     copy_log_to_page3(s.ed);
     // without its sheet the office waits over the still picture
-    const bool animated = load_grass_sheet(*s.gfx, kCargoOfficeSheet) > 0;
+    const bool animated = load_grass_sheet(*s.gfx, kCargoOfficeSheet, kCargoOfficeScene) > 0;
     int start = 0;
     bool first = true;
     for (;;) {

@@ -7,10 +7,15 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "screens/screen_files.h"
 
 namespace vx {
 
 namespace {
+
+// The services' pictures: 32-row frames, loaded over the map symbols while the dialog is open.
+constexpr const char* kComfortSheet = "comfort.ega";
+constexpr int kComfortRows = 32;
 
 constexpr const char* kTitle = " SET IN-FLIGHT COMFORT LEVEL 1 2 3 4 5 6 7 8  Ok";
 constexpr const char* kHotkeys = "                             1 2 3 4 5 6 7 8  O";
@@ -65,12 +70,18 @@ int clicked_service(const Shell& s)
 
 }  // namespace
 
+void add_comfort_files(std::vector<AssetUse>& uses)
+{
+    const decltype(Assets::landmark_ega) sheet{kComfortRows};
+    uses.push_back({kComfortSheet, sheet.data.size(), sheet_check(sheet, kComfortRows)});
+}
+
 void comfort_level(Shell& s, int airline)
 {
     World& w = s.w;
     if (airline < 1 || airline > kAirlines) return;
     // The services' pictures take the map symbols' place while the dialog is open.
-    load_sheet(*s.gfx, s.assets.landmark_ega, "comfort.ega");
+    load_sheet(*s.gfx, s.assets.landmark_ega, kComfortSheet, kComfortRows);
     set_black_palette(s.ed);
     fade_in_screen(s, set_comfort_palette, [&] { draw_comfort(s, airline); });
     for (;;) {

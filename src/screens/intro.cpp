@@ -8,6 +8,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "platform/keys.h"
+#include "screens/screen_files.h"
 
 namespace vx {
 
@@ -53,7 +54,7 @@ void show_page(Shell& s, const IntroPage& p)
     p.palette(s.ed);
     copy_page3_to_log(s.ed);
     // a page whose sheet cannot be read waits over its still picture
-    if (p.sheet != nullptr && load_grass_sheet(*s.gfx, p.sheet) > 0) {
+    if (p.sheet != nullptr && load_grass_sheet(*s.gfx, p.sheet, p.scene) > 0) {
         s.animation = p.scene;
         s.scene.animation_timer = p.timer;
     }
@@ -62,6 +63,14 @@ void show_page(Shell& s, const IntroPage& p)
 }
 
 }  // namespace
+
+void add_intro_files(std::vector<AssetUse>& uses)
+{
+    for (const IntroPage& p : kPages) {
+        uses.push_back({p.picture, kSquEnd, picture_problem});
+        if (p.sheet != nullptr) uses.push_back({p.sheet, kGrassRawBytes, scene_sheet_check(p.scene)});
+    }
+}
 
 int run_intro(Shell& s)
 {

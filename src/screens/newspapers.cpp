@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "gfx/assets.h"
 #include "gfx/ed.h"
@@ -9,6 +10,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "screens/screen_files.h"
 
 namespace vx {
 
@@ -51,6 +53,9 @@ constexpr Ending kEndings[3] = {
     {"fail.squ", "  JOBS GO WITH TAKEOVER"},
 };
 
+// The front page that closes `year`: "1947.squ" for 1946 ... "1985.squ" for 1984.
+std::string paper_picture(int year) { return std::to_string(year + 1) + ".squ"; }
+
 // A paper: the picture decoded into the logical page, its headline printed, shown in the paper palette.
 // A negative x centres the headline, narrowing its spaces when it is long.
 void show_paper(Shell& s, const char* picture, const char* headline, int16_t x)
@@ -76,15 +81,21 @@ const char* newspaper_headline(int year)
     return kHeadlines[static_cast<size_t>(year - kFirstPaperYear)];
 }
 
+void add_newspaper_files(std::vector<AssetUse>& uses)
+{
+    for (int year = kFirstPaperYear; year <= kLastPaperYear; ++year)
+        uses.push_back({paper_picture(year), kSquEnd, picture_problem});
+    for (const Ending& e : kEndings) uses.push_back({e.picture, kSquEnd, picture_problem});
+}
+
 void show_newspaper(Shell& s)
 {
     const char* headline = newspaper_headline(s.w.year);
     if (headline == nullptr) return;
-    char picture[16];
-    std::snprintf(picture, sizeof picture, "%d.squ", s.w.year + 1);
+    const std::string picture = paper_picture(s.w.year);
     // centred on the page: the printer's x is the middle of the first glyph's cell, whose ink starts 7 pixels left of it
     const int16_t x = static_cast<int16_t>(160 + 7 - (text_widthl(headline) - 2) / 2);
-    show_paper(s, picture, headline, x);
+    show_paper(s, picture.c_str(), headline, x);
     s.timeout = kNewspaperFrames;
     toggle_getkey(s, 0);
     s.ed.last_key = 0;

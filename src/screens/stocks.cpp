@@ -6,10 +6,13 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "screens/screen_files.h"
 
 namespace vx {
 
 namespace {
+
+constexpr const char* kTakeoverPicture = "stockbw.squ";
 
 // Stock dialog layout: the title captions and the table of 66 x 14 pixel cells.
 constexpr int kCaptionTop = 10, kCaptionBottom = 18;
@@ -171,11 +174,13 @@ void show_share_sale(Shell& s, const char* text, int buyer_airline)
     timed_box(s, kSaleFrames);
 }
 
+void add_takeover_files(std::vector<AssetUse>& uses) { uses.push_back({kTakeoverPicture, kSquEnd, picture_problem}); }
+
 void show_takeover(Shell& s, const char* headline)
 {
     replaceblock(s.ed);
     set_black_palette(s.ed);
-    load_squ(*s.gfx, "stockbw.squ");
+    load_squ(*s.gfx, kTakeoverPicture);
     fade_in_screen(s, set_paper_palette, [&] {
         draw_grass_picture(s);
         text_printerl(s, headline, kHeadlineX, kHeadlineY);

@@ -9,6 +9,7 @@ const char* const kGameUsage =
     "                 [--no-autosave] [--seed N] [--assets DIR]\n"
     "       velantrix --headless --script FILE --shots DIR [--audio FILE] [--save-dir DIR]\n"
     "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR]\n"
+    "       velantrix --check-assets [--assets DIR]\n"
     "       velantrix --help | --version\n"
     "\n"
     "  --fullscreen     start in fullscreen (Alt+Enter or F11 switch it in the game)\n"
@@ -21,7 +22,9 @@ const char* const kGameUsage =
     "  --seed N         seed the random generator with N instead of the time of day\n"
     "  --assets DIR     read the game's pictures and fonts from DIR only\n"
     "  --headless       play without a window, input from the script FILE, frames into DIR\n"
-    "  --audio FILE     (headless) write everything the run plays as a WAV file\n";
+    "  --audio FILE     (headless) write everything the run plays as a WAV file\n"
+    "  --check-assets   read every picture, sheet, font and tune the game reads, name each that\n"
+    "                   is missing or damaged, and exit (status 0 when all are whole, 1 if not)\n";
 
 namespace {
 
@@ -41,8 +44,13 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            // Every value names a file, a directory or a number: an empty one names nothing.
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -55,6 +63,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--check-assets") {
+            o.check_assets = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--shots") {
@@ -97,6 +107,13 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
         }
     }
     if (o.help || o.version) return o;
+    if (o.check_assets) {
+        if (args.size() != (o.assets ? 3u : 1u)) {
+            error = "--check-assets takes no other option than --assets DIR";
+            return std::nullopt;
+        }
+        return o;
+    }
     if (o.headless && (o.script.empty() || o.shots.empty())) {
         error = "--headless needs --script FILE and --shots DIR";
         return std::nullopt;

@@ -14,6 +14,7 @@ struct GameOptions {
     bool help = false;                   // --help: the usage, exit status 0
     bool version = false;                // --version
     bool headless = false;
+    bool check_assets = false;           // --check-assets: read every file the game reads once and report
     std::string script;                  // --script FILE
     std::string shots;                   // --shots DIR
     std::optional<uint32_t> seed;        // --seed N; the time of day otherwise

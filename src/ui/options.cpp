@@ -270,6 +270,11 @@ void toggle_sound(Shell& s)
 
 namespace {
 
+// Four bytes read at start-up into disk_type; nothing depends on them, but they must be there.
+constexpr const char* kVersionFile = "version.vlx";
+constexpr std::size_t kVersionBytes = std::tuple_size_v<decltype(Shell::disk_type)>;
+std::string version_problem(std::span<const uint8_t> bytes) { return size_problem(bytes, kVersionBytes); }
+
 // What follows the title: the music, the version file, the introduction with its tune (a game
 // started from a saved one has none), the pointer.
 void finish_setup(Shell& s, bool introduction)
@@ -280,7 +285,7 @@ void finish_setup(Shell& s, bool introduction)
         init_adlibcard(*s.music);  // without a card the tunes are silent; nothing else changes
         s.music_on = 1;
     }
-    loadfile(*s.gfx, "version.vlx", s.disk_type);
+    loadfile(*s.gfx, kVersionFile, s.disk_type, version_problem);
     if (introduction) {
         music_starts(s, 1);  // through the introduction
         run_intro(s);
@@ -292,6 +297,11 @@ void finish_setup(Shell& s, bool introduction)
 }
 
 }  // namespace
+
+void add_setup_files(std::vector<AssetUse>& uses)
+{
+    uses.push_back({kVersionFile, kVersionBytes, version_problem});
+}
 
 void setup_system(Shell& s)
 {

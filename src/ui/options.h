@@ -1,6 +1,9 @@
 #pragma once
 // The title screen and the option dialogs of the game menu.
 #include <cstdint>
+#include <vector>
+
+#include "gfx/assets.h"
 
 namespace vx {
 
@@ -9,6 +12,8 @@ struct Shell;
 // The title screen (sound and mouse choices), the music start-up and the
 // reading of "version.vlx". Returns when the player starts.
 void setup_system(Shell& s);
+// The file start-up reads besides the pictures, sheets and tunes: "version.vlx".
+void add_setup_files(std::vector<AssetUse>& uses);
 // The same start-up without the title screen, for a program started straight
 // into a saved game: sound and mouse stay as the title would offer them first.
 void setup_system_without_title(Shell& s);

@@ -82,5 +82,16 @@ TEST(SimOptions, HelpAsksForTheUsageWhateverFollows)
     EXPECT_FALSE(parse_sim_options({"--seed", "3"}, error)->help);
 }
 
+TEST(SimOptions, AnEmptyFileNameIsRefusedAndNamed)
+{
+    for (const char* option : {"--save", "--load", "--csv"}) {
+        std::string error;
+        EXPECT_FALSE(parse_sim_options({option, ""}, error)) << option;
+        EXPECT_EQ(error, std::string(option) + " needs a file name, not an empty one");
+        // a real name after the option is taken
+        EXPECT_TRUE(parse_sim_options({option, "f"}, error)) << option << ": " << error;
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,6 +1,7 @@
 // Reading asset files: the search path, short and long files, the "File Not Found" screen and its
 // three attempts, and the resident sheets.
 #include "gfx/palettes.h"
+#include "gfx/scenes.h"
 #include "gfx_fixture.h"
 
 #include <unistd.h>
@@ -153,7 +154,9 @@ TEST_F(LoadfileTest, ResidentSheetsLoadInStartOrderWithSizesFromTheFiles)
     write(dir / "panel32.ega", 26880, 0);
     asked.clear();
     load_resident_sheets(*g);
-    EXPECT_TRUE(asked.empty());
+    // the short font is there but damaged: its prompt three times, counted once, its glyphs used as they are
+    EXPECT_EQ(asked, std::vector<std::string>(3, "fontb12.ega is damaged"));
+    EXPECT_EQ(a.damaged_files, 1);
     EXPECT_EQ(a.fontw8_ega.frames(), 91);
     EXPECT_EQ(a.fontb8_ega.frames(), 91);
     EXPECT_EQ(a.vlxpanel_ega.frames(), 88);
@@ -170,12 +173,68 @@ TEST_F(LoadfileTest, ResidentSheetsLoadInStartOrderWithSizesFromTheFiles)
 
 TEST_F(LoadfileTest, SceneSheetGoesIntoThePictureBufferFromByteZero)
 {
-    write(dir / "bank.ega", 640, 3);
+    // the empty account's scene draws 32 frames of 320 bytes
+    write(dir / "bank.ega", 10240, 3);
     a.grass_raw.fill(0xCC);
-    EXPECT_EQ(load_grass_sheet(*g, "bank.ega"), 640u);
+    EXPECT_EQ(load_grass_sheet(*g, "bank.ega", scene::kBank), 10240u);
     EXPECT_EQ(a.grass_raw[0], 3);
-    EXPECT_EQ(a.grass_raw[640], 0xCC);
+    EXPECT_EQ(a.grass_raw[10240], 0xCC);
+    EXPECT_EQ(grass_sheet(a).size(), 10240u);
+    EXPECT_EQ(a.damaged_files, 0);
+}
+
+// A file that is there but cannot serve its loader: named on standard error once with the reason,
+// prompted for as a missing file is (with " is damaged" after its name), tried three times, then
+// used as it is.
+TEST_F(LoadfileTest, ADamagedFileIsPromptedForAndCounted)
+{
+    std::vector<std::string> asked;
+    a.file_not_found = [&](Gfx&, const std::string& name) { asked.push_back(name); };
+    write(dir / "bank.ega", 640, 3);  // 2 of the 32 frames the scene draws
+    a.grass_raw.fill(0xCC);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(load_grass_sheet(*g, "bank.ega", scene::kBank), 640u);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(asked, std::vector<std::string>(3, "bank.ega is damaged"));
+    EXPECT_EQ(a.damaged_files, 1);
+    EXPECT_EQ(a.missing_files, 0);
+    EXPECT_EQ(err, "velantrix: cannot use \"" + (dir / "bank.ega").string() +
+                       "\": the sheet holds 2 of its 32 frames of 32 rows (640 of 10240 bytes)\n");
+    EXPECT_EQ(a.grass_raw[639], static_cast<uint8_t>(3 + 639));
     EXPECT_EQ(grass_sheet(a).size(), 640u);
+}
+
+TEST_F(LoadfileTest, ADamagedFileMendedAtThePromptIsReadWhole)
+{
+    int messages = 0;
+    write(dir / "vlxt.ega", 320, 1);
+    a.file_not_found = [&](Gfx&, const std::string&) {
+        ++messages;
+        write(dir / "vlxt.ega", 18 * 320, 1);
+    };
+    EXPECT_EQ(load_grass_sheet(*g, "vlxt.ega", scene::kTitle), 18u * 320u);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(a.damaged_files, 1) << "the run still says that a file was damaged";
+}
+
+TEST_F(LoadfileTest, ACheckSeesOnlyTheBytesRead)
+{
+    write(dir / "four.vlx", 3, 1);
+    std::array<uint8_t, 4> dest{};
+    std::vector<std::size_t> seen;
+    int messages = 0;
+    a.file_not_found = [&](Gfx&, const std::string&) { ++messages; };
+    const FileCheck check = [&](std::span<const uint8_t> b) {
+        seen.push_back(b.size());
+        return size_problem(b, 4);
+    };
+    EXPECT_EQ(loadfile(*g, "four.vlx", dest, check), 3u);
+    EXPECT_EQ(seen, std::vector<std::size_t>(3, 3u));
+    EXPECT_EQ(messages, 3);
+    write(dir / "four.vlx", 4, 1);
+    EXPECT_EQ(loadfile(*g, "four.vlx", dest, check), 4u);
+    EXPECT_EQ(messages, 3);
+    EXPECT_EQ(size_problem(std::span<const uint8_t>(dest.data(), 2), 4), "the file holds 2 of its 4 bytes");
 }
 
 }  // namespace

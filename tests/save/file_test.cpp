@@ -159,6 +159,15 @@ TEST(SaveFile, ASaveWhereNoFileCanBeMadeFailsAtTheOpen)
     EXPECT_EQ(read_file(dir.file("plain")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
+// Files in the save's directory other than the save itself.
+std::vector<std::string> others_in(const TempDir& dir, const std::string& keep)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(dir.file(keep)).parent_path()))
+        if (e.path().filename() != keep) names.push_back(e.path().filename().string());
+    return names;
+}
+
 TEST(SaveFile, AFailedSaveKeepsTheOldFileWhole)
 {
     TempDir dir;
@@ -194,19 +203,11 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFileWhole)
     EXPECT_STREQ(r.message, "Disk Operation Failed");
     EXPECT_EQ(read_file(name), old_bytes);
     EXPECT_FALSE(fs::exists(name + ".tmp"));
+    EXPECT_TRUE(others_in(dir, "GAMEA.VLX").empty()) << "the temporary file is removed";
 
     // And a save that works afterwards replaces it.
     ASSERT_TRUE(savegame(*w, name).ok());
     EXPECT_EQ(read_file(name), image_bytes(*w));
-}
-
-// Files in the save's directory other than the save itself.
-std::vector<std::string> others_in(const TempDir& dir, const std::string& keep)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(fs::path(dir.file(keep)).parent_path()))
-        if (e.path().filename() != keep) names.push_back(e.path().filename().string());
-    return names;
 }
 
 TEST(SaveFile, ALeftoverTemporaryFileDoesNotStopASave)
@@ -219,6 +220,131 @@ TEST(SaveFile, ALeftoverTemporaryFileDoesNotStopASave)
     ASSERT_TRUE(savegame(*w, name).ok());
     EXPECT_EQ(read_file(name), image_bytes(*w));
     EXPECT_EQ(others_in(dir, "GAMEA.VLX"), (std::vector<std::string>{"GAMEA.VLX.tmp"}));
+}
+
+// A save of another process that is killed half-way, here by a file-size limit it does not
+// ignore: what it leaves is a temporary file made by the save itself, under its pid.
+std::string killed_save(const TempDir& dir, const std::string& slot, const World& w)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{20000, 20000};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        savegame(w, dir.file(slot));
+        ::_exit(0);  // not reached: the write past the limit ends the process
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return {};
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not cut off";
+    for (const auto& e : fs::directory_iterator(fs::path(dir.file(slot)).parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with("." + slot + "." + std::to_string(child) + "-") && name.ends_with(".tmp")) return name;
+    }
+    ADD_FAILURE() << "the killed save left no temporary file";
+    return {};
+}
+
+TEST(SaveFile, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    TempDir dir;
+    auto w = running_world();
+    const std::string left = killed_save(dir, "GAMEA.VLX", *w);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(others_in(dir, "GAMEA.VLX"), std::vector<std::string>{left});
+    // the next save, even one of another slot that is itself cut off, removes it
+    const std::string left_b = killed_save(dir, "GAMEB.VLX", *w);
+    ASSERT_FALSE(left_b.empty());
+    EXPECT_EQ(others_in(dir, "GAMEA.VLX"), std::vector<std::string>{left_b});
+    // and a whole save removes that one
+    ASSERT_TRUE(savegame(*w, dir.file("GAMEC.VLX")).ok());
+    EXPECT_EQ(others_in(dir, "GAMEC.VLX"), std::vector<std::string>{});
+}
+
+TEST(SaveFile, TheNextLoadRemovesWhatAKilledSaveLeft)
+{
+    TempDir dir;
+    auto w = running_world();
+    ASSERT_TRUE(savegame(*w, dir.file("GAMEA.VLX")).ok());
+    const std::string left = killed_save(dir, "GAMEA.VLX", *w);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(others_in(dir, "GAMEA.VLX"), std::vector<std::string>{left});
+    auto loaded = running_world();
+    ASSERT_TRUE(loadgame(*loaded, dir.file("GAMEA.VLX")).ok());
+    EXPECT_TRUE(others_in(dir, "GAMEA.VLX").empty());
+    // a load that fails (no such slot) clears them too: it is the directory that is tidied
+    const std::string again = killed_save(dir, "GAMEA.VLX", *w);
+    ASSERT_FALSE(again.empty());
+    EXPECT_FALSE(loadgame(*loaded, dir.file("GAMEB.VLX")).ok());
+    EXPECT_TRUE(others_in(dir, "GAMEA.VLX").empty());
+}
+
+TEST(SaveFile, OnlyTheTemporaryFilesOfGoneSavesAreRemoved)
+{
+    TempDir dir;
+    auto w = running_world();
+    // A pid that no process has: a child that has ended and been reaped.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string self = std::to_string(::getpid());
+    std::vector<std::string> kept = {
+        ".GAMEA.VLX." + self + "-0-1a2b.tmp",    // a save of this process, under way
+        ".GAMEA.VLX.1-0-1a2b.tmp",               // a living process (init)
+        ".GAMEA.VLX." + dead + "-0-1A2B.tmp",    // not our hexadecimal
+        ".GAMEA.VLX." + dead + "-0-1234567.tmp", // too many hex digits
+        ".GAMEA.VLX." + dead + "-x-1a.tmp",
+        ".GAMEA.VLX." + dead + "-1a.tmp",
+        ".GAMEA.VLX.0" + dead + "-0-1a.tmp",
+        ".GAMEA.VLX." + dead + "-0-1a.tmp.bak",
+        "GAMEA.VLX." + dead + "-0-1a.tmp",       // no leading dot
+        ".." + dead + "-0-1a.tmp",               // no slot name
+        "GAMEA.VLX.tmp",
+        "notes.txt",
+    };
+    for (const std::string& name : kept) write_file(dir.file(name), {1, 2, 3});
+    // Our names, but no regular file of ours of a save's size: a link, a directory, a larger file.
+    const std::string link = ".GAMEA.VLX." + dead + "-1-aa.tmp";
+    ASSERT_EQ(::symlink("notes.txt", dir.file(link).c_str()), 0);
+    const std::string folder = ".GAMEA.VLX." + dead + "-2-bb.tmp";
+    fs::create_directory(dir.file(folder));
+    const std::string large = ".GAMEA.VLX." + dead + "-3-cc.tmp";
+    write_file(dir.file(large), std::vector<uint8_t>(kSaveImageSize + 1, 9));
+    kept.insert(kept.end(), {link, folder, large});
+    // What goes: the names our saves make, of a process that is gone, for any slot.
+    const std::vector<std::string> removed = {
+        ".GAMEA.VLX." + dead + "-0-1a2b.tmp",
+        ".GAMEB.VLX." + dead + "-17-0.tmp",
+        ".AUTOSAVE.VLX." + dead + "-4294967295-ffffff.tmp",
+        ".end.sav." + dead + "-3-abc.tmp",
+    };
+    for (const std::string& name : removed) write_file(dir.file(name), std::vector<uint8_t>(kSaveImageSize, 7));
+
+    ASSERT_TRUE(savegame(*w, dir.file("GAMEA.VLX")).ok());
+    std::vector<std::string> now = others_in(dir, "GAMEA.VLX");
+    std::sort(now.begin(), now.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(now, kept);
+    EXPECT_EQ(read_file(dir.file("notes.txt")), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(SaveFile, AnotherUsersTemporaryFileIsLeftAlone)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string theirs = ".GAMEA.VLX." + std::to_string(gone) + "-0-1.tmp";
+    write_file(dir.file(theirs), {1});
+    ASSERT_EQ(::chown(dir.file(theirs).c_str(), 12345, 12345), 0);
+    auto w = running_world();
+    ASSERT_TRUE(savegame(*w, dir.file("GAMEA.VLX")).ok());
+    EXPECT_EQ(others_in(dir, "GAMEA.VLX"), std::vector<std::string>{theirs});
 }
 
 // Two saves of different games to the same slot at the same moment, many

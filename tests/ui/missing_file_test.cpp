@@ -3,10 +3,16 @@
 // printed with the built-in copy of the small font when that font is missing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "gfx/builtin_font.h"
+#include "kit/toolkit.h"
 #include "ui/harness.h"
 
 namespace vx::test {
@@ -88,6 +94,44 @@ TEST(MissingFile, WithTheFontsThePromptNamesTheFileUnderTheMessage)
     }
     EXPECT_TRUE(message);
     EXPECT_TRUE(name);
+}
+
+// A file that is there but damaged: the same prompt, the name followed by " is damaged", three tries,
+// the reason on standard error, and the damaged picture used as it is.
+TEST(MissingFile, ADamagedFileIsNamedOnThePromptAndWithItsReason)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vx_damaged_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // ten runs of 128 bytes: 1280 of the picture's 32000
+    std::vector<char> squ;
+    for (int i = 0; i < 10; ++i) squ.insert(squ.end(), {static_cast<char>(255), 5});
+    std::ofstream(dir / "worldma2.squ", std::ios::binary).write(squ.data(), static_cast<std::streamsize>(squ.size()));
+
+    Harness h;
+    h.prepare();
+    h.s.assets.search_dirs = {dir.string(), VELANTRIX_ASSETS};
+    h.platform.set_history_limit(50);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(h.run("wait 2\nenter\nwait 2\nenter\nwait 2\nenter\n", [&] { load_worldmap(*h.s.gfx); }));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "velantrix: cannot use \"" + (dir / "worldma2.squ").string() +
+                       "\": the picture decodes to 1280 of the 32000 bytes of a screen\n");
+    EXPECT_EQ(h.s.assets.damaged_files, 1);
+    EXPECT_EQ(h.s.assets.missing_files, 0);
+    EXPECT_EQ(h.s.assets.grass_raw[1279], 5);
+    EXPECT_EQ(h.s.assets.grass_raw[1280], 0) << "the rest of the picture is black";
+
+    // The prompt as the small font prints it.
+    Harness reference;
+    reference.prepare();
+    cls(reference.ed);
+    text_printer(reference.s, kFileNotFoundText, kFileNotFoundX, kFileNotFoundY, 0);
+    text_printer(reference.s, "worldma2.squ is damaged", kFileNotFoundX, kFileNotFoundNameY, 0);
+    std::array<uint8_t, kScreenPixels> expected{};
+    page_to_indices(reference.ed, reference.ed.CurrentPageOffset, expected);
+    EXPECT_GE(frames_showing(h.platform, expected), 3) << "shown for each of the three tries";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MissingFile, AFileThatCannotBeReadIsNamedWithTheReason)

@@ -1,6 +1,12 @@
 #include "platform/headless/script.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/keys.h"
 
@@ -124,6 +130,59 @@ ScriptParse parse_script(std::string_view text)
         pos = end + 1;
     }
     return result;
+}
+
+bool read_script_file(const std::string& path, std::string& text, std::string& error)
+{
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read the script \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    constexpr std::size_t kChunk = 1u << 16;
+    int lines = 0;              // lines begun so far
+    bool line_begins = true;    // the next byte begins a line
+    bool too_long = false;
+    for (;;) {
+        const std::size_t have = text.size();
+        // One byte past the limit is enough to know that the file is too long.
+        const std::size_t room = std::min(kChunk, kMaxScriptBytes + 1 - have);
+        text.resize(have + room);
+        const ssize_t n = ::read(fd, text.data() + have, room);
+        if (n < 0 && errno == EINTR) {
+            text.resize(have);
+            continue;
+        }
+        if (n < 0) {
+            error = "cannot read the script \"" + path + "\": " + std::strerror(errno);
+            ::close(fd);
+            text.clear();
+            return false;
+        }
+        text.resize(have + static_cast<std::size_t>(n));
+        if (n == 0) break;
+        for (std::size_t i = have; i < text.size(); ++i) {
+            if (line_begins && ++lines > kMaxScriptLines) {
+                too_long = true;
+                break;
+            }
+            line_begins = text[i] == '\n';
+        }
+        if (too_long || text.size() > kMaxScriptBytes) {
+            too_long = true;
+            break;
+        }
+    }
+    ::close(fd);
+    if (too_long) {
+        error = "the script \"" + path + "\" is too long: a script holds at most " +
+                std::to_string(kMaxScriptBytes >> 20) + " MB and " + std::to_string(kMaxScriptLines) + " lines";
+        text.clear();
+        text.shrink_to_fit();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vx

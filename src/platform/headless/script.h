@@ -43,4 +43,14 @@ bool parse_script_line(std::string_view text, int line_number, ScriptLine& out, 
 // Parses a whole script; stops at the first bad line.
 ScriptParse parse_script(std::string_view text);
 
+// The most a script may hold: no run is that long, and a file without end (a device, a runaway
+// generator) is refused instead of filling memory.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+constexpr int kMaxScriptLines = 1'000'000;
+
+// Reads the script file at `path` into `text`, reading no further than the limits need: a file of
+// more than kMaxScriptBytes bytes or kMaxScriptLines lines is refused after that many. Returns
+// false with `error` set when the file cannot be read or is too long.
+bool read_script_file(const std::string& path, std::string& text, std::string& error);
+
 }  // namespace vx
