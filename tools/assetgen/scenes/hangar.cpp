@@ -77,8 +77,8 @@ Canvas hangar()
     look.strut = kSlateDark;
     look.intake = kBlack;
     look.blade = kShadow;
-    look.haze = [](int c) { return c == kWhite ? kSilver : kPale; };
-    look.shadow = [](int c) { return c == kSlate ? kSlateDark : c == kSlateDark ? kShadow : kDeep; };
+    look.haze = [](int under) { return under == kWhite ? kSilver : kPale; };
+    look.shadow = [](int under) { return under == kSlate ? kSlateDark : under == kSlateDark ? kShadow : kDeep; };
     look.shadow_top = kFloor;
     View view;
     const Airframe& a = airframe(20);  // a twin-engined airliner of the 1980s
