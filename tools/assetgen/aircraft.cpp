@@ -201,6 +201,19 @@ View picture_view(const Airframe& a)
     const auto box = airframe_bounds(a, v);
     v.nose_x = std::round((kScreenWidth - (box[2] - box[0])) / 2.0);
     v.stand_y = kStand;
+    // a near wing tip that would reach into the data sheet's corner: the aircraft stands further back
+    Look probe = plane_look(kBlue);
+    probe.shadow = nullptr;
+    probe.haze = [](int) { return kWhite; };
+    for (int k = 0; k < 16; ++k) {
+        Canvas c(kScreenWidth, kScreenHeight);
+        draw_airframe(c, a, v, probe);
+        bool hit = false;
+        for (int y = kSheetY - 1; y < kScreenHeight && !hit; ++y)
+            for (int x = kSheetX - 1; x < kScreenWidth && !hit; ++x) hit = c.at(x, y) != kClear;
+        if (!hit) break;
+        v.stand_y -= 2;
+    }
     return v;
 }
 
@@ -222,6 +235,17 @@ Canvas aircraft_picture(int type)
     for (int y = kSheetY; y < kScreenHeight; ++y)
         for (int x = kSheetX; x < kScreenWidth; ++x) pic.set(x, y, kAsphalt);
     return pic;
+}
+
+Canvas aircraft_silhouette(int type)
+{
+    const Airframe& a = airframe(std::clamp(type, 0, kAircraftPictures - 1));
+    Canvas c(kScreenWidth, kScreenHeight);
+    Look l = plane_look(kBlue);
+    l.shadow = nullptr;
+    l.haze = [](int) { return kWhite; };
+    draw_airframe(c, a, picture_view(a), l);
+    return c;
 }
 
 }  // namespace vx::assetgen
