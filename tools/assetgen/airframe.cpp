@@ -14,6 +14,7 @@ namespace vx::assetgen {
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kTaildraggerPitch = 9;  // degrees nose up on the main wheels and the tail wheel
 
 // clang-format off
 // Each type's shape in metres. Columns: name, length, radius, nose, tail, pointed, gear,
@@ -390,9 +391,9 @@ Built build(const Airframe& a)
         // two engines side by side in one long box under each wing
         for (double dir : {-1.0, 1.0}) {
             const int part = m.next_part++;
-            const double y = dir * 4.6, x0 = L * 0.6, x1 = L * 0.935, w = 1.5, h = 1.05;
+            const double y = dir * 4.6, x0 = L * 0.58, x1 = L * 0.985, w = 1.6, h = 1.25;
             m.body(part, kNacelle, 12, [&](double s) -> std::array<double, 6> {
-                return {x0 + (x1 - x0) * s, y, z_root - h * 0.9, w, h * 0.85, h};
+                return {x0 + (x1 - x0) * s, y, z_root - h * 0.8, w, h * 0.85, h};
             }, 4.0, kIntake, kExhaust);
         }
 
@@ -432,10 +433,10 @@ Built build(const Airframe& a)
     if (a.centre == Centre::s_duct) {
         // the centre engine's intake on the spine in front of the fin
         const int part = m.next_part++;
-        const double r = R * (a.length > 50 ? 0.42 : 0.4), x0 = L - a.fin_root - (a.length > 50 ? 3.0 : 1.2), len = a.fin_root * 1.1;
+        const double r = R * (a.length > 50 ? 0.45 : 0.5), x0 = L - a.fin_root - (a.length > 50 ? 3.5 : 2.6), len = a.fin_root * 1.1;
         m.body(part, kNacelle, 12, [&](double s) -> std::array<double, 6> {
             const double k = s < 0.15 ? 0.85 + s : 1.0;
-            return {x0 + len * s, 0, zc + R * 0.75 + r * 0.6 + s * 0.6, r * 0.95 * k, r * k, r * 0.9};
+            return {x0 + len * s, 0, zc + R * 0.5 + r + s * 0.5, r * 0.95 * k, r * k, r * 0.9};
         }, 2.0, kIntake, kNacelle);
     }
     const int fin = m.next_part++;
@@ -531,7 +532,7 @@ Built build(const Airframe& a)
     }
     // the taildragger sits nose high on its main wheels
     if (a.taildragger) {
-        const double p = -11 * kDeg, px = b.main_x;
+        const double p = -kTaildraggerPitch * kDeg, px = b.main_x;
         for (Tri& t : m.tris)
             for (Vert* v : {&t.a, &t.b, &t.c}) {
                 if (t.mat == kTyre && v->p.x < b.main_x + 1) continue;
@@ -588,7 +589,7 @@ struct Cam {
 Cam make_cam(const Airframe& a, const View& v, double main_x, double width, double left)
 {
     Cam c{std::cos(v.yaw * kDeg), std::sin(v.yaw * kDeg), std::cos(v.elevation * kDeg), std::sin(v.elevation * kDeg),
-          v.scale, 0, 0, v.facing_right, width, V3{a.length * 0.5, 0, a.gear + a.radius}, a.length * 1.6};
+          v.scale, 0, 0, v.facing_right, width, V3{a.length * 0.5, 0, a.gear + a.radius}, a.length * 1.7};
     // the main wheels' contact with the ground stands on stand_y
     c.oy = 0;
     c.oy = v.stand_y - c.project(V3{main_x, 0, 0})[1];
@@ -783,14 +784,21 @@ int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& 
                     c = ((x + y) % 4 == 0 && v > (ckv0 + ckv1) / 2) ? look.glint : look.glass;
                     break;
                 }
-                const bool cheat = v > win_v - 0.34 && v < win_v - 0.12 && xm > a.nose * 0.35 && xm < L - 0.8;
-                const bool stripe2 = look.stripe2 >= 0 && v > win_v - 0.44 && v < win_v - 0.36 && xm > a.nose * 0.5 && xm < L - a.tail * 0.4;
+                // the cheat line under the windows (clear of the large oval ones), a thin second stripe below it
+                const double drop = a.big_windows ? 0.12 : 0.0;
+                const bool cheat = v > win_v - 0.34 - drop && v < win_v - 0.12 - drop && xm > a.nose * 0.35 && xm < L - 0.8;
+                const bool stripe2 = look.stripe2 >= 0 && v > win_v - 0.44 - drop && v < win_v - 0.36 - drop && xm > a.nose * 0.5 &&
+                                     xm < L - a.tail * 0.4;
                 if (cheat) c = lit > 0.2 ? look.livery.back() : look.livery[look.livery.size() - 2];
                 else if (stripe2) c = look.stripe2;
                 else c = ramp_at(x, y, look.body, level);
                 break;
             }
             case kWingTop: {
+                if (a.delta) {  // the delta is painted white like the fuselage
+                    c = ramp_at(x, y, look.body, 0.25 + 0.7 * lit + 0.1 * facing - dim);
+                    break;
+                }
                 level = 0.3 + 0.45 * lit + 0.1 * facing - dim;
                 if (p.u < 0.08) level += 0.25;  // the leading edge catches the light
                 c = ramp_at(x, y, look.metal, level);
@@ -803,7 +811,10 @@ int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& 
                 c = p.v > 0.5 && p.v < 0.64 ? look.band : ramp_at(x, y, look.livery, 0.3 + 0.8 * lit);
                 break;
             case kFairing: c = ramp_at(x, y, look.livery, 0.3 + 0.8 * lit); break;
-            case kNacelle: c = ramp_at(x, y, look.engine, 0.05 + 0.6 * lit + 0.1 * facing - dim); break;
+            case kNacelle:
+                // the propeller types' cowlings in a darker metal, so that they stand out against the white cabin
+                c = ramp_at(x, y, look.engine, (a.power == Power::jet ? 0.05 + 0.55 * lit : 0.05 + 0.5 * lit) + 0.1 * facing - dim);
+                break;
             case kIntake: c = p.u < 0.45 ? ramp_at(x, y, look.engine, 0.35) : look.intake; break;
             case kExhaust: c = look.intake; break;
             case kTyre: c = p.u < 0.45 && p.mat == kTyre && std::abs(p.ny) > 0.9 ? look.strut : look.tyre; break;
@@ -846,7 +857,7 @@ int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& 
     };
     auto tilt = [&](V3 v) {
         if (!a.taildragger) return v;
-        const double p = -11 * kDeg, px = b.main_x;
+        const double p = -kTaildraggerPitch * kDeg, px = b.main_x;
         const double dx = v.x - px, z = v.z - 0.6;
         return V3{px + dx * std::cos(p) - z * std::sin(p), v.y, 0.6 + dx * std::sin(p) + z * std::cos(p)};
     };
@@ -893,7 +904,7 @@ int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& 
         for (int k = 0; k < kN; ++k) {
             const double t0 = 2 * std::numbers::pi * k / kN, t1 = 2 * std::numbers::pi * (k + 1) / kN;
             // the disc is turned a little towards the viewer, so that it reads as a disc
-            const V3 across{std::sin(28 * kDeg), std::cos(28 * kDeg), 0};
+            const V3 across{-std::sin(20 * kDeg), std::cos(20 * kDeg), 0};
             Vert c{d.centre, {}, 0, 0};
             Vert p0{d.centre + across * (d.radius * std::cos(t0)) + V3{0, 0, d.radius * std::sin(t0)}, {}, std::cos(t0), std::sin(t0)};
             Vert p1{d.centre + across * (d.radius * std::cos(t1)) + V3{0, 0, d.radius * std::sin(t1)}, {}, std::cos(t1), std::sin(t1)};
@@ -908,13 +919,15 @@ int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& 
                 ang -= std::floor(ang);
                 const double blade = std::min(ang, 1 - ang);  // 0 on a blade
                 const int under = out.at(x, y);
+                // the tips' track: dark over the light paint, light over the rest
+                const bool light = under == look.body.back() || under == look.body[look.body.size() - 2];
                 if (r > 0.84) {
-                    if (r > 0.93 || ((x + y) & 1)) out.set(x, y, look.haze(under));  // the tips' track
+                    if (r > 0.92 || ((x + y) & 1)) out.set(x, y, light ? look.strut : look.haze(under));
                 } else if (blade < 0.07 && r > 0.16) {
                     out.set(x, y, look.blade);  // a blade caught in motion
                 } else if (blade < 0.14 && r > 0.16) {
                     if (bayer(x, y) < 8) out.set(x, y, look.blade);
-                } else if (bayer(x, y) < 6) {
+                } else if (bayer(x, y) < 2) {
                     out.set(x, y, look.haze(under));
                 }
             }

@@ -71,8 +71,8 @@ struct Look {
 };
 
 struct View {
-    double yaw = 20;        // degrees the camera stands ahead of abeam
-    double elevation = 20;  // degrees above the horizon
+    double yaw = 22;        // degrees the camera stands ahead of abeam
+    double elevation = 17;  // degrees above the horizon
     double scale = 4;       // pixels per metre
     double nose_x = 20;     // where the drawing's left end lies on the picture
     double stand_y = 120;   // where the main wheels touch the ground
