@@ -82,9 +82,9 @@ Canvas hangar()
     look.shadow_top = kFloor;
     View view;
     const Airframe& a = airframe(20);  // a twin-engined airliner of the 1980s
-    view.scale = 188.0 / a.length;
-    view.nose_x = 84;
-    view.stand_y = 93;
+    view.scale = 212.0 / a.length;
+    view.nose_x = 86;
+    view.stand_y = 82;
     draw_airframe(c, a, view, look);
     // a tool trolley on the left
     c.rect(20, 136, 40, 20, kOrange);
