@@ -267,11 +267,15 @@ std::array<double, 6> fuselage_section(const Airframe& a, double zc0, double s)
         // the upper deck rises behind the cockpit and fairs back into the roof
         const double h0 = 1.5, h1 = 9.0, h2 = 22.0, h3 = 30.0;
         double e = 0;
-        if (x > h0 && x < h1) e = (x - h0) / (h1 - h0);
-        else if (x >= h1 && x <= h2) e = 1;
-        else if (x > h2 && x < h3) e = (h3 - x) / (h3 - h2);
-        e = e * e * (3 - 2 * e);
-        if (x > h0 && x < h1) e = std::sqrt(std::max(0.0, (x - h0) / (h1 - h0)) * (2 - (x - h0) / (h1 - h0)));
+        if (x > h0 && x < h1) {
+            const double t = (x - h0) / (h1 - h0);
+            e = std::sqrt(t * (2 - t));  // a rounded front over the cockpit
+        } else if (x >= h1 && x <= h2) {
+            e = 1;
+        } else if (x > h2 && x < h3) {
+            const double t = (h3 - x) / (h3 - h2);
+            e = t * t * (3 - 2 * t);  // a long fairing back into the roof
+        }
         up_extra = R * 0.55 * e;
     }
     if (a.delta && x < 7.0) zc -= (7.0 - x) * std::tan(11 * kDeg);  // the nose lowered for the view on the ground
@@ -279,14 +283,12 @@ std::array<double, 6> fuselage_section(const Airframe& a, double zc0, double s)
 }
 
 // Leading and trailing edge of a half wing at span fraction eta; dir -1 the near half.
-std::pair<V3, V3> wing_row(const Airframe& a, double z_root, double eta, double dir, double semi, double x_root,
-                           double root, double tip, double sweep, double dihedral)
+std::pair<V3, V3> wing_row(const Airframe& a, double z_root, double eta, double dir)
 {
-    const double y = dir * semi * eta;
-    const double le = x_root + semi * eta * std::tan(sweep * kDeg);
-    const double chord = root + (tip - root) * eta;
-    const double z = z_root + semi * eta * std::tan(dihedral * kDeg);
-    (void)a;
+    const double y = dir * a.half_span * eta;
+    const double le = a.wing_x + a.half_span * eta * std::tan(a.sweep * kDeg);
+    const double chord = a.root_chord + (a.tip_chord - a.root_chord) * eta;
+    const double z = z_root + a.half_span * eta * std::tan(a.dihedral * kDeg);
     return {V3{le, y, z}, V3{le + chord, y, z}};
 }
 
@@ -304,9 +306,7 @@ Built build(const Airframe& a)
         for (double dir : {-1.0, 1.0}) {
             const double x0 = a.wing_x - 1.0, x1 = a.wing_x + a.root_chord + 2.5;
             m.body(b.fuselage, kFuselage, 16, [&](double s) -> std::array<double, 6> {
-                const double t = std::sin(std::numbers::pi * std::min(1.0, s * 1.6)) * (s < 0.6 ? 1 : 1) ;
                 const double k = s < 0.3 ? std::sqrt(s / 0.3) : s > 0.75 ? std::sqrt((1 - s) / 0.25) : 1.0;
-                (void)t;
                 return {x0 + (x1 - x0) * s, dir * R * 0.78, zc - R * 0.62, 0.55 * R * k * 0.7, 0.45 * R * k, 0.3 * R * k};
             }, 2.0, kFuselage, kFuselage, 1.0 / R);
         }
@@ -321,15 +321,14 @@ Built build(const Airframe& a)
             const double x_front = 14.5, x_te = L * 0.935;
             for (int k = 0; k <= 10; ++k) {
                 const double eta = k / 10.0;
-                const double le = x_front + (L * 0.86 - x_front) * (1 - std::pow(1 - eta, 1.0)) * 0.0 +
-                                  (L * 0.86 - x_front) * std::pow(eta, 0.55);
+                const double le = x_front + (L * 0.86 - x_front) * std::pow(eta, 0.55);
                 const double te = x_te - eta * 1.5;
                 const double z = z_root + (eta > 0.6 ? -(eta - 0.6) * 1.2 : 0.0);
                 rows.push_back({V3{le, dir * (R * 0.3 + (semi - R * 0.3) * eta), z}, V3{std::max(te, le + 1.2), dir * (R * 0.3 + (semi - R * 0.3) * eta), z}});
             }
             return rows;
         }
-        for (double eta : {0.0, 1.0}) rows.push_back(wing_row(a, z_root, eta, dir, semi, a.wing_x, a.root_chord, a.tip_chord, a.sweep, a.dihedral));
+        for (double eta : {0.0, 1.0}) rows.push_back(wing_row(a, z_root, eta, dir));
         return rows;
     };
     const int far_wing = m.next_part++, near_wing = m.next_part++;
@@ -340,7 +339,7 @@ Built build(const Airframe& a)
     for (int k = 0; k < a.wing_engines; ++k)
         for (double dir : {-1.0, 1.0}) {
             const double eta = a.eng_eta[k];
-            const auto row = wing_row(a, z_root, eta, dir, semi, a.wing_x, a.root_chord, a.tip_chord, a.sweep, a.dihedral);
+            const auto row = wing_row(a, z_root, eta, dir);
             const double chord = row.second.x - row.first.x;
             const int part = m.next_part++;
             const double r = a.eng_radius, len = a.eng_len;
@@ -645,13 +644,9 @@ void raster(Buffer& buf, const SV& A, const SV& B, const SV& C, int part, Mat ma
         }
 }
 
-double scale_for(const Airframe& a, double width) { return (width * 0.33 + 2.4 * a.length) / a.length; }
-
 }  // namespace
 
 const Airframe& airframe(int type) { return kTypes[static_cast<size_t>(std::clamp(type, 0, kAirframes - 1))]; }
-
-double picture_scale(const Airframe& a, double width) { return scale_for(a, width); }
 
 namespace {
 
@@ -698,13 +693,11 @@ std::vector<double> airframe_bounds(const Airframe& a, const View& v)
     const Built b = build(a);
     const Cam c = placed_cam(a, v, b, 320);
     const auto e = extent(b, c);
-    if (v.facing_right) return {e[0], e[1], e[2], e[3]};
     return {e[0], e[1], e[2], e[3]};
 }
 
-int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& look, int livery_phase)
+int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& look)
 {
-    (void)livery_phase;
     const Built b = build(a);
     const int W = pic.width(), H = pic.height();
     const Cam cam = placed_cam(a, view, b, W);

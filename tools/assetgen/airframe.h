@@ -79,14 +79,10 @@ struct View {
     bool facing_right = false;  // mirrored: nose to the right
 };
 
-// A scale that shows small types large and large types still whole on a
-// picture `width` pixels wide.
-double picture_scale(const Airframe& a, double width);
-
 // Draws the aircraft onto `pic` (its shadow first, then the aircraft, then
 // the propeller discs over what lies behind them). Returns the number of
 // pixels the aircraft covers.
-int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& look, int livery_phase = 0);
+int draw_airframe(Canvas& pic, const Airframe& a, const View& view, const Look& look);
 
 // The picture-space box the aircraft covers in this view (its shadow left out):
 // x0, y0, x1, y1.
