@@ -511,9 +511,10 @@ Built build(const Airframe& a)
         b.struts.push_back({V3{nx, 0, zc - R * 0.8}, V3{nx, 0, 0.4}, 1.8, kStrut});
         b.wheels.push_back({V3{nx, -0.2, 0.4}, V3{0.4, 0.3, 0}});
     }
-    for (const auto& [c, size] : b.wheels) {
+    for (const auto& wheel : b.wheels) {
         const int part = m.next_part++;
-        const double r = size.x, w = size.y;
+        const V3 c = wheel.first;
+        const double r = wheel.second.x, w = wheel.second.y;
         // a wheel: a short cylinder across the aircraft (built directly: its axis is y)
         constexpr int kN = 16;
         for (int j = 0; j < kN; ++j) {
