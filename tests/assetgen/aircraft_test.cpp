@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "aircraft.h"
 #include "assets.h"
@@ -65,6 +66,38 @@ TEST(AircraftPictures, BiggerTypesCoverMoreOfThePicture)
         return n;
     };
     EXPECT_GT(outline(14), outline(0) * 3 / 2);  // 747 over DC-3
+}
+
+TEST(AircraftPictures, EachTypeHasASilhouetteOfItsOwn)
+{
+    // drawn alone, no two types cover nearly the same pixels: each has its own shape
+    std::vector<Canvas> shapes;
+    for (int t = 0; t < kAircraftPictures; ++t) shapes.push_back(aircraft_silhouette(t));
+    for (int i = 0; i < kAircraftPictures; ++i)
+        for (int j = i + 1; j < kAircraftPictures; ++j) {
+            int differ = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 320; ++x) differ += (shapes[i].at(x, y) == kClear) != (shapes[j].at(x, y) == kClear);
+            EXPECT_GT(differ, 400) << aircraft_file(i) << " and " << aircraft_file(j);
+        }
+}
+
+TEST(AircraftPictures, TheAircraftStaysInsideThePictureAndClearOfThePrintedAreas)
+{
+    for (int t = 0; t < kAircraftPictures; ++t) {
+        const Canvas s = aircraft_silhouette(t);
+        int covered = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                if (s.at(x, y) == kClear) continue;
+                ++covered;
+                // not cut by the picture's edges, not under the command bar, not in the data sheet's corner
+                ASSERT_TRUE(x >= 2 && x <= 317 && y >= 14) << aircraft_file(t) << " at " << x << "," << y;
+                ASSERT_FALSE(x >= 180 && y >= 143) << aircraft_file(t) << " at " << x << "," << y;
+            }
+        // and it is drawn large: at least a twelfth of the sky and apron above the sheet
+        EXPECT_GT(covered, 320 * 143 / 12) << aircraft_file(t);
+    }
 }
 
 TEST(RefitPicture, CabinBayIsOpenForTheSeatsAndTextAreasAreCalm)

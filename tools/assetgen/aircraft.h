@@ -18,6 +18,10 @@ const char* aircraft_file(int type);
 // flat dark tone.
 Canvas aircraft_picture(int type);
 
+// The aircraft alone, drawn where aircraft_picture draws it, on a clear
+// canvas: every pixel it covers is set, the rest are clear.
+Canvas aircraft_silhouette(int type);
+
 // The refit screen in game_palette: a cut-away fuselage whose cabin floor holds
 // the ten seat bays (centres x 84 ... 228, y 97 and 113), the button panel at
 // x 257 ... 304, y 86 ... 117, and calm areas for the texts.

@@ -17,18 +17,9 @@ constexpr int kLight = 12;
 constexpr int kDark = 13;
 constexpr int kShade = 6;
 
-// Desk surface: dark slate with a fine fleck, periodic in 16 x 32 so that
-// the tiles join without seams.
-int desk_surface(int x, int y)
-{
-    unsigned h = (static_cast<unsigned>(x & 15) * 73856093u) ^ (static_cast<unsigned>(y & 31) * 19349663u);
-    h = (h ^ (h >> 13)) * 0x5bd1e995u;
-    h ^= h >> 15;
-    const unsigned v = h & 63;
-    if (v < 3) return kLight;
-    if (v < 8) return kShade;
-    return kDark;
-}
+// Desk surface: a calm, even dark slate blotter, so that text printed on it
+// reads cleanly; the tiles join without seams.
+int desk_surface(int, int) { return kDark; }
 
 Canvas desk_tile(int kind)
 {

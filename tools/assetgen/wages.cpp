@@ -38,87 +38,120 @@ struct Person {
     int hair;
 };
 
-// One standing figure, drawn from the feet up; the light comes from the left,
-// so the right side of every garment is shaded.
+// One standing figure, drawn from the feet up with a body's proportions (the
+// head an eighth of the height, shoulders two heads wide, arms to mid-thigh);
+// the light comes from the left, so the right side of every garment is shaded.
 void person(Canvas& c, const Person& p, int foot)
 {
-    const int top = foot - p.height;
-    const int head_r = p.height / 14;
-    const int head_cy = top + head_r;
-    const int neck = head_cy + head_r;
-    const int shoulder = neck + 2;
-    const int waist = top + p.height * 53 / 100;
-    const int hem = top + p.height * 70 / 100;  // skirt or jacket hem
-    const int half = p.height / 8;              // half the shoulder width
+    const double H = p.height, cx = p.cx + 0.5;
+    const double top = foot - H;
+    const double head = H / 8.0;                // head height
+    const double head_cy = top + head * 0.55;
+    const double chin = top + head;
+    const double shoulder = chin + head * 0.35;
+    const double waist = top + H * 0.5;
+    const double crotch = top + H * 0.53;
+    const double hem = top + H * (p.role == Role::Stewardess ? 0.66 : 0.6);
+    const double sw = head * 1.05;              // half the shoulder width
     const bool skirt = p.role == Role::Stewardess;
+    const bool crew = p.role == Role::Captain || p.role == Role::Officer;
     int coat = kNavy, trousers = kNavyDark, trim = kGold;
     if (p.role == Role::Mechanic) coat = trousers = kBrown, trim = kOchre;
     if (p.role == Role::Porter) coat = kDarkBrown, trousers = kUmber, trim = kGold;
+    auto poly = [&](std::vector<std::pair<double, double>> pts, int colour) { c.polygon(pts, colour); };
 
     // legs and shoes
     if (skirt) {
-        c.rect(p.cx - half / 2 - 1, hem, 3, foot - hem - 2, kSkin);
-        c.rect(p.cx + half / 2 - 1, hem, 3, foot - hem - 2, kTan);
+        for (double side : {-1.0, 1.0}) {
+            const double lx = cx + side * sw * 0.35;
+            poly({{lx - 1.6, hem - 2}, {lx + 1.6, hem - 2}, {lx + 1.1, foot - 2.0}, {lx - 1.1, foot - 2.0}}, side < 0 ? kSkin : kTan);
+            poly({{lx - 2.0, foot - 2.5}, {lx + 1.5, foot - 2.5}, {lx + 1.5, foot + 0.0}, {lx - 2.5, foot + 0.0}}, kNearBlack);
+        }
     } else {
-        c.rect(p.cx - half + 2, waist, half - 2, foot - waist - 2, trousers);
-        c.rect(p.cx + 1, waist, half - 2, foot - waist - 2, trousers);
-        c.vline(p.cx, hem, foot - 3, kBlack);
+        for (double side : {-1.0, 1.0}) {
+            const double in = cx + side * 0.6, out = cx + side * sw * 0.82;
+            poly({{std::min(in, out), waist}, {std::max(in, out), waist}, {std::max(in, out) - side * 0.8 + (side > 0 ? 0 : 0), foot - 2.5},
+                  {std::min(in, out) + (side < 0 ? 0.8 : 0), foot - 2.5}}, trousers);
+            const double sx = cx + side * sw * 0.45;
+            poly({{sx - 3.0, foot - 3.0}, {sx + 2.5, foot - 3.0}, {sx + 3.0, foot + 0.0}, {sx - 3.5, foot + 0.0}}, kNearBlack);
+        }
+        c.vline(static_cast<int>(cx), static_cast<int>(crotch), foot - 4, kNearBlack);  // the gap between the legs
     }
-    c.rect(p.cx - half + 1, foot - 3, half - 1, 3, kBlack);
-    c.rect(p.cx + 1, foot - 3, half - 1, 3, kBlack);
 
-    // body: jacket, dress or overalls
-    const int body_bottom = skirt ? hem : (p.role == Role::Mechanic ? waist + 4 : hem - 6);
-    c.polygon({{p.cx - half + 0.0, shoulder + 0.0}, {p.cx + half + 1.0, shoulder + 0.0},
-               {p.cx + half - 1.0 + (skirt ? 3 : 0), body_bottom + 0.0}, {p.cx - half + 1.0 - (skirt ? 3 : 0), body_bottom + 0.0}},
-              coat);
-    // arms hanging at the sides, hands showing
-    c.rect(p.cx - half - 3, shoulder + 1, 3, waist - shoulder + 2, coat);
-    c.rect(p.cx + half + 1, shoulder + 1, 3, waist - shoulder + 2, coat);
-    c.rect(p.cx - half - 3, waist + 3, 3, 3, kSkin);
-    c.rect(p.cx + half + 1, waist + 3, 3, 3, kTan);
-    // shirt front and tie or scarf
-    if (p.role == Role::Mechanic) {
-        c.rect(p.cx - 2, shoulder, 5, 5, kOchre);
-        c.rect(p.cx + 3, shoulder + 8, 4, 4, kDarkBrown);  // pocket with a spanner in it
-        c.vline(p.cx + 4, shoulder + 5, shoulder + 8, kSlate);
-    } else {
-        c.polygon({{p.cx - 3.0, shoulder + 0.0}, {p.cx + 4.0, shoulder + 0.0}, {p.cx + 0.5, shoulder + 8.0}}, kWhite);
-        if (skirt) c.polygon({{p.cx - 2.0, shoulder + 0.0}, {p.cx + 3.0, shoulder + 0.0}, {p.cx + 0.5, shoulder + 4.0}}, kGold);
-        else c.vline(p.cx, shoulder + 1, shoulder + 7, kNearBlack);
-    }
-    // rank: gold rings on the cuffs, buttons down the front
-    if (p.role == Role::Captain || p.role == Role::Officer) {
-        const int rings = p.role == Role::Captain ? 3 : 2;
-        for (int k = 0; k < rings; ++k) {
-            c.hline(p.cx - half - 3, p.cx - half - 1, waist + 1 - k * 2, trim);
-            c.hline(p.cx + half + 1, p.cx + half + 3, waist + 1 - k * 2, trim);
+    // the body: sloping shoulders down to the waist, then the jacket's skirt or the overalls
+    const double body_bottom = skirt ? hem : (p.role == Role::Mechanic ? crotch + 1 : hem);
+    poly({{cx - sw * 0.55, chin + 1}, {cx + sw * 0.55, chin + 1}, {cx + sw, shoulder + 1.5}, {cx + sw * 0.9, waist},
+          {cx + sw * (skirt ? 1.25 : 0.95), body_bottom}, {cx - sw * (skirt ? 1.25 : 0.95), body_bottom}, {cx - sw * 0.9, waist},
+          {cx - sw, shoulder + 1.5}}, coat);
+    if (skirt) c.hline(static_cast<int>(cx - sw * 0.9), static_cast<int>(cx + sw * 0.9), static_cast<int>(waist), kNavyDark);
+    // arms hanging at the sides, a little bent, the hands at mid-thigh
+    for (double side : {-1.0, 1.0}) {
+        const double sx = cx + side * (sw + 0.2), ex = cx + side * (sw + 1.6), hx = cx + side * (sw + 1.2);
+        const double ey = waist - 1, hy = top + H * 0.6;
+        poly({{sx - side * 2.2, shoulder + 1}, {sx + side * 0.6, shoulder + 2}, {ex + side * 0.6, ey}, {hx + side * 0.5, hy - 2},
+              {hx - side * 2.0, hy - 2}, {ex - side * 2.2, ey}}, coat);
+        c.disc(hx - side * 0.7, hy - 0.5, 1.7, side < 0 ? kSkin : kTan);
+        if (crew) {
+            const int rings = p.role == Role::Captain ? 3 : 2;  // gold rings on the cuffs
+            for (int k = 0; k < rings; ++k)
+                c.hline(static_cast<int>(std::min(hx - side * 2.0, hx + side * 0.5)), static_cast<int>(std::max(hx - side * 2.0, hx + side * 0.5)),
+                        static_cast<int>(hy - 3 - k * 1.5), trim);
         }
     }
-    if (p.role != Role::Mechanic)
-        for (int y = shoulder + 10; y < body_bottom - 2; y += 5) c.set(p.cx - 2, y, trim);
+    // shirt front, lapels, tie or scarf; the mechanic's bib and pocket with a spanner
+    if (p.role == Role::Mechanic) {
+        poly({{cx - sw * 0.5, shoulder + 1}, {cx + sw * 0.5, shoulder + 1}, {cx + sw * 0.5, shoulder + head * 1.2}, {cx - sw * 0.5, shoulder + head * 1.2}}, kOchre);
+        c.frame(static_cast<int>(cx - sw * 0.5), static_cast<int>(shoulder + 1), static_cast<int>(sw), static_cast<int>(head * 1.2), kDarkBrown);
+        c.hline(static_cast<int>(cx - sw * 0.95), static_cast<int>(cx + sw * 0.95), static_cast<int>(waist), kDarkBrown);  // the belt
+        c.vline(static_cast<int>(cx + 2), static_cast<int>(shoulder + 3), static_cast<int>(shoulder + 8), kSlate);
+        c.set(static_cast<int>(cx + 2), static_cast<int>(shoulder + 2), kSlate);
+    } else {
+        poly({{cx - 3.2, chin + 1}, {cx + 3.2, chin + 1}, {cx + 0.0, shoulder + head * (skirt ? 0.9 : 1.3)}}, kWhite);
+        if (skirt) poly({{cx - 2.6, chin + 1}, {cx + 2.6, chin + 1}, {cx + 0.0, chin + 4}}, kGold);  // the scarf
+        else poly({{cx - 0.8, chin + 2}, {cx + 0.8, chin + 2}, {cx + 1.0, shoulder + head * 1.1}, {cx - 1.0, shoulder + head * 1.1}}, crew ? kNearBlack : kUmber);
+        c.line(static_cast<int>(cx - 3), static_cast<int>(chin + 1), static_cast<int>(cx), static_cast<int>(shoulder + head * 1.3), kNavyDark == coat ? kNearBlack : kNavyDark);
+        for (double y = shoulder + head * 1.5; y < body_bottom - 2; y += head * 0.7) c.set(static_cast<int>(cx - 2), static_cast<int>(y), trim);  // buttons
+    }
     // shade the right-hand side of the figure
     for (int col : {coat, trousers})
-        tone_over(c, p.cx + 1, shoulder, half + 4, foot - shoulder, col, col == kNavy ? kNavyDark : kNearBlack, 7);
+        tone_over(c, static_cast<int>(cx) + 1, static_cast<int>(chin), static_cast<int>(sw) + 5, static_cast<int>(foot - chin), col,
+                  col == kNavy ? kNavyDark : kNearBlack, 7);
 
-    // neck and head
-    c.rect(p.cx - 1, neck - 1, 3, 3, kSkin);
-    c.disc(p.cx + 0.5, head_cy + 0.5, head_r + 0.5, kSkin);
-    tone_over(c, p.cx + 1, head_cy - head_r, head_r + 1, 2 * head_r + 1, kSkin, kTan, 8);
-    c.set(p.cx - 2, head_cy, kBlack);
-    c.set(p.cx + 2, head_cy, kBlack);
-    c.hline(p.cx - 1, p.cx + 1, head_cy + head_r / 2 + 1, kTan);
-    // hair, and the uniform cap of the flight crew
-    for (int x = p.cx - head_r; x <= p.cx + head_r + 1; ++x) c.set(x, head_cy - head_r, p.hair);
-    c.hline(p.cx - head_r, p.cx + head_r + 1, head_cy - head_r + 1, p.hair);
-    c.vline(p.cx - head_r, head_cy - head_r, head_cy, p.hair);
-    if (skirt) c.vline(p.cx + head_r + 1, head_cy - head_r, head_cy + 1, p.hair);
-    if (p.role == Role::Captain || p.role == Role::Officer || p.role == Role::Stewardess || p.role == Role::Porter) {
-        const int cap = p.role == Role::Porter ? kDarkBrown : kNavy;
-        c.rect(p.cx - head_r, head_cy - head_r - 3, 2 * head_r + 2, 3, cap);
-        c.hline(p.cx - head_r - 2, p.cx + head_r + 2, head_cy - head_r, kNearBlack);  // peak
-        c.set(p.cx, head_cy - head_r - 2, kGold);
-        c.set(p.cx + 1, head_cy - head_r - 2, kGold);
+    // neck and head: an oval face, ears, eyes, the nose's shadow, mouth
+    c.rect(static_cast<int>(cx - 1.5), static_cast<int>(chin - 1), 3, 3, kSkin);
+    const double hr = head * 0.36, vr = head * 0.5;
+    for (int y = static_cast<int>(head_cy - vr) - 1; y <= static_cast<int>(head_cy + vr) + 1; ++y)
+        for (int x = static_cast<int>(cx - hr) - 1; x <= static_cast<int>(cx + hr) + 1; ++x) {
+            const double dx = (x + 0.5 - cx) / hr, dy = (y + 0.5 - head_cy) / vr;
+            if (dx * dx + dy * dy <= 1.0) c.set(x, y, dx > 0.35 ? kTan : kSkin);
+        }
+    c.set(static_cast<int>(cx - hr - 0.5), static_cast<int>(head_cy), kSkin);  // ears
+    c.set(static_cast<int>(cx + hr + 0.5), static_cast<int>(head_cy), kTan);
+    c.set(static_cast<int>(cx - 1.5), static_cast<int>(head_cy - 0.5), kNearBlack);  // eyes
+    c.set(static_cast<int>(cx + 1.5), static_cast<int>(head_cy - 0.5), kNearBlack);
+    c.set(static_cast<int>(cx + 0.5), static_cast<int>(head_cy + 1.0), kTan);  // nose
+    c.hline(static_cast<int>(cx - 0.5), static_cast<int>(cx + 1.5), static_cast<int>(head_cy + vr * 0.6), kUmber);  // mouth
+    // hair, and the caps: the crew's with its badge, the stewardess's small one on her hair, the porter's and the mechanic's
+    const int hy = static_cast<int>(head_cy - vr);
+    for (int x = static_cast<int>(cx - hr); x <= static_cast<int>(cx + hr); ++x) {
+        c.set(x, hy, p.hair);
+        c.set(x, hy + 1, p.hair);
+    }
+    c.vline(static_cast<int>(cx - hr), hy, static_cast<int>(head_cy - 1), p.hair);
+    c.vline(static_cast<int>(cx + hr), hy, static_cast<int>(head_cy - 1), p.hair);
+    if (skirt) {
+        c.disc(cx + hr + 0.5, head_cy - 0.5, 1.6, p.hair);  // the bun
+        c.rect(static_cast<int>(cx - hr + 1), hy - 2, static_cast<int>(hr * 2) - 1, 2, kNavy);
+        c.set(static_cast<int>(cx), hy - 2, kGold);
+    } else {
+        const int cap = p.role == Role::Porter ? kDarkBrown : p.role == Role::Mechanic ? kOchre : kNavy;
+        const int ch = crew ? 3 : 2;
+        poly({{cx - hr - 1.0, hy + 1.0}, {cx + hr + 1.0, hy + 1.0}, {cx + hr + (crew ? 2.0 : 0.5), hy - ch + 0.0}, {cx - hr - (crew ? 2.0 : 0.5), hy - ch + 0.0}}, cap);
+        c.hline(static_cast<int>(cx - hr - 1), static_cast<int>(cx + hr + 1), hy + 1, kNearBlack);  // the peak
+        if (p.role != Role::Mechanic) {
+            c.set(static_cast<int>(cx), hy - 1, kGold);
+            c.set(static_cast<int>(cx) - 1, hy - 1, kGold);
+        }
     }
 }
 

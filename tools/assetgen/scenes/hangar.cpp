@@ -7,7 +7,7 @@
 #include "art.h"
 #include "gfx/scene_layout.h"
 #include "paint.h"
-#include "sideview.h"
+#include "airframe.h"
 
 namespace vx::assetgen {
 namespace {
@@ -18,6 +18,7 @@ constexpr int kWhite = 15;
 
 constexpr int kMechX = scene::kMechanicX, kMechY = scene::kMechanicY;  // the two tiles' row
 constexpr int kPoses = 11;
+constexpr int kFloor = 86;  // where the hangar's floor meets the open doors
 
 Canvas hangar()
 {
@@ -25,13 +26,13 @@ Canvas hangar()
     // back wall of corrugated sheet, the open doors in the middle
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 320; ++x) c.set(x, y, (x % 4 == 0) ? kShadow : dither(x, y, kSlateDark, kSlate, 0.35 - y / 400.0));
-    const int dl = 40, dr = 280, dt = 30, db = 112;
-    vgradient(c, dl, dt, dr - dl, 60, {kCyan, kPale, kWhite}, 0.0, 1.0);
+    const int dl = 40, dr = 280, dt = 30, db = kFloor;
+    vgradient(c, dl, dt, dr - dl, 42, {kCyan, kPale, kWhite}, 0.0, 1.0);
     // the airfield beyond: grass, a runway edge and a distant hangar
-    for (int y = dt + 60; y < db; ++y)
-        for (int x = dl; x < dr; ++x) c.set(x, y, dither(x, y, kTan, kLightTan, (y - dt - 60) / 30.0));
-    c.rect(dl, dt + 66, dr - dl, 3, kSilver);
-    c.polygon({{220, dt + 62}, {236, dt + 50}, {260, dt + 50}, {276, dt + 62}}, kSlate);
+    for (int y = dt + 42; y < db; ++y)
+        for (int x = dl; x < dr; ++x) c.set(x, y, dither(x, y, kTan, kLightTan, (y - dt - 42) / 14.0));
+    c.rect(dl, dt + 47, dr - dl, 2, kSilver);
+    c.polygon({{220, dt + 43}, {232, dt + 35}, {264, dt + 35}, {276, dt + 43}}, kSlate);
     c.frame(dl - 1, dt - 1, dr - dl + 2, db - dt + 2, kBlack);
     // the folded door leaves either side
     for (int k = 0; k < 3; ++k) {
@@ -54,33 +55,37 @@ Canvas hangar()
         c.rect(lx - 4, 26, 9, 2, kLightTan);
     }
     // the concrete floor, lit in the middle
-    for (int y = 112; y < 200; ++y)
+    for (int y = kFloor; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
-            double d = std::hypot((x - 170) / 160.0, (y - 130) / 60.0);
+            double d = std::hypot((x - 170) / 160.0, (y - 120) / 70.0);
             c.set(x, y, ramp_at(x, y, {kDeep, kShadow, kSlateDark, kSlate}, 0.95 - 0.7 * d));
         }
-    for (int y = 112; y < 200; y += 14) c.hline(0, 319, y, kShadow);
-    // the new aircraft, nose to the left
-    SideStyle s;
-    s.length = 196;
-    s.jet = true;
-    s.engines = 2;
-    s.body = {kShadow, kSlate, kSilver, kPale, kWhite};
-    s.outline = kBlack;
-    s.window = kDeep;
-    s.tail = kOrange;
-    s.stripe = kOrange;
-    s.engine = kSilver;
-    const Canvas plane = side_aircraft(s, true);
-    c.blit(plane, 102, 12);
-    // its shadow and a chock under the wheel
-    for (int x = 130; x < 300; ++x)
-        for (int y = 114; y < 118; ++y)
-            if (bayer(x, y) < 8) c.set(x, y, kDeep);
-    c.vline(140, 104, 113, kBlack);
-    c.rect(138, 112, 6, 3, kBlack);
-    c.vline(252, 100, 113, kBlack);
-    c.rect(250, 112, 6, 3, kBlack);
+    for (int y = kFloor; y < 200; y += 14) c.hline(0, 319, y, kShadow);
+    // the new aircraft, nose to the left, its near engine at the mechanic's wrench
+    Look look;
+    look.body = {kSlate, kSilver, kPale, kWhite};
+    look.metal = {kShadow, kSlateDark, kSlate, kSilver, kPale};
+    look.engine = {kShadow, kSlateDark, kSlate, kSilver, kPale};
+    look.livery = {kDarkBrown, kBrown, kOrange};
+    look.band = kWhite;
+    look.outline = kBlack;
+    look.seam = kShadow;
+    look.window = kDeep;
+    look.glass = kBlack;
+    look.glint = kCyan;
+    look.tyre = kBlack;
+    look.strut = kSlateDark;
+    look.intake = kBlack;
+    look.blade = kShadow;
+    look.haze = [](int under) { return under == kWhite ? kSilver : kPale; };
+    look.shadow = [](int under) { return under == kSlate ? kSlateDark : under == kSlateDark ? kShadow : kDeep; };
+    look.shadow_top = kFloor;
+    View view;
+    const Airframe& a = airframe(20);  // a twin-engined airliner of the 1980s
+    view.scale = 212.0 / a.length;
+    view.nose_x = 86;
+    view.stand_y = 82;
+    draw_airframe(c, a, view, look);
     // a tool trolley on the left
     c.rect(20, 136, 40, 20, kOrange);
     c.rect(20, 136, 40, 4, kLightTan);

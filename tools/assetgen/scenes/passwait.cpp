@@ -9,7 +9,7 @@
 #include "font.h"
 #include "logos.h"
 #include "paint.h"
-#include "sideview.h"
+#include "airframe.h"
 
 namespace vx::assetgen {
 namespace {
@@ -59,18 +59,31 @@ Canvas hall()
     vgradient(c, 0, 12, 320, 46, {kSky, kPale}, 0.0, 1.0);
     c.rect(0, 58, 320, 18, kSlate);
     for (int x = 0; x < 320; ++x) c.set(x, 58, kSlateDark);
-    SideStyle s;
-    s.length = 150;
-    s.jet = true;
-    s.engines = 2;
-    s.body = {kSlate, kGreyBlue, kWhite};
-    s.outline = kShadow;
-    s.window = kSlateDark;
-    s.tail = kRed;
-    s.stripe = kRed;
-    s.engine = kGreyBlue;
-    Canvas jet = side_aircraft(s, true);
-    c.blit(jet, 110, 68 - jet.height());
+    // a wide-bodied jet at the stand, nose to the left
+    Look look;
+    look.body = {kSlate, kGreyBlue, kPale, kWhite};
+    look.metal = {kShadow, kSlateDark, kSlate, kGreyBlue};
+    look.engine = {kShadow, kSlateDark, kSlate, kGreyBlue, kPale};
+    look.livery = {kDarkRed, kRed};
+    look.band = kWhite;
+    look.outline = kShadow;
+    look.seam = kSlateDark;
+    look.window = kSlateDark;
+    look.glass = kBlack;
+    look.glint = kSky;
+    look.tyre = kBlack;
+    look.strut = kSlateDark;
+    look.intake = kBlack;
+    look.blade = kShadow;
+    look.haze = [](int) { return kPale; };
+    look.shadow = [](int) { return kSlateDark; };
+    look.shadow_top = 59;
+    View view;
+    const Airframe& a = airframe(15);  // the trijet: two engines under the wings, one in the fin
+    view.scale = 180.0 / a.length;
+    view.nose_x = 96;
+    view.stand_y = 71;
+    draw_airframe(c, a, view, look);
     // mullions
     for (int x = 0; x < 320; x += 40) {
         c.rect(x, 12, 4, 64, kSlateDark);
