@@ -17,6 +17,27 @@
 
 namespace vx {
 
+struct HelpTable;
+
+// One notice or message of the game as the log keeps it: the month and year it came, and its lines.
+struct LoggedNotice {
+    int16_t month = 0;
+    int16_t year = 0;
+    std::array<char, 96> text{};  // lines separated by "/", as the printers take them
+};
+
+// The last notices of the running game, oldest first; kept beside the world, never saved.
+struct NoticeLog {
+    static constexpr int kCapacity = 50;
+    std::array<LoggedNotice, kCapacity> entries{};
+    int count = 0;  // entries held, at most kCapacity
+    int next = 0;   // where the next one goes (the oldest once the log is full)
+    void clear() { count = next = 0; }
+    void add(int16_t month, int16_t year, const char* text);
+    // The i-th entry, 0 the newest.
+    const LoggedNotice& newest(int i) const;
+};
+
 struct Shell {
     explicit Shell(Platform* platform);
     Shell(const Shell&) = delete;
@@ -36,6 +57,12 @@ struct Shell {
     int32_t timeout = 0;        // a wait begun with this above 0 ends by itself after that many frames
     int16_t animation = 0;      // scene animation to run during the wait, 0 none
     SceneState scene;           // the scenes' timer, pose and moving object, kept from one scene to the next
+
+    // ---- help, the pause and the notice log (none of it is part of the game) ----
+    const HelpTable* help = nullptr;  // the help of the screen in front (kit/help.h)
+    bool in_help = false;             // the help page is up: F1 and "?" close it like any key
+    bool paused = false;              // the clock is held on the map until the pause key again
+    NoticeLog notices;
 
     // ---- the main screen ----
     int16_t screenmode = 0;     // ScreenMode: the map, or the menu that is open
