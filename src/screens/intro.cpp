@@ -8,8 +8,15 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "platform/keys.h"
+#include "kit/help.h"
 
 namespace vx {
+
+constexpr HelpLine kIntroHelpLines[] = {
+    {"any key", "Ends the page early (a click too)", kAnyOtherKey},
+    {"Enter", "On the title picture: straight to the last page", "\r"},
+};
+constexpr HelpTable kIntroHelp{"The story of flight", kIntroHelpLines};
 
 namespace {
 
@@ -65,6 +72,7 @@ void show_page(Shell& s, const IntroPage& p)
 
 int run_intro(Shell& s)
 {
+    HelpScope help(s, kIntroHelp);
     int shown = 0;
     for (int page = kLogo; page <= kLast; ++page) {
         show_page(s, kPages[page]);

@@ -9,6 +9,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -72,8 +73,14 @@ const char* newspaper_headline(int year)
     return kHeadlines[static_cast<size_t>(year - kFirstPaperYear)];
 }
 
+constexpr HelpLine kNewspaperHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kNewspaperHelp{"The newspaper", kNewspaperHelpLines};
+
 void show_newspaper(Shell& s)
 {
+    HelpScope help(s, kNewspaperHelp);
     const char* headline = newspaper_headline(s.w.year);
     if (headline == nullptr) return;
     char picture[16];
@@ -88,6 +95,7 @@ void show_newspaper(Shell& s)
 
 void last_newspaper(Shell& s, int cause)
 {
+    HelpScope help(s, kNewspaperHelp);
     if (cause < 1 || cause > 3) return;
     const Ending& e = kEndings[cause - 1];
     show_paper(s, e.picture, e.headline, kLastHeadlineX);

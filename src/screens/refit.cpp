@@ -7,6 +7,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/plane_data.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -80,8 +81,19 @@ void prt_seat(Shell& s, int16_t x, int16_t upper)
     panel_sprite(s, static_cast<int16_t>(upper + 1), x, kLowerY);
 }
 
+constexpr HelpLine kRefitHelpLines[] = {
+    {"i d", "First class one bay (10%) more or less", "id"},
+    {"m l", "Economy more or less", "ml"},
+    {"a s", "Cargo more or less", "as"},
+    {"click", "Upper or lower half of a class's button"},
+    {"o Space", "Done", "o \x1b"},
+    {"cost", "From the Planes menu (not after a purchase): (year - 1945) x 1,000 per class changed, and the aircraft stays on the ground to the month's end"},
+};
+constexpr HelpTable kRefitHelp{"Refit", kRefitHelpLines};
+
 void refit_plane(Shell& s, int player)
 {
+    HelpScope help(s, kRefitHelp);
     World& w = s.w;
     const int slot = w.plane_in_view;
     if (slot < 0 || slot >= kPlaneSlots || w.plane[slot].owner != player) return;

@@ -38,6 +38,8 @@ constexpr HelpLine kQuestionHelpLines[] = {
 };
 constexpr HelpTable kSaveHelp{"Save a game", kQuestionHelpLines};
 constexpr HelpTable kLoadHelp{"Load a game", kQuestionHelpLines};
+constexpr HelpLine kDiskFailedLines[] = {{"any key", "Closes it (a click too)", kAnyOtherKey}};
+constexpr HelpTable kDiskFailedHelp{"Disk operation failed", kDiskFailedLines};
 
 const char* player_type_name(int16_t type) { return type >= 0 && type < 3 ? kPlayerTypeNames[type] : "?"; }
 
@@ -94,6 +96,7 @@ bool confirm(Shell& s, const char* question, const char* file_name)
 // A cleared screen with the failure, until a key or click.
 void disk_failed(Shell& s)
 {
+    HelpScope help(s, kDiskFailedHelp);
     cls(s.ed);
     text_printer(s, kMsgDiskFailed, 100, 96, 0);
     toggle_getkey(s, 0);

@@ -7,6 +7,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -38,8 +39,20 @@ void draw_slogan(Shell& s, int airline, const Slogan& slogan, int cursor)
 
 }  // namespace
 
+constexpr HelpLine kSloganHelpLines[] = {
+    {"letters", "Type over the slogan at the cursor"},
+    {"Left Right", "Move the cursor", "", true},
+    {"Backspace", "Removes the letter before the cursor", "\b"},
+    {"Delete", "Removes the letter at the cursor"},
+    {"Enter", "Done", "\r"},
+    {"click", "Done"},
+    {"F1", "This help (? is typed)"},
+};
+constexpr HelpTable kSloganHelp{"The slogan", kSloganHelpLines, true};
+
 void set_slogan(Shell& s)
 {
+    HelpScope help(s, kSloganHelp);
     World& w = s.w;
     const int airline = w.player;
     if (airline < 1 || airline > kAirlines) return;
