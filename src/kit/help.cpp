@@ -115,6 +115,21 @@ bool is_help_key(uint8_t character, uint8_t scancode, const HelpTable* table)
     return character == '?' && !table->question_is_text;
 }
 
+bool is_any_other_key(const HelpLine& line) { return line.keys && std::strcmp(line.keys, kAnyOtherKey) == 0; }
+
+bool help_line_covers(const HelpLine& line, uint8_t character, uint8_t scancode)
+{
+    if (line.keys == nullptr || is_any_other_key(line)) return false;
+    if (character == 0) {
+        if (scancode == scan::up || scancode == scan::down || scancode == scan::left || scancode == scan::right)
+            return line.cursor_keys;
+        if (scancode == scan::del) return std::strchr(line.keys, 0x7F) != nullptr;
+        if (scancode == scan::pause) return std::strchr(line.keys, 0x10) != nullptr;
+        return false;
+    }
+    return std::strchr(line.keys, character) != nullptr;
+}
+
 int help_rows(const HelpTable& table) { return static_cast<int>(lay_out(nullptr, table).size()); }
 
 void show_help(Shell& s)

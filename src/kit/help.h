@@ -50,6 +50,12 @@ private:
     const HelpTable* previous_;
 };
 
+// Whether the line names the key (character, scan code): a character in its keys, the cursor
+// keys, Delete as '\x7f', and the Pause key under Ctrl+P's character, the same command.
+bool help_line_covers(const HelpLine& line, uint8_t character, uint8_t scancode);
+// Whether the line stands for every key that no other line names.
+bool is_any_other_key(const HelpLine& line);
+
 // True when the key just read asks for help on this table.
 bool is_help_key(uint8_t character, uint8_t scancode, const HelpTable* table);
 

@@ -45,6 +45,7 @@ void toggle_getkey(Shell& s, int16_t playgame)
     World& w = s.w;
     toggle(ed);
     w.redo_screen = 0;
+    if (!s.in_help) s.waiting_help = s.help;
     grabmouseblock(ed);
     // A button still held (the right one, which nothing waits for) ends the wait at once.
     if (ed.click != 0) {

@@ -60,6 +60,7 @@ struct Shell {
 
     // ---- help, the pause and the notice log (none of it is part of the game) ----
     const HelpTable* help = nullptr;  // the help of the screen in front (kit/help.h)
+    const HelpTable* waiting_help = nullptr;  // the help of the screen that last waited for input
     bool in_help = false;             // the help page is up: F1 and "?" close it like any key
     bool paused = false;              // the clock is held on the map until the pause key again
     NoticeLog notices;

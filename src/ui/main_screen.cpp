@@ -102,6 +102,7 @@ constexpr HelpLine kGameMenuHelpLines[] = {
     {"e", "Exit the game, after a yes", "e"},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kGameMenuHelp{"The game menu", kGameMenuHelpLines};
 
@@ -114,6 +115,7 @@ constexpr HelpLine kRoutesMenuHelpLines[] = {
     {"s", "Site Trade: sell landing rights", "s"},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kRoutesMenuHelp{"Routes", kRoutesMenuHelpLines};
 
@@ -129,6 +131,7 @@ constexpr HelpLine kPlanesMenuHelpLines[] = {
     {"n p", "Next or Previous aircraft in view", "np"},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kPlanesMenuHelp{"Planes", kPlanesMenuHelpLines};
 
@@ -137,6 +140,7 @@ constexpr HelpLine kCargoMenuHelpLines[] = {
     {"d", "Demand Report: the map of cargo demand", "d"},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kCargoMenuHelp{"Cargo", kCargoMenuHelpLines};
 
@@ -152,6 +156,7 @@ constexpr HelpLine kFinancesMenuHelpLines[] = {
     {"r", "Research: a report on your airline.", "r", false, research_cost},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kFinancesMenuHelp{"Finances", kFinancesMenuHelpLines};
 
@@ -160,6 +165,7 @@ constexpr HelpLine kBankMenuHelpLines[] = {
     {"s", "Stocks: the share market", "s"},
     {"click", "An item's line chooses it"},
     {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
 };
 constexpr HelpTable kBankMenuHelp{"Bank", kBankMenuHelpLines};
 
