@@ -6,9 +6,9 @@ namespace vx {
 
 const char* const kGameUsage =
     "usage: velantrix [--fullscreen] [--scale N] [--aspect] [--save-dir DIR] [--load FILE]\n"
-    "                 [--no-autosave] [--seed N] [--assets DIR]\n"
+    "                 [--no-autosave] [--seed N] [--assets DIR] [--record FILE]\n"
     "       velantrix --headless --script FILE --shots DIR [--audio FILE] [--save-dir DIR]\n"
-    "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR]\n"
+    "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR] [--record FILE]\n"
     "       velantrix --help | --version\n"
     "\n"
     "  --fullscreen     start in fullscreen (Alt+Enter or F11 switch it in the game)\n"
@@ -21,7 +21,9 @@ const char* const kGameUsage =
     "  --seed N         seed the random generator with N instead of the time of day\n"
     "  --assets DIR     read the game's pictures and fonts from DIR only\n"
     "  --headless       play without a window, input from the script FILE, frames into DIR\n"
-    "  --audio FILE     (headless) write everything the run plays as a WAV file\n";
+    "  --audio FILE     (headless) write everything the run plays as a WAV file\n"
+    "  --record FILE    write what the player does as a script that --headless --script FILE\n"
+    "                   plays back (run it with the --seed the script's first lines name)\n";
 
 namespace {
 
@@ -61,6 +63,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
             if (!value(o.shots)) return std::nullopt;
         } else if (a == "--audio") {
             if (!value(o.audio)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;
             o.assets = v;
