@@ -22,7 +22,7 @@ constexpr HelpLine kNegotiatorHelpLines[] = {
     {"a", "Acquire: opens the negotiation, after a yes; the cost is paid at once", "a"},
     {"e Space", "Exit", "e \x1b"},
     {"strip", "The site: size, miles from your nearest site, months of talks, cost"},
-    {"one a month", "Only one negotiation opens a month"},
+    {"monthly", "One new negotiation a month"},
 };
 constexpr HelpTable kNegotiatorHelp{"Negotiate a new site", kNegotiatorHelpLines};
 constexpr HelpLine kAcquisitionHelpLines[] = {
