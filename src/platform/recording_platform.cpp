@@ -128,7 +128,6 @@ void RecordingPlatform::move(int x, int y)
     move_pending_ = true;
     move_x_ = x;
     move_y_ = y;
-    move_poll_ = polls_;
     move_activity_ = activity_at_poll_;
     move_pre_wait_ = waiting_ && wait_start_poll_ != polls_;
     move_pre_frames_ = clock_at_poll_ - wait_start_;

@@ -91,7 +91,6 @@ private:
     // ---- a move kept back ----
     bool move_pending_ = false;
     int move_x_ = 0, move_y_ = 0;
-    uint64_t move_poll_ = 0;
     uint64_t move_activity_ = 0;
     bool move_pre_wait_ = false;      // a wait runs up to the move
     uint64_t move_pre_frames_ = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/fleet.h"
 #include "core/sites.h"
 #include "world/frontend.h"
 #include "world/tables.h"
@@ -71,8 +72,7 @@ void research_cost(const Shell& s, char* out, std::size_t size) { money_text(out
 
 void refit_cost(const Shell& s, char* out, std::size_t size)
 {
-    money_text(out, size, "Costs per class changed: ",
-               static_cast<int32_t>((static_cast<int64_t>(s.w.year) - 1945) * 1000));
+    money_text(out, size, "Costs per class changed: ", refit_charge(s.w));
 }
 
 constexpr HelpLine kMapHelpLines[] = {
