@@ -55,7 +55,9 @@ constexpr HelpLine kTicketHelpLines[] = {
     {"p", "Compare: a route on the same stops", "p"},
     {"+ -", "Your next or previous route", "+-"},
     {"o Space", "Done (others' fares: any key)", "o \x1b"},
-    {"lower half", "The highlighted leg: its miles, the computer airlines' fares on it, and what the leg and one circuit earn at your fares"},
+    {"lower half",
+     "The highlighted leg: its miles, the computer airlines' fares on it, and what the leg and one circuit "
+     "earn at your fares"},
 };
 constexpr HelpTable kTicketHelp{"Ticket prices", kTicketHelpLines};
 

@@ -89,6 +89,10 @@ void ScreenFrontend::show_disruption(World& w, int siteno, int kind)
 
 void ScreenFrontend::show_congrats(World&, int airline, const char* message)
 {
+    if (airline >= 1 && airline <= kAirlines && message) {
+        const std::string text = std::string(kAirlineCodes[airline_index(airline)]) + ": " + message;
+        log_notice(s_, text.c_str());
+    }
     vx::show_congrats(s_, airline, message);
 }
 

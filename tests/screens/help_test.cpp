@@ -174,7 +174,8 @@ std::vector<ScreenCase> screen_cases()
                  },
                  "", "", "escape"});
     c.push_back({"view_routes", none, run([](Shell& s) { view_routes(s, 1); }), "", "", ""});
-    c.push_back({"negotiator", [](Harness& h) { h.w.site_in_view = 5; }, run([](Shell& s) { acquire_new_site(s, 1); }), "", "", "escape"});
+    c.push_back({"negotiator", [](Harness& h) { h.w.site_in_view = 5; },
+                 run([](Shell& s) { acquire_new_site(s, 1); }), "", "", "escape"});
     c.push_back({"progress", [](Harness& h) { h.w.site[5].rights[0] = 3; }, run([](Shell& s) { prt_progress(s, 1); }),
                  "", "", ""});
     c.push_back({"distance", none, run([](Shell& s) { show_distance(s); }), "", "", "escape s"});
@@ -203,12 +204,22 @@ std::vector<ScreenCase> screen_cases()
     c.push_back({"advertising", none, run([](Shell& s) { advertising(s); }), "", "", "escape"});
     c.push_back({"slogan", none, run([](Shell& s) { set_slogan(s); }), "", "", "up down left backspace"});
     c.push_back({"research", none, run([](Shell& s) { research(s.w); }), "", "", ""});
-    c.push_back({"loan", [](Harness& h) { h.w.debt[0] = 200000; h.w.term[0] = 5; }, run([](Shell& s) { obtain_loan(s); }), "", "", "escape a"});
+    c.push_back({"loan",
+                 [](Harness& h) {
+                     h.w.debt[0] = 200000;
+                     h.w.term[0] = 5;
+                 },
+                 run([](Shell& s) { obtain_loan(s); }), "", "", "escape a"});
     c.push_back({"stocks", none, run([](Shell& s) { obtain_stocks(s); }), "", "", "escape s up left"});
     c.push_back({"game_speed", none, run([](Shell& s) { alter_game_speed(s); }), "", "", "escape"});
     c.push_back({"player_types", none, run([](Shell& s) { set_player_types(s); }), "", "", "escape"});
     c.push_back({"difficulty", none, run([](Shell& s) { set_difficulty(s); }), "", "", "escape"});
-    c.push_back({"save", [](Harness&) { std::filesystem::remove("GAMEA.VLX"); }, [](Harness& h) { save_game_dialog(h.s, 0); return 0; }, "", "", ""});
+    c.push_back({"save", [](Harness&) { std::filesystem::remove("GAMEA.VLX"); },
+                 [](Harness& h) {
+                     save_game_dialog(h.s, 0);
+                     return 0;
+                 },
+                 "", "", ""});
     c.push_back({"notice_log", [](Harness& h) { h.s.notices.add(10, 1946, "Fuel price now 11 (was 10)"); },
                  run([](Shell& s) { show_notice_log(s); }), "", "", ""});
     c.push_back({"yes_no", none, [](Harness& h) { return yes_no(h.s, "Restart Velantrix/ /   Yes or No....") ? 1 : 2; },
