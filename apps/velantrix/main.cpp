@@ -2,6 +2,7 @@
 // an input script and writes the frames the script asks for.
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "gfx/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
+#include "platform/recording_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "save/savegame.h"
 #include "ui/autosave.h"
@@ -54,6 +56,46 @@ int run(vx::Platform& platform, const vx::GameOptions& o)
     return status;
 }
 
+// The seconds since local midnight, as the game seeds itself without --seed.
+uint32_t seconds_of_the_day()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+// The game, with what the player does written to --record FILE when it is given. The seed is fixed
+// first, so that the script can name it: playback needs the same one.
+int run_recorded(vx::Platform& platform, vx::GameOptions o)
+{
+    if (o.record.empty()) return run(platform, o);
+    if (!o.seed) o.seed = seconds_of_the_day();
+    std::FILE* out = std::fopen(o.record.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "velantrix: --record: cannot write \"%s\"\n", o.record.c_str());
+        return 2;
+    }
+    std::string header = "# Velantrix input script, written by --record.\n# Play it back with: velantrix --headless --script " +
+                         o.record + " --shots DIR --seed " + std::to_string(*o.seed);
+    if (!o.load_file.empty()) header += " --load " + o.load_file;
+    if (!o.save_dir.empty()) header += " --save-dir " + o.save_dir;
+    header += "\n# (the save directory as it was when the recording began)\n";
+    int status = 0;
+    bool written = false;
+    {
+        vx::RecordingPlatform recorder(platform, out, header);
+        status = run(recorder, o);
+        written = recorder.ok();
+    }
+    if (std::fclose(out) != 0) written = false;
+    if (!written) {
+        std::fprintf(stderr, "velantrix: --record: cannot write \"%s\"\n", o.record.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
 int run_headless(const vx::GameOptions& o)
 {
     std::string text;
@@ -77,7 +119,7 @@ int run_headless(const vx::GameOptions& o)
         std::fprintf(stderr, "velantrix: cannot write the sound file \"%s\"\n", o.audio.c_str());
         return 2;
     }
-    const int status = run(platform, o);
+    const int status = run_recorded(platform, o);
     if (!o.audio.empty() && !platform.stop_recording()) {
         std::fprintf(stderr, "velantrix: cannot write the sound file \"%s\"\n", o.audio.c_str());
         return 1;
@@ -163,5 +205,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velantrix: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    return run(*platform, *options);
+    return run_recorded(*platform, *options);
 }

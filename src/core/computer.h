@@ -36,6 +36,14 @@ void computer_setroute(World& w);
 // Drops the routes whose projected circuit does not pay.
 void computer_checkroute(World& w);
 
+// The fares a computer airline sets on a leg of `distance` miles (at least 100 are
+// charged) for an aircraft of `passengers` seats and the airline's in-flight services:
+// in proportion to the fuel price and the distance, shared over the seats.
+struct LegFares {
+    int16_t first = 0, econ = 0, cargo = 0;
+};
+LegFares computer_leg_fares(const World& w, int32_t distance, int passengers, int comfort);
+
 // After a fuel-price change: drops every computer route, so that the next
 // planning round sets fares at the new price.
 void reset_computer_routes(World& w);

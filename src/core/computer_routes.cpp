@@ -28,19 +28,10 @@ constexpr int kSeatShift = 10;  // points moved toward economy per step
 // with the airline's in-flight services on top.
 void set_stop_fares(World& w, route_struc& r, int k, int32_t distance, int passengers, int comfort)
 {
-    const i64 d = distance < kShortestPricedDistance ? kShortestPricedDistance : distance;
-    const i64 fuel = w.fuel_price;
-    i64 first = (d / 10) * fuel * 5 / passengers;
-    i64 econ = (d / 10) * 4 * fuel / passengers;
-    i64 cargo = (d / 10) * fuel * 3 / passengers;
-    if (comfort != 0) {
-        first += first * comfort / 100;
-        econ += econ * comfort / 100;
-        cargo += cargo * comfort / 100;
-    }
-    r.price1[k] = wrap16(first);
-    r.price2[k] = wrap16(econ);
-    r.pricec[k] = wrap16(cargo);
+    const LegFares f = computer_leg_fares(w, distance, passengers, comfort);
+    r.price1[k] = f.first;
+    r.price2[k] = f.econ;
+    r.pricec[k] = f.cargo;
 }
 
 // The next stop of a route being laid: from a random site onward, the first
@@ -384,6 +375,21 @@ bool valid_route(const plane_struc& p) { return p.route >= 1 && p.route <= kRout
 bool valid_type(const plane_struc& p) { return p.type >= 0 && p.type < kPlaneTypes; }
 
 }  // namespace
+
+LegFares computer_leg_fares(const World& w, int32_t distance, int passengers, int comfort)
+{
+    const i64 d = distance < kShortestPricedDistance ? kShortestPricedDistance : distance;
+    const i64 fuel = w.fuel_price;
+    i64 first = (d / 10) * fuel * 5 / passengers;
+    i64 econ = (d / 10) * 4 * fuel / passengers;
+    i64 cargo = (d / 10) * fuel * 3 / passengers;
+    if (comfort != 0) {
+        first += first * comfort / 100;
+        econ += econ * comfort / 100;
+        cargo += cargo * comfort / 100;
+    }
+    return LegFares{wrap16(first), wrap16(econ), wrap16(cargo)};
+}
 
 void computer_setroute(World& w)
 {

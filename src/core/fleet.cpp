@@ -158,11 +158,16 @@ bool refit_key(plane_struc& p, char key)
     return true;
 }
 
+int32_t refit_charge(const World& w)
+{
+    return wrap32((static_cast<i64>(w.year) - kRefitYearZero) * kRefitChargePerYear);
+}
+
 void charge_refit(World& w, int airline, int slot, int first, int econ, int cargo)
 {
     plane_struc& p = w.plane[slot];
     const int a = airline_index(airline);
-    const int32_t charge = wrap32((static_cast<i64>(w.year) - kRefitYearZero) * kRefitChargePerYear);
+    const int32_t charge = refit_charge(w);
     for (bool changed : {p.first_class != first, p.econ_class != econ, p.cargo_class != cargo}) {
         if (!changed) continue;
         p.place = kPlaceInService;  // refitted: it does not fly until the month end

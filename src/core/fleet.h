@@ -46,6 +46,9 @@ void sell_plane_in_view(World& w, int airline);
 // the classes; returns false when the key does nothing.
 bool refit_key(plane_struc& p, char key);
 
+// What a refit from the main screen charges for each class changed: (year - 1945) x 1000.
+int32_t refit_charge(const World& w);
+
 // The charge for a refit made from the main screen, given the seat plan before
 // it: each class that changed sends the aircraft into service and costs
 // (year - 1945) x 1000, paid only while bank is above it.

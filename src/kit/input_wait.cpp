@@ -4,6 +4,7 @@
 #include "core/flight.h"
 #include "gfx/ed.h"
 #include "gfx/scenes.h"
+#include "kit/help.h"
 #include "kit/shell.h"
 #include "platform/keys.h"
 
@@ -55,6 +56,7 @@ void toggle_getkey(Shell& s, int16_t playgame)
     World& w = s.w;
     toggle(ed);
     w.redo_screen = 0;
+    if (!s.in_help) s.waiting_help = s.help;
     grabmouseblock(ed);
     // A button still held (the right one, which nothing waits for) ends the wait at once.
     if (ed.click != 0) {
@@ -97,6 +99,15 @@ void toggle_getkey(Shell& s, int16_t playgame)
             // With the world held nothing can happen before the next frame; sleeping
             // until then keeps an open dialog from occupying a processor.
             if (playgame != 1 && s.timeout == 0) vsync(ed);
+        }
+        // Help is shown over the screen and the wait goes on as if nothing had been pressed.
+        if (!s.in_help && is_help_key(ed.last_key, ed.last_keycode, s.help)) {
+            show_help(s);
+            ed.last_key = 0;
+            ed.last_keycode = 0;
+            remove_click(ed);
+            ed.click = 0;
+            continue;
         }
         s.mouse_clicked = ed.click != 0 ? 1 : 0;
         if (ed.last_key != 0 || ed.last_keycode != 0) ed.click = 1;

@@ -21,6 +21,8 @@ constexpr const char* kMonthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN
 // The menu texts are printed in black on the light menu tiles.
 constexpr int16_t kMenuTextFont = 1;
 
+constexpr const char* kPausedText = "PAUSED";
+
 constexpr int16_t kMonthClockFirstFrame = 63;
 constexpr int16_t kMonthClockLastFrame = 70;
 
@@ -73,7 +75,10 @@ void draw_info(Shell& s)
         const plane_struc& p = w.plane[w.plane_in_view];
         if (valid_airline(p.owner)) text_printer(s, kAirlineCodes[airline_index(p.owner)], 12, 196, 1);
         num_printer(s, w.plane_in_view, 30, 196);
-        if (p.place == kPlaceIdle) {
+        // While the clock is held, "PAUSED" stands where the aircraft's whereabouts would.
+        if (s.paused) {
+            text_printer(s, kPausedText, 60, 196, 0);
+        } else if (p.place == kPlaceIdle) {
             text_printer(s, "Idle", 60, 196, 1);
         } else if (p.place == kPlaceInService) {
             text_printer(s, "In Service", 60, 196, 1);
@@ -83,6 +88,7 @@ void draw_info(Shell& s)
             text_printer(s, name, 60, 196, 1);
         }
     }
+    if (s.paused && !valid_slot(w.plane_in_view)) text_printer(s, kPausedText, 60, 196, 0);
     text_printer(s, "$", 148, 196, 1);
     if (valid_airline(w.player)) {
         format_comma(w.bank[airline_index(w.player)], s.comma.data(), static_cast<int>(s.comma.size()));

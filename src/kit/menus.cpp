@@ -10,8 +10,8 @@ bool inside(int x, int y, int x0, int y0, int x1, int y1) { return x0 <= x && x 
 
 // Rows not listed are separators: a click there closes the menu.
 constexpr MenuRow kGameRows[] = {
-    {'r', 23, 29}, {'s', 30, 36}, {'g', 37, 43}, {'p', 44, 50},   {'d', 51, 57},   {'1', 65, 71},
-    {'2', 72, 78}, {'3', 79, 85}, {'4', 93, 99}, {'5', 100, 106}, {'6', 107, 113}, {'e', 121, 128},
+    {'r', 23, 29}, {'s', 30, 36}, {'g', 37, 43},   {'p', 44, 50},   {'d', 51, 57},   {'n', 58, 64}, {'1', 72, 78},
+    {'2', 79, 85}, {'3', 86, 92}, {'4', 100, 106}, {'5', 107, 113}, {'6', 114, 120}, {'e', 128, 135},
 };
 constexpr MenuRow kRoutesRows[] = {
     {'n', 23, 29}, {'p', 30, 36}, {'a', 37, 43}, {'t', 44, 50}, {'v', 51, 56}, {'s', 58, 65},
@@ -37,11 +37,11 @@ constexpr MenuLayout layout(int16_t bx, int16_t by, int16_t bxs, int16_t brows, 
 }
 
 constexpr MenuLayout kGameMenu = layout(
-    10, 20, 70, 5, 13, 20,
-    "Restart/Sound/Game Speed/Player Types/Difficulty/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/"
+    10, 20, 70, 6, 13, 20,
+    "Restart/Sound/Game Speed/Player Types/Difficulty/Notices/---------------/1Load GAMEA.VLX/2Load GAMEB.VLX/"
     "3Load GAMEC.VLX/---------------/4Save GAMEA.VLX/5Save GAMEB.VLX/6Save GAMEC.VLX/---------------/"
     "Exit Game",
-    10, 23, 123, 128, kGameRows);
+    10, 23, 123, 135, kGameRows);
 constexpr MenuLayout kRoutesMenu =
     layout(100, 20, 196, 2, 103, 20,  // one tile wider than 180 and one row taller, so that
            // "Negotiate New Site" and "Site Trade" stay inside

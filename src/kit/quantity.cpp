@@ -2,6 +2,7 @@
 
 #include "finance/shares.h"
 #include "gfx/ed.h"
+#include "kit/help.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
@@ -15,8 +16,19 @@ constexpr int16_t kTextX = 106, kTitleY = 82, kLabelsY = 98, kNumberX = 166;
 
 }  // namespace
 
+namespace {
+
+constexpr HelpLine kQuantityLines[] = {
+    {"0-9", "Type the number (at most the Maximum)", "0123456789"},
+    {"Enter Space", "Done", "\r \x1b"},
+};
+constexpr HelpTable kQuantityHelp{"Type in a number", kQuantityLines};
+
+}  // namespace
+
 int32_t obtain_quantity(Shell& s, int32_t max_amount)
 {
+    HelpScope help(s, kQuantityHelp);
     const bool shares = s.w.quantity_type == 0;
     QuantityEntry entry{max_amount, 0};
     // The box goes over what is shown; that screen is kept in page 3 to draw it on again.

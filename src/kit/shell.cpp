@@ -1,5 +1,7 @@
 #include "kit/shell.h"
 
+#include <cstring>
+
 #include "core/new_game.h"
 #include "gfx/builtin_font.h"
 #include "kit/input_wait.h"
@@ -26,6 +28,23 @@ Shell::Shell(Platform* platform)
 }
 
 Shell::~Shell() { assets.file_not_found = nullptr; }
+
+void NoticeLog::add(int16_t month, int16_t year, const char* text)
+{
+    LoggedNotice& e = entries[static_cast<std::size_t>(next)];
+    e.month = month;
+    e.year = year;
+    e.text.fill('\0');
+    if (text) std::strncpy(e.text.data(), text, e.text.size() - 1);
+    next = (next + 1) % kCapacity;
+    if (count < kCapacity) ++count;
+}
+
+const LoggedNotice& NoticeLog::newest(int i) const
+{
+    const int at = ((next - 1 - i) % kCapacity + kCapacity) % kCapacity;
+    return entries[static_cast<std::size_t>(at)];
+}
 
 std::string save_path(const Shell& s, const char* file_name)
 {

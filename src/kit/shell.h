@@ -17,6 +17,27 @@
 
 namespace vx {
 
+struct HelpTable;
+
+// One notice or message of the game as the log keeps it: the month and year it came, and its lines.
+struct LoggedNotice {
+    int16_t month = 0;
+    int16_t year = 0;
+    std::array<char, 96> text{};  // lines separated by "/", as the printers take them
+};
+
+// The last notices of the running game, oldest first; kept beside the world, never saved.
+struct NoticeLog {
+    static constexpr int kCapacity = 50;
+    std::array<LoggedNotice, kCapacity> entries{};
+    int count = 0;  // entries held, at most kCapacity
+    int next = 0;   // where the next one goes (the oldest once the log is full)
+    void clear() { count = next = 0; }
+    void add(int16_t month, int16_t year, const char* text);
+    // The i-th entry, 0 the newest.
+    const LoggedNotice& newest(int i) const;
+};
+
 struct Shell {
     explicit Shell(Platform* platform);
     Shell(const Shell&) = delete;
@@ -39,6 +60,13 @@ struct Shell {
     // A text editor is open, where Space types a space: Escape then reaches it as a key of its own
     // instead of as Space.
     bool typing_text = false;
+
+    // ---- help, the pause and the notice log (none of it is part of the game) ----
+    const HelpTable* help = nullptr;  // the help of the screen in front (kit/help.h)
+    const HelpTable* waiting_help = nullptr;  // the help of the screen that last waited for input
+    bool in_help = false;             // the help page is up: F1 and "?" close it like any key
+    bool paused = false;              // the clock is held on the map until the pause key again
+    NoticeLog notices;
 
     // ---- the main screen ----
     int16_t screenmode = 0;     // ScreenMode: the map, or the menu that is open

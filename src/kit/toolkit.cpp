@@ -6,6 +6,7 @@
 #include "gfx/ed.h"
 #include "gfx/lines.h"
 #include "gfx/large_font.h"
+#include "kit/help.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 
@@ -314,8 +315,22 @@ int mousehit(const Shell& s, int16_t mx, int16_t my, int16_t mxmax, int16_t myma
     return mx <= ed.mouse_x && ed.mouse_x <= mxmax && my <= ed.mouse_y && ed.mouse_y <= mymax ? 1 : 0;
 }
 
+namespace {
+
+constexpr HelpLine kYesNoLines[] = {
+    {"y", "Yes", "y"},
+    {"click Yes", "Yes"},
+    {"any key", "No (a click elsewhere too)", kAnyOtherKey},
+};
+constexpr HelpTable kYesNoHelp{"A question", kYesNoLines};
+constexpr HelpLine kMessageLines[] = {{"any key", "Closes it; it also closes by itself", kAnyOtherKey}};
+constexpr HelpTable kMessageHelp{"A message", kMessageLines};
+
+}  // namespace
+
 bool yes_no(Shell& s, const char* text, int16_t xsize)
 {
+    HelpScope help(s, kYesNoHelp);
     copy_phy_to_log(s.ed);
     draw_box(s, 90, 80, xsize, 1, kMessageTiles);
     text_printer(s, text, 110, 90, 0);
@@ -328,6 +343,7 @@ bool yes_no(Shell& s, const char* text, int16_t xsize)
 
 void timed_message(Shell& s, const char* text, int32_t frames)
 {
+    HelpScope help(s, kMessageHelp);
     copy_phy_to_log(s.ed);
     draw_box(s, 90, 80, 190, 1, kMessageTiles);
     text_printer(s, text, 110, 90, 0);

@@ -31,7 +31,7 @@ struct NamedKey {
     KeyPress key;
 };
 
-constexpr std::array<NamedKey, 8> kNamedKeys{{
+constexpr std::array<NamedKey, 10> kNamedKeys{{
     {"enter", {13, scan::enter}},
     {"up", {0, scan::up}},
     {"down", {0, scan::down}},
@@ -40,6 +40,8 @@ constexpr std::array<NamedKey, 8> kNamedKeys{{
     {"backspace", {8, scan::backspace}},
     {"delete", {0, scan::del}},
     {"escape", {27, scan::escape}},
+    {"f1", {0, scan::f1}},
+    {"pause", {0, scan::pause}},
 }};
 
 }  // namespace

@@ -25,6 +25,9 @@ constexpr uint8_t down = 0x50;
 constexpr uint8_t page_down = 0x51;
 constexpr uint8_t insert = 0x52;
 constexpr uint8_t del = 0x53;
+// Pause has no code of its own in the keyboard BIOS; it reaches the game as the code its
+// make sequence ends with (E1 1D 45), which Num Lock, taken by the platform, never delivers.
+constexpr uint8_t pause = 0x45;
 }  // namespace scan
 
 // The scan code of the key that types `c` on a US keyboard (Shift included); 0 for other characters.
@@ -34,7 +37,7 @@ uint8_t scan_code_for_char(char c);
 KeyPress key_for_char(char c);
 
 // The named keys of input scripts: "enter", "up", "down", "left", "right", "backspace", "delete",
-// "escape". Empty for any other name.
+// "escape", "f1", "pause". Empty for any other name.
 std::optional<KeyPress> named_key(std::string_view name);
 
 }  // namespace vx

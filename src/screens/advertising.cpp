@@ -9,6 +9,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -39,8 +40,17 @@ void draw_advertising(Shell& s, int airline)
 
 }  // namespace
 
+constexpr HelpLine kAdvertisingHelpLines[] = {
+    {"a", "Type the annual budget (at most your bank), charged by the month", "a"},
+    {"s", "Edit the campaign slogan", "s"},
+    {"click", "A word of the title line acts as its key"},
+    {"o Space", "Done", "o \x1b"},
+};
+constexpr HelpTable kAdvertisingHelp{"Advertising", kAdvertisingHelpLines};
+
 void advertising(Shell& s)
 {
+    HelpScope help(s, kAdvertisingHelp);
     World& w = s.w;
     const int airline = w.player;
     if (airline < 1 || airline > kAirlines) return;

@@ -12,6 +12,7 @@
 #include "kit/sound.h"
 #include "screens/screen_files.h"
 #include "world/world.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -99,8 +100,22 @@ void add_notice_files(std::vector<AssetUse>& uses)
     uses.push_back({kNewPlaneSheet, kGrassRawBytes, scene_sheet_check(scene::kNewPlane)});
 }
 
+constexpr HelpLine kNewSiteHelpLines[] = {
+    {"any key", "Closes it; it also closes by itself", kAnyOtherKey},
+};
+constexpr HelpTable kNewSiteHelp{"Landing rights acquired", kNewSiteHelpLines};
+constexpr HelpLine kFuelPriceHelpLines[] = {
+    {"any key", "Closes it; it also closes by itself", kAnyOtherKey},
+};
+constexpr HelpTable kFuelPriceHelp{"A new fuel price", kFuelPriceHelpLines};
+constexpr HelpLine kNewPlaneHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kNewPlaneHelp{"A new aircraft on the market", kNewPlaneHelpLines};
+
 void show_new_site(Shell& s, int siteno)
 {
+    HelpScope help(s, kNewSiteHelp);
     if (siteno < 0 || siteno >= kSites) return;
     const site_struc& site = s.w.site[static_cast<size_t>(siteno)];
     const SiteNotice& n = notice_for(site.rating);
@@ -127,6 +142,7 @@ void show_new_site(Shell& s, int siteno)
 
 void show_fuel_price(Shell& s, int old_price)
 {
+    HelpScope help(s, kFuelPriceHelp);
     begin(s, load_oilwell);
     text_printer(s, kFuelPriceText, kTextX, kTextY, 0);
     num_printer(s, s.w.fuel_price, kValueX, kTextY + 2 * kLine);
@@ -136,6 +152,7 @@ void show_fuel_price(Shell& s, int old_price)
 
 void show_new_plane(Shell& s, int num)
 {
+    HelpScope help(s, kNewPlaneHelp);
     if (num < 0 || num >= kPlaneTypes) return;
     const planetable_struc& t = s.w.planetable[static_cast<size_t>(num)];
     begin(s, load_hangar);

@@ -7,6 +7,7 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -59,8 +60,14 @@ void draw_awards(Shell& s)
 
 }  // namespace
 
+constexpr HelpLine kAwardsHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kAwardsHelp{"The awards", kAwardsHelpLines};
+
 void show_awards(Shell& s)
 {
+    HelpScope help(s, kAwardsHelp);
     replaceblock(s.ed);
     set_black_palette(s.ed);
     load_blankpaper(*s.gfx);

@@ -8,6 +8,7 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 #include "screens/screen_files.h"
 
 namespace vx {
@@ -56,8 +57,23 @@ constexpr int16_t kBankSceneTimer = 40;
 
 }  // namespace
 
+constexpr HelpLine kLoanHelpLines[] = {
+    {"a", "Add: borrow 100,000 (up to Maximum Loan)", "a"},
+    {"s", "Sub: repay 100,000 from the bank", "s"},
+    {"i d", "A longer or shorter term, 1-10 years", "id"},
+    {"click", "A word of the title line acts as its key"},
+    {"o Space", "Done", "o \x1b"},
+    {"cost", "Interest and a part of the loan are paid at every year end"},
+};
+constexpr HelpTable kLoanHelp{"Bank loan", kLoanHelpLines};
+constexpr HelpLine kEmptyAccountHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kEmptyAccountHelp{"Bank account empty", kEmptyAccountHelpLines};
+
 void obtain_loan(Shell& s)
 {
+    HelpScope help(s, kLoanHelp);
     World& w = s.w;
     if (w.player < 1 || w.player > kAirlines) return;
     LoanDialog d = open_loan_dialog(w, w.player);
@@ -75,6 +91,7 @@ void obtain_loan(Shell& s)
 
 void show_empty_account(Shell& s, int airline, const char* const* lines, int count, bool calls_in)
 {
+    HelpScope help(s, kEmptyAccountHelp);
     if (airline < 1 || airline > kAirlines) return;
     auto draw = [&] {
         draw_grass_picture(s);
@@ -105,6 +122,7 @@ void add_bank_files(std::vector<AssetUse>& uses)
 
 void end_empty_account(Shell& s)
 {
+    HelpScope help(s, kEmptyAccountHelp);
     // The screen as it stands is the scene's background; its sheet goes over the picture.
     copy_phy_to_log(s.ed);
     copy_log_to_page3(s.ed);

@@ -12,6 +12,7 @@
 #include "screens/sites.h"
 #include "screens/plane_data.h"
 #include "screens/refit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -69,8 +70,19 @@ int step_released_type(const Shell& s, int from, int direction)
     return from;
 }
 
+constexpr HelpLine kBuyHelpLines[] = {
+    {"n p", "Next or previous type released so far", "np"},
+    {"b", "Buys the type shown for its price, if your funds cover it", "b"},
+    {"d", "Distances between sites on the map", "d"},
+    {"c Space", "Leaves without buying", "c \x1b"},
+    {"click", "A word of the title bar acts as its key"},
+    {"after b", "Refit (free), route and fares follow"},
+};
+constexpr HelpTable kBuyHelp{"Buy an aircraft", kBuyHelpLines};
+
 void buy_plane(Shell& s, int player)
 {
+    HelpScope help(s, kBuyHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     if (w.start_plane < 0 || w.start_plane >= kPlaneTypes) w.start_plane = 0;

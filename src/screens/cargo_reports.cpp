@@ -10,6 +10,7 @@
 #include "kit/toolkit.h"
 #include "screens/screen_files.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -80,8 +81,20 @@ void add_cargo_files(std::vector<AssetUse>& uses)
     uses.push_back({kCargoOfficeSheet, kGrassRawBytes, scene_sheet_check(kCargoOfficeScene)});
 }
 
+constexpr HelpLine kCargoJobsHelpLines[] = {
+    {"m", "More: the next page", "m"},
+    {"click More", "The same"},
+    {"any key", "Closes the list", kAnyOtherKey},
+};
+constexpr HelpTable kCargoJobsHelp{"Cargo jobs available", kCargoJobsHelpLines};
+constexpr HelpLine kCargoDemandHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kCargoDemandHelp{"Cargo demand", kCargoDemandHelpLines};
+
 void report_cargo(Shell& s, int player)
 {
+    HelpScope help(s, kCargoJobsHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     set_black_palette(s.ed);
@@ -121,6 +134,7 @@ void report_cargo(Shell& s, int player)
 
 void report_cargo_demand(Shell& s)
 {
+    HelpScope help(s, kCargoDemandHelp);
     World& w = s.w;
     load_worldmap(*s.gfx);  // the plain map, in the palette already on
     prt_raw_to_log(s, std::span<const uint8_t>(s.assets.grass_raw.data(), kRawPictureBytes));

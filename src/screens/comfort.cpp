@@ -7,6 +7,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "kit/help.h"
 #include "screens/screen_files.h"
 
 namespace vx {
@@ -76,8 +77,17 @@ void add_comfort_files(std::vector<AssetUse>& uses)
     uses.push_back({kComfortSheet, sheet.data.size(), sheet_check(sheet, kComfortRows)});
 }
 
+constexpr HelpLine kComfortHelpLines[] = {
+    {"1-8", "Switches that service on or off", "12345678"},
+    {"click", "A picture switches its service"},
+    {"cost", "Service 1 adds 1% to every flight's cost, 2 adds 2%, 3 4%, up to 128% for 8"},
+    {"o Space", "Done", "o \x1b"},
+};
+constexpr HelpTable kComfortHelp{"Comfort: in-flight services", kComfortHelpLines};
+
 void comfort_level(Shell& s, int airline)
 {
+    HelpScope help(s, kComfortHelp);
     World& w = s.w;
     if (airline < 1 || airline > kAirlines) return;
     // The services' pictures take the map symbols' place while the dialog is open.

@@ -1,6 +1,14 @@
 #include "screens/fares.h"
 
+#include <memory>
+
+#include "core/circuit.h"
+#include "core/computer.h"
 #include "core/fares.h"
+#include "core/flight.h"
+#include "core/journey.h"
+#include "kit/help.h"
+#include "world/money.h"
 #include "core/routes.h"
 #include "gfx/ed.h"
 #include "kit/input_wait.h"
@@ -8,6 +16,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "platform/keys.h"
+#include <cstdio>
 #include "screens/routes.h"
 
 namespace vx {
@@ -33,6 +42,25 @@ struct BarKey {
 constexpr BarKey kTicketBar[] = {{0, 84, 'i'},    {85, 120, 'd'},  {121, 151, 'u'}, {152, 199, 'l'},
                                  {200, 210, '+'}, {211, 258, '-'}, {259, 320, 'o'}};
 
+constexpr HelpLine kTicketHelpLines[] = {
+    {"0-9", "Type the fare (at most 20000)", "0123456789"},
+    {"Enter", "Next: First, Econ., Cargo, next stop", "\r"},
+    {"cursor keys", "Move the highlight (Num Lock off)", "", true},
+    {"f e c", "First, economy or cargo column", "fec"},
+    {"click fare", "Highlights it"},
+    {"u l", "This route's fares up or down a step", "ul"},
+    {"a s", "All your routes' fares up or down", "as"},
+    {"i d", "Price Change %: the step up or down", "id"},
+    {"r", "The highlighted fare over the route", "r"},
+    {"p", "Compare: a route on the same stops", "p"},
+    {"+ -", "Your next or previous route", "+-"},
+    {"o Space", "Done (others' fares: any key)", "o \x1b"},
+    {"lower half",
+     "The highlighted leg: its miles, the computer airlines' fares on it, and what the leg and one circuit "
+     "earn at your fares"},
+};
+constexpr HelpTable kTicketHelp{"Ticket prices", kTicketHelpLines};
+
 // The dialog's own values, fresh at every opening.
 struct TicketDesk {
     int change_y = 0;  // row: the stop slot
@@ -51,6 +79,8 @@ int16_t highlighted_fare(const World& w, const TicketDesk& d)
 {
     return fare_column(w.route[w.start_route], d.change_x)[d.change_y];
 }
+
+void draw_fare_guide(Shell& s, const TicketDesk& d);
 
 void draw_ticket_desk(Shell& s, const TicketDesk& d)
 {
@@ -74,7 +104,115 @@ void draw_ticket_desk(Shell& s, const TicketDesk& d)
     text_printer(s, kStepLines, 12, 107, 1);
     num_printer(s, w.w_step, 102, 107);
     text_printer(s, kStepKeys, 12, 114, 0);
-    if (d.price_check) report_route_check(s, static_cast<int16_t>(d.price_check_route));
+    if (d.price_check)
+        report_route_check(s, static_cast<int16_t>(d.price_check_route));
+    else
+        draw_fare_guide(s, d);
+}
+
+// The aircraft the guidance prices the route with: the one in view when it is the
+// airline's, else the airline's first aircraft flying the route; -1 for none.
+int guide_plane(const World& w, int16_t player, int route)
+{
+    const int view = w.plane_in_view;
+    if (view >= 0 && view < kPlaneSlots && w.plane[view].owner == player && w.plane[view].type >= 0 &&
+        w.plane[view].type < kPlaneTypes)
+        return view;
+    for (int slot = 0; slot < kPlaneSlots; ++slot)
+        if (w.plane[slot].owner == player && w.plane[slot].route == route + 1) return slot;
+    return -1;
+}
+
+}  // namespace
+
+FareGuide fare_guide_of(const World& w, int route, int row)
+{
+    FareGuide g;
+    if (route < 0 || route >= kRouteSlots || row < 0 || row >= kRouteStops) return g;
+    const route_struc& r = w.route[route];
+    const int legs = circuit_legs(r);
+    if (!stop_set(r, 0) || row >= legs || !stop_set(r, row)) return g;
+    const int16_t player = r.owner >= 1 && r.owner <= kAirlines ? r.owner : w.player;
+    const RouteStop from = r.stop[row];
+    const RouteStop to = r.stop[circuit_leg_target(legs, row)];
+    g.leg = true;
+    g.distance = measure_site_distance(w, from.xpos, from.ypos, to.xpos, to.ypos).miles;
+    const int slot = guide_plane(w, player, route);
+    if (slot < 0) return g;
+    const plane_struc& p = w.plane[slot];
+    g.plane = slot;
+    g.computer = computer_leg_fares(w, g.distance, w.planetable[p.type].passengers,
+                                    w.comfort[airline_index(player)]);
+    // Everything from here on is worked out on a copy: its own generator, no cache, no screens,
+    // the aircraft put on this route as a scheduled service. The game itself is only read.
+    const auto copy = std::make_unique<World>(w);
+    copy->cache = nullptr;
+    copy->frontend = nullptr;
+    plane_struc& q = copy->plane[slot];
+    q.route = static_cast<int16_t>(route + 1);
+    if (q.place == kPlaceInService) q.place = kPlaceIdle;
+    copy->route[route].service = 0;
+    const CircuitTotals circuit = project_circuit(*copy, slot);
+    g.circuit_income = circuit.income;
+    g.circuit_cost = circuit.cost;
+    // The leg alone, priced the way the circuit prices it.
+    const auto leg = std::make_unique<World>(w);
+    leg->cache = nullptr;
+    leg->frontend = nullptr;
+    plane_struc& lp = leg->plane[slot];
+    lp.route = static_cast<int16_t>(route + 1);
+    lp.xpos = from.xpos;
+    lp.ypos = from.ypos;
+    leg->route[route].service = 0;
+    leg->count = static_cast<int16_t>(slot);
+    leg->old_dest_code = static_cast<uint8_t>(row);
+    set_journey_value(*leg, slot, to.xpos, to.ypos, 0);
+    g.leg_full = leg->w_fullness;
+    g.leg_income = wrap32(static_cast<i64>(leg->w_income) * leg->w_fullness / 100);
+    g.leg_cost = leg->w_cost;
+    g.priced = true;
+    return g;
+}
+
+namespace {
+
+constexpr int16_t kGuideX = 12, kGuideY = 130, kGuideStep = 7;
+
+void guide_line(Shell& s, int row, const char* text)
+{
+    text_printer(s, text, kGuideX, static_cast<int16_t>(kGuideY + kGuideStep * row), 0);
+}
+
+// The lower half, while no price check is shown: the guide for the highlighted leg.
+void draw_fare_guide(Shell& s, const TicketDesk& d)
+{
+    const FareGuide g = fare_guide_of(s.w, s.w.start_route, d.change_y);
+    draw_box(s, 8, 127, 290, 3, kMessageTiles);
+    char line[96];
+    if (!g.leg) {
+        guide_line(s, 0, "No leg leaves this row.");
+        return;
+    }
+    std::snprintf(line, sizeof line, "Leg from stop %d: %d miles", d.change_y + 1, static_cast<int>(g.distance));
+    guide_line(s, 0, line);
+    if (g.plane < 0) {
+        guide_line(s, 1, "No aircraft of yours to price it with.");
+        return;
+    }
+    char type[11] = {};
+    const auto& name = s.w.planetable[s.w.plane[g.plane].type].name;
+    for (std::size_t i = 0; i < name.size() && name[i] != 0; ++i) type[i] = name[i];
+    std::snprintf(line, sizeof line, "Computer fares: First %d  Econ. %d  Cargo %d", g.computer.first,
+                  g.computer.econ, g.computer.cargo);
+    guide_line(s, 1, line);
+    std::snprintf(line, sizeof line, "At your fares, plane %d (%s):", g.plane, type);
+    guide_line(s, 2, line);
+    std::snprintf(line, sizeof line, "  this leg %d%% full, income %d, cost %d", static_cast<int>(g.leg_full),
+                  static_cast<int>(g.leg_income), static_cast<int>(g.leg_cost));
+    guide_line(s, 3, line);
+    std::snprintf(line, sizeof line, "  one circuit: income %d, cost %d", static_cast<int>(g.circuit_income),
+                  static_cast<int>(g.circuit_cost));
+    guide_line(s, 4, line);
 }
 
 // A click: the bar, the fare rows, then the words below them, which win.
@@ -135,6 +273,7 @@ void set_ticket_price(Shell& s)
     const int16_t player = w.player;
     if (player < 1 || player > kAirlines) return;
     TicketDesk d;
+    HelpScope help(s, kTicketHelp);
     const int route = fare_route_of(w, player, w.plane_in_view);
     if (route < 0) {
         w.start_route = 0;

@@ -4,6 +4,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -15,8 +16,17 @@ constexpr const char* kFooter = "Click mouse on plane to select.";
 
 }  // namespace
 
+constexpr HelpLine kFleetListHelpLines[] = {
+    {"m", "More: the next 20 aircraft", "m"},
+    {"click More", "The same"},
+    {"click row", "Puts that aircraft in view and closes"},
+    {"any key", "Closes the list", kAnyOtherKey},
+};
+constexpr HelpTable kFleetListHelp{"List of planes", kFleetListHelpLines};
+
 void list_planes(Shell& s, int player)
 {
+    HelpScope help(s, kFleetListHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     int start = 0;

@@ -8,6 +8,7 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -26,6 +27,19 @@ constexpr int16_t kScaleRow = 21;
 constexpr const char* kLegend = "=VX     =TGI     =INT     =GT";
 
 // The line colour of airline index i: 13, 10, 7 and 4.
+constexpr HelpLine kMonthChartHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kMonthChartHelp{"Monthly income chart", kMonthChartHelpLines};
+constexpr HelpLine kYearChartHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kYearChartHelp{"Yearly chart", kYearChartHelpLines};
+constexpr HelpLine kFleetChartHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kFleetChartHelp{"Fleet size chart", kFleetChartHelpLines};
+
 int16_t airline_colour(int i) { return static_cast<int16_t>(13 - 3 * i); }
 
 // Rows far outside the screen only come from damaged figures; they are held
@@ -73,6 +87,7 @@ enum class YearChart { turnover, worth };
 
 void draw_year_chart(Shell& s, YearChart which)
 {
+    HelpScope help(s, kYearChartHelp);
     World& w = s.w;
     const bool turnover = which == YearChart::turnover;
     PerAirline<std::span<const int32_t>> data;
@@ -143,6 +158,7 @@ int bar_top(int32_t count, const FleetScale& f)
 
 void draw_graphmonth(Shell& s)
 {
+    HelpScope help(s, kMonthChartHelp);
     World& w = s.w;
     PerAirline<std::span<const int32_t>> data;
     for (int a = 0; a < kAirlines; ++a) data[a] = w.graph_month[a];
@@ -173,6 +189,7 @@ void draw_graphyearworth(Shell& s) { draw_year_chart(s, YearChart::worth); }
 
 void draw_barfleet(Shell& s)
 {
+    HelpScope help(s, kFleetChartHelp);
     chart_frame(s, " FLEET SIZE BY AIRLINE");
     const FleetScale f = fleet_scale(s.w);
     for (int i = 0; i < kAirlines; ++i) {

@@ -6,6 +6,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/money.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -89,8 +90,18 @@ void cargo_income_row(Shell& s, int slot, int16_t y)
 }
 
 // The pages of the report: version 0 or 1 of the passenger income, 2 the cargo income.
+constexpr HelpLine kIncomeHelpLines[] = {
+    {"m", "More: the next 20 aircraft", "m"},
+    {"click More", "The same"},
+    {"click row", "Puts that aircraft in view and closes"},
+    {"*", "A row whose cost is not below its income"},
+    {"any key", "Closes the report", kAnyOtherKey},
+};
+constexpr HelpTable kIncomeHelp{"Projected income", kIncomeHelpLines};
+
 void income_pages(Shell& s, int player, int version)
 {
+    HelpScope help(s, kIncomeHelp);
     if (player < 1 || player > kAirlines) return;
     const char* title = version == 0 ? kServiceTitle : version == 1 ? kClassTitle : kCargoTitle;
     const char* header = version == 0 ? kServiceHeader : version == 1 ? kClassHeader : kCargoHeader;

@@ -8,9 +8,16 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "platform/keys.h"
+#include "kit/help.h"
 #include "screens/screen_files.h"
 
 namespace vx {
+
+constexpr HelpLine kIntroHelpLines[] = {
+    {"any key", "Ends the page early (a click too)", kAnyOtherKey},
+    {"Enter", "On the title picture: straight to the last page", "\r"},
+};
+constexpr HelpTable kIntroHelp{"The story of flight", kIntroHelpLines};
 
 namespace {
 
@@ -74,6 +81,7 @@ void add_intro_files(std::vector<AssetUse>& uses)
 
 int run_intro(Shell& s)
 {
+    HelpScope help(s, kIntroHelp);
     int shown = 0;
     for (int page = kLogo; page <= kLast; ++page) {
         show_page(s, kPages[page]);

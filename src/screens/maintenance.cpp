@@ -6,6 +6,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -54,8 +55,17 @@ void draw_maintenance(Shell& s, int player)
 
 }  // namespace
 
+constexpr HelpLine kMaintenanceHelpLines[] = {
+    {"i d", "The level one up or down (1-100)", "id"},
+    {"h m l", "High 90, Medium 55, Low 20", "hml"},
+    {"cost", "Higher levels cost more per servicing and mean fewer breakdowns"},
+    {"any key", "Done", kAnyOtherKey},
+};
+constexpr HelpTable kMaintenanceHelp{"Maintenance", kMaintenanceHelpLines};
+
 void set_maintenance_level(Shell& s, int player)
 {
+    HelpScope help(s, kMaintenanceHelp);
     if (player < 1 || player > kAirlines) return;
     set_black_palette(s.ed);
     load_repair(*s.gfx);

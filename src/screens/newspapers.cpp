@@ -10,6 +10,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 #include "screens/screen_files.h"
 
 namespace vx {
@@ -88,8 +89,14 @@ void add_newspaper_files(std::vector<AssetUse>& uses)
     for (const Ending& e : kEndings) uses.push_back({e.picture, kSquEnd, picture_problem});
 }
 
+constexpr HelpLine kNewspaperHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kNewspaperHelp{"The newspaper", kNewspaperHelpLines};
+
 void show_newspaper(Shell& s)
 {
+    HelpScope help(s, kNewspaperHelp);
     const char* headline = newspaper_headline(s.w.year);
     if (headline == nullptr) return;
     const std::string picture = paper_picture(s.w.year);
@@ -103,6 +110,7 @@ void show_newspaper(Shell& s)
 
 void last_newspaper(Shell& s, int cause)
 {
+    HelpScope help(s, kNewspaperHelp);
     if (cause < 1 || cause > 3) return;
     const Ending& e = kEndings[cause - 1];
     show_paper(s, e.picture, e.headline, kCentred);

@@ -10,6 +10,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -58,8 +59,18 @@ void terminated_copy(const std::array<char, N>& field, char (&out)[N + 1])
 
 }  // namespace
 
+constexpr HelpLine kNoticeHelpLines[] = {
+    {"any key", "Closes it; it also closes by itself", kAnyOtherKey},
+};
+constexpr HelpTable kNoticeHelp{"A notice", kNoticeHelpLines};
+constexpr HelpLine kRangeNoticeHelpLines[] = {
+    {"any key", "Closes it; give the aircraft a route it can fly", kAnyOtherKey},
+};
+constexpr HelpTable kRangeNoticeHelp{"Urgent message", kRangeNoticeHelpLines};
+
 void show_advert(Shell& s, int airline)
 {
+    HelpScope help(s, kNoticeHelp);
     World& w = s.w;
     if (airline < 1 || airline > kAirlines) return;
     start_notice(s);
@@ -74,6 +85,7 @@ void show_advert(Shell& s, int airline)
 
 void show_disruption(Shell& s, int siteno, int kind)
 {
+    HelpScope help(s, kNoticeHelp);
     World& w = s.w;
     if (siteno < 0 || siteno >= kSites || kind < 0 || kind > 3) return;
     const DisruptionKind& k = kDisruptions[kind];
@@ -95,6 +107,7 @@ void show_disruption(Shell& s, int siteno, int kind)
 
 void show_congrats(Shell& s, int airline, const char* message)
 {
+    HelpScope help(s, kNoticeHelp);
     World& w = s.w;
     if (airline < 1 || airline > kAirlines || message == nullptr) return;
     start_notice(s);
@@ -107,6 +120,7 @@ void show_congrats(Shell& s, int airline, const char* message)
 
 void show_message_bank(Shell& s, const char* line1, const char* line2, int logo_airline)
 {
+    HelpScope help(s, kNoticeHelp);
     start_notice(s);
     draw_box(s, 34, 72, 270, 1, kMessageTiles);
     prt_logo(s, static_cast<int16_t>(logo_airline), 138, 82);
@@ -117,6 +131,7 @@ void show_message_bank(Shell& s, const char* line1, const char* line2, int logo_
 
 void show_research_price(Shell& s, int32_t price)
 {
+    HelpScope help(s, kNoticeHelp);
     start_notice(s);
     draw_box(s, 90, 80, 190, 1, kMessageTiles);
     text_printer(s, "YOU DO NOT/HAVE THE MONEY./THE PRICE IS/$:", 110, 90, 0);
@@ -129,6 +144,7 @@ bool ask_continue_game(Shell& s) { return yes_no(s, "Continue Game/ /   Yes or N
 // Over the redrawn map: the flight (airline and slot), its type and the type's range; waits for a key.
 void show_range_notice(Shell& s, int slot)
 {
+    HelpScope help(s, kRangeNoticeHelp);
     World& w = s.w;
     if (slot < 0 || slot >= kPlaneSlots) return;
     const plane_struc& p = w.plane[slot];

@@ -1,5 +1,7 @@
 #include "screens/refit.h"
 
+#include <cstdio>
+
 #include "core/fleet.h"
 #include "gfx/assets.h"
 #include "gfx/palettes.h"
@@ -7,6 +9,8 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/plane_data.h"
+#include "kit/help.h"
+#include "kit/main_view.h"
 
 namespace vx {
 
@@ -80,8 +84,29 @@ void prt_seat(Shell& s, int16_t x, int16_t upper)
     panel_sprite(s, static_cast<int16_t>(upper + 1), x, kLowerY);
 }
 
+void refit_price(const Shell& s, char* out, std::size_t size)
+{
+    char amount[24];
+    format_comma(refit_charge(s.w), amount, sizeof amount);
+    std::snprintf(out, size, "$%s this year.", amount);
+}
+
+constexpr HelpLine kRefitHelpLines[] = {
+    {"i d", "First class one bay (10%) more or less", "id"},
+    {"m l", "Economy more or less", "ml"},
+    {"a s", "Cargo more or less", "as"},
+    {"click", "Upper or lower half of a class's button"},
+    {"o Space", "Done", "o \x1b"},
+    {"cost",
+     "From the Planes menu (not after a purchase), for each class changed, and the aircraft stays on the "
+     "ground to the month's end:",
+     "", false, refit_price},
+};
+constexpr HelpTable kRefitHelp{"Refit", kRefitHelpLines};
+
 void refit_plane(Shell& s, int player)
 {
+    HelpScope help(s, kRefitHelp);
     World& w = s.w;
     const int slot = w.plane_in_view;
     if (slot < 0 || slot >= kPlaneSlots || w.plane[slot].owner != player) return;

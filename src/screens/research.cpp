@@ -3,6 +3,7 @@
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -12,8 +13,14 @@ constexpr int16_t kTextX = 24, kFirstHeadingY = 34, kBlockStep = 30, kLineStep =
 
 }  // namespace
 
+constexpr HelpLine kResearchHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kResearchHelp{"Market research", kResearchHelpLines};
+
 void show_research(Shell& s, const ResearchReport& r)
 {
+    HelpScope help(s, kResearchHelp);
     replaceblock(s.ed);
     draw_desk(s);
     draw_longbox(s, 8, 8, kCommandBarTiles);

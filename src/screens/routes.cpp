@@ -12,6 +12,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -144,10 +145,45 @@ PlanBox plan_box(const route_struc& r)
 
 }  // namespace
 
+constexpr HelpLine kRouteDeskHelpLines[] = {
+    {"r", "Report: the route's stops and legs", "r"},
+    {"n p", "Next or previous route", "np"},
+    {"m", "Make a new route and plan it", "m"},
+    {"c", "Change the route shown", "c"},
+    {"d", "Delete it, after a yes", "d"},
+    {"a Space", "Assign it to the aircraft in view", "a \x1b"},
+    {"e", "Exit without assigning", "e"},
+    {"click", "A word of the title bar acts as its key"},
+};
+constexpr HelpTable kRouteDeskHelp{"The route desk", kRouteDeskHelpLines};
+constexpr HelpLine kRoutePlanHelpLines[] = {
+    {"1-8", "That stop: opens the site chooser", "12345678"},
+    {"click row", "The same for a stop's row"},
+    {"s", "Scheduled (a loop) or Charter (once)", "s"},
+    {"v", "View the route on the map", "v"},
+    {"d", "Delete the route", "d"},
+    {"o Space", "Done", "o \x1b"},
+};
+constexpr HelpTable kRoutePlanHelp{"Route plan", kRoutePlanHelpLines};
+constexpr HelpLine kSiteChooserHelpLines[] = {
+    {"n p", "Next or previous site where you hold rights", "np"},
+    {"click site", "Moves to a site where you hold rights"},
+    {"o", "Takes the site shown", "o"},
+    {"Space", "Takes it, or cancels where you hold none", " \x1b"},
+    {"r", "Removes the stop", "r"},
+    {"c", "Cancel", "c"},
+};
+constexpr HelpTable kSiteChooserHelp{"Select site", kSiteChooserHelpLines};
+constexpr HelpLine kViewRoutesHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kViewRoutesHelp{"Routes on the map", kViewRoutesHelpLines};
+
 // ---------------------------------------------------------------- the route dialog
 
 void set_route(Shell& s, int16_t player)
 {
+    HelpScope help(s, kRouteDeskHelp);
     World& w = s.w;
     follow_plane_in_view(w);
     load_worldmap(*s.gfx);
@@ -202,6 +238,7 @@ void set_route(Shell& s, int16_t player)
 
 void amend_route(Shell& s, int16_t player)
 {
+    HelpScope help(s, kRoutePlanHelp);
     World& w = s.w;
     if (w.start_route <= 0 || w.start_route >= kRouteSlots) return;
     const bool human = is_human(w, player);
@@ -257,6 +294,7 @@ void amend_route(Shell& s, int16_t player)
 
 int16_t select_new_route_site(Shell& s, int16_t player, RouteSiteChoice& choice)
 {
+    HelpScope help(s, kSiteChooserHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return 0;
     const int a = airline_index(player);
@@ -366,6 +404,7 @@ void draw_view_routes(Shell& s, int16_t player)
 
 void view_routes(Shell& s, int16_t player)
 {
+    HelpScope help(s, kViewRoutesHelp);
     load_worldmap(*s.gfx);
     draw_view_routes(s, player);
     wait_any(s);

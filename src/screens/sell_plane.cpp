@@ -6,6 +6,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -18,8 +19,17 @@ constexpr int16_t kRowY = 93;
 
 }  // namespace
 
+constexpr HelpLine kSellHelpLines[] = {
+    {"y", "Sells it for the price shown", "y"},
+    {"click Yes", "The same"},
+    {"price", "Its price less 4% for every calendar year you have had it"},
+    {"any key", "Keeps it", kAnyOtherKey},
+};
+constexpr HelpTable kSellHelp{"Sell the aircraft in view", kSellHelpLines};
+
 void sell_plane(Shell& s, int player)
 {
+    HelpScope help(s, kSellHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     if (owned_planes(w, player) < 2) return;  // the last aircraft is not for sale

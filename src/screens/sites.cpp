@@ -12,8 +12,38 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
+
+constexpr HelpLine kNegotiatorHelpLines[] = {
+    {"n p", "Next or previous site", "np"},
+    {"click site", "Shows that site"},
+    {"a", "Acquire: opens the negotiation, after a yes; the cost is paid at once", "a"},
+    {"e Space", "Exit", "e \x1b"},
+    {"strip", "The site: size, miles from your nearest site, months of talks, cost"},
+    {"monthly", "One new negotiation a month"},
+};
+constexpr HelpTable kNegotiatorHelp{"Negotiate a new site", kNegotiatorHelpLines};
+constexpr HelpLine kAcquisitionHelpLines[] = {
+    {"y", "Yes: pays the cost and starts the talks", "y"},
+    {"click Yes", "The same"},
+    {"any key", "No", kAnyOtherKey},
+};
+constexpr HelpTable kAcquisitionHelp{"Start site acquisition", kAcquisitionHelpLines};
+constexpr HelpLine kProgressHelpLines[] = {
+    {"m", "More: the next page", "m"},
+    {"click More", "The same"},
+    {"any key", "Closes it", kAnyOtherKey},
+};
+constexpr HelpTable kProgressHelp{"Progress report", kProgressHelpLines};
+constexpr HelpLine kDistanceHelpLines[] = {
+    {"n p", "Moves the chosen end to the next or previous site", "np"},
+    {"s", "Select: switches which end moves", "s"},
+    {"click site", "Moves the chosen end there"},
+    {"o Space", "Done", "o \x1b"},
+};
+constexpr HelpTable kDistanceHelp{"Obtain distance", kDistanceHelpLines};
 
 namespace {
 
@@ -89,6 +119,7 @@ void keep_screen(Shell& s)
 // "Start Site Acquisition" over the negotiator: true for "y" or a click on "Yes".
 bool confirm_acquisition(Shell& s, int32_t cost, int32_t bank)
 {
+    HelpScope help(s, kAcquisitionHelp);
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
     draw_box(s, 90, 59, 220, 2, kMenuTiles);
@@ -132,6 +163,7 @@ void draw_negotiator(Shell& s, int16_t player)
 
 void acquire_new_site(Shell& s, int16_t player)
 {
+    HelpScope help(s, kNegotiatorHelp);
     World& w = s.w;
     if (player < 1 || player > kAirlines) return;
     w.site_in_view = static_cast<int16_t>(wrap_site(w.site_in_view));
@@ -192,6 +224,7 @@ int progress_page(const World& w, int airline, int& start, std::array<int16_t, 7
 
 void prt_progress(Shell& s, int16_t player)
 {
+    HelpScope help(s, kProgressHelp);
     World& w = s.w;
     keep_screen(s);
     int start = 0;
@@ -279,6 +312,7 @@ bool distance_tool_input(World& w, DistanceTool& t, char key, bool click, int mo
 
 void show_distance(Shell& s)
 {
+    HelpScope help(s, kDistanceHelp);
     DistanceTool t;
     load_worldmap(*s.gfx);
     // Opened from the purchase dialog, the screen still has the aircraft

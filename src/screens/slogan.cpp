@@ -7,6 +7,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -38,8 +39,23 @@ void draw_slogan(Shell& s, int airline, const Slogan& slogan, int cursor)
 
 }  // namespace
 
+// Every character from the space to "z" is typed into the slogan, "?" too.
+constexpr const char* kTypedCharacters =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz";
+constexpr HelpLine kSloganHelpLines[] = {
+    {"letters", "Type over the slogan at the cursor", kTypedCharacters},
+    {"Left Right", "Move the cursor", "", true},
+    {"Backspace", "Removes the letter before the cursor", "\b"},
+    {"Delete", "Removes the letter at the cursor", "\x7f"},
+    {"Enter", "Done", "\r"},
+    {"click", "Done"},
+    {"F1", "This help (? is typed)"},
+};
+constexpr HelpTable kSloganHelp{"The slogan", kSloganHelpLines, true};
+
 void set_slogan(Shell& s)
 {
+    HelpScope help(s, kSloganHelp);
     World& w = s.w;
     const int airline = w.player;
     if (airline < 1 || airline > kAirlines) return;

@@ -4,6 +4,7 @@
 #include "kit/main_view.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -20,8 +21,14 @@ constexpr const char* kDashes = "                  --------------  -------------
 
 }  // namespace
 
+constexpr HelpLine kStatementHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kStatementHelp{"Profit and loss", kStatementHelpLines};
+
 void show_statement(Shell& s, int airline, const ProfitLossFigures& f)
 {
+    HelpScope help(s, kStatementHelp);
     World& w = s.w;
     if (airline < 1 || airline > kAirlines) return;
     const int a = airline_index(airline);

@@ -6,9 +6,30 @@
 #include "kit/picture_screen.h"
 #include "kit/shell.h"
 #include "kit/toolkit.h"
+#include "kit/help.h"
 #include "screens/screen_files.h"
 
 namespace vx {
+
+constexpr HelpLine kStocksHelpLines[] = {
+    {"s", "Shows who owns the shares of each company", "s"},
+    {"b", "Shows the shares on the market", "b"},
+    {"cursor keys", "Pick a cell (Enter: the next one)", "\r", true},
+    {"a", "Buys from the market or sells your holding", "a"},
+    {"click cell", "The same for that cell"},
+    {"e Space", "Exit", "e \x1b"},
+    {"takeover", "Own half of your company or less and it is taken over"},
+};
+constexpr HelpTable kStocksHelp{"The stock market", kStocksHelpLines};
+constexpr HelpLine kShareDealHelpLines[] = {
+    {"y", "Yes: the deal is made", "y"},
+    {"any key", "No", kAnyOtherKey},
+};
+constexpr HelpTable kShareDealHelp{"Proceed with transaction", kShareDealHelpLines};
+constexpr HelpLine kShareNoticeHelpLines[] = {
+    {"any key", "Closes it (a click too)", kAnyOtherKey},
+};
+constexpr HelpTable kShareNoticeHelp{"The stock market", kShareNoticeHelpLines};
 
 namespace {
 
@@ -103,6 +124,7 @@ bool stock_dialog_click(World& w, StockDialog& d, int x, int y)
 
 void obtain_stocks(Shell& s)
 {
+    HelpScope help(s, kStocksHelp);
     World& w = s.w;
     if (w.player < 1 || w.player > kAirlines) return;
     StockDialog d;
@@ -127,6 +149,7 @@ namespace {
 
 bool confirm_deal(Shell& s, const char* labels, int32_t quantity, int32_t cost, int32_t bank, const char* warning)
 {
+    HelpScope help(s, kShareDealHelp);
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
     copy_log_to_page3(s.ed);
@@ -162,6 +185,7 @@ bool confirm_share_sale(Shell& s, int32_t quantity, int32_t proceeds, int32_t ba
 
 void show_share_sale(Shell& s, const char* text, int buyer_airline)
 {
+    HelpScope help(s, kShareNoticeHelp);
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
     draw_box(s, 90, 80, 190, 1, kMessageTiles);
@@ -178,6 +202,7 @@ void add_takeover_files(std::vector<AssetUse>& uses) { uses.push_back({kTakeover
 
 void show_takeover(Shell& s, const char* headline)
 {
+    HelpScope help(s, kShareNoticeHelp);
     replaceblock(s.ed);
     set_black_palette(s.ed);
     load_squ(*s.gfx, kTakeoverPicture);
@@ -191,6 +216,7 @@ void show_takeover(Shell& s, const char* headline)
 
 void show_wise_investors(Shell& s, const int* investors, int count)
 {
+    HelpScope help(s, kShareNoticeHelp);
     replaceblock(s.ed);
     copy_phy_to_log(s.ed);
     draw_box(s, 42, 72, 262, 2, kMessageTiles);

@@ -8,8 +8,29 @@
 #include "kit/toolkit.h"
 #include "platform/keys.h"
 #include "world/tables.h"
+#include "kit/help.h"
 
 namespace vx {
+
+constexpr HelpLine kTradeListHelpLines[] = {
+    {"1-7", "Sells the rights at that row's site (yours)", "1234567"},
+    {"click row", "The same"},
+    {"m", "More: the next seven sites", "m"},
+    {"o Space", "Closes it (a click elsewhere too)", "o \x1b"},
+};
+constexpr HelpTable kTradeListHelp{"Site trade", kTradeListHelpLines};
+constexpr HelpLine kBidHelpLines[] = {
+    {"0-9", "Type the bid (up to the bank)", "0123456789"},
+    {"Enter o", "Bids the amount typed", "\ro \x1b"},
+    {"click Ok", "The same"},
+};
+constexpr HelpTable kBidHelp{"A bid for the site", kBidHelpLines};
+constexpr HelpLine kBidsHelpLines[] = {
+    {"1-4", "Accepts that airline's bid", "1234"},
+    {"click bid", "The same"},
+    {"c Space", "Cancel: the site is kept", "c \x1b"},
+};
+constexpr HelpTable kBidsHelp{"Bids for the site", kBidsHelpLines};
 
 namespace {
 
@@ -65,6 +86,7 @@ char list_answer(Shell& s)
 // Which site is sold: -1 when the dialog closes without one.
 int choose_site(Shell& s)
 {
+    HelpScope help(s, kTradeListHelp);
     World& w = s.w;
     int16_t start_site = 0;
     std::array<int16_t, kPageRows> site_click{};
@@ -100,6 +122,7 @@ int choose_site(Shell& s)
 // The bid box of one airline: its bid, within its bank.
 int32_t bid_box(Shell& s, int bidder, int site)
 {
+    HelpScope help(s, kBidHelp);
     World& w = s.w;
     const int32_t bank = w.bank[airline_index(bidder)];
     int32_t price_entered = 0;
@@ -130,6 +153,7 @@ int32_t bid_box(Shell& s, int bidder, int site)
 // The bids box: the buyer chosen, or 0 when the seller cancels.
 int choose_bid(Shell& s, int site, const std::array<int32_t, kAirlines>& bid)
 {
+    HelpScope help(s, kBidsHelp);
     World& w = s.w;
     for (;;) {
         copy_page3_to_log(s.ed);

@@ -8,6 +8,7 @@
 #include "kit/shell.h"
 #include "kit/toolkit.h"
 #include "screens/marketing.h"
+#include "kit/help.h"
 
 namespace vx {
 
@@ -37,8 +38,17 @@ void draw_wages(Shell& s, int airline)
 
 }  // namespace
 
+constexpr HelpLine kWagesHelpLines[] = {
+    {"i d", "Pay up or down: a part of each month's fares", "id"},
+    {"click", "A word of the title line acts as its key"},
+    {"o Space", "Done", "o \x1b"},
+    {"why", "Staff paid below what they think fair fill fewer seats"},
+};
+constexpr HelpTable kWagesHelp{"Wages", kWagesHelpLines};
+
 void wages(Shell& s)
 {
+    HelpScope help(s, kWagesHelp);
     World& w = s.w;
     const int airline = w.player;
     if (airline < 1 || airline > kAirlines) return;

@@ -6,9 +6,9 @@ namespace vx {
 
 const char* const kGameUsage =
     "usage: velantrix [--fullscreen] [--scale N] [--aspect] [--save-dir DIR] [--load FILE]\n"
-    "                 [--no-autosave] [--seed N] [--assets DIR]\n"
+    "                 [--no-autosave] [--seed N] [--assets DIR] [--record FILE]\n"
     "       velantrix --headless --script FILE --shots DIR [--audio FILE] [--save-dir DIR]\n"
-    "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR]\n"
+    "                 [--load FILE] [--no-autosave] [--seed N] [--assets DIR] [--record FILE]\n"
     "       velantrix --check-assets [--assets DIR]\n"
     "       velantrix --help | --version\n"
     "\n"
@@ -24,7 +24,9 @@ const char* const kGameUsage =
     "  --headless       play without a window, input from the script FILE, frames into DIR\n"
     "  --audio FILE     (headless) write everything the run plays as a WAV file\n"
     "  --check-assets   read every picture, sheet, font and tune the game reads, name each that\n"
-    "                   is missing or damaged, and exit (status 0 when all are whole, 1 if not)\n";
+    "                   is missing or damaged, and exit (status 0 when all are whole, 1 if not)\n"
+    "  --record FILE    write what the player does as a script that --headless --script FILE\n"
+    "                   plays back (run it with the --seed the script's first lines name)\n";
 
 namespace {
 
@@ -71,6 +73,8 @@ std::optional<GameOptions> parse_game_options(const std::vector<std::string>& ar
             if (!value(o.shots)) return std::nullopt;
         } else if (a == "--audio") {
             if (!value(o.audio)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;
             o.assets = v;

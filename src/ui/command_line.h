@@ -28,6 +28,7 @@ struct GameOptions {
     std::string load_file;               // --load FILE: start straight into this saved game
     bool autosave = true;                // --no-autosave turns the year-end autosave off
     std::string audio;                   // --audio FILE (headless): what the run plays, as a WAV file
+    std::string record;                  // --record FILE: what the player does, as a headless script
 };
 
 // The largest window scale --scale takes.

@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/fleet.h"
+#include "core/sites.h"
 #include "world/frontend.h"
 #include "world/tables.h"
 #include "finance/accounts.h"
 #include "finance/awards.h"
 #include "gfx/palettes.h"
+#include "kit/help.h"
 #include "kit/input_wait.h"
 #include "kit/map_overlays.h"
 #include "kit/menus.h"
@@ -22,6 +25,7 @@
 #include "screens/graphs.h"
 #include "screens/income_reports.h"
 #include "screens/maintenance.h"
+#include "screens/notice_log.h"
 #include "screens/marketing.h"
 #include "screens/refit.h"
 #include "screens/routes.h"
@@ -33,6 +37,7 @@
 #include "kit/shell.h"
 #include "kit/sound.h"
 #include "kit/toolkit.h"
+#include "platform/keys.h"
 
 namespace vx {
 
@@ -44,6 +49,125 @@ bool valid_airline(int airline) { return airline >= 1 && airline <= kAirlines; }
 bool valid_slot(int slot) { return slot >= 0 && slot < kPlaneSlots; }
 
 bool player_is_human(const World& w) { return valid_airline(w.player) && w.player_type[airline_index(w.player)] == kHuman; }
+
+// ---------------------------------------------------------------- help
+
+void money_text(char* out, std::size_t size, const char* before, int32_t amount)
+{
+    char comma[24];
+    format_comma(amount, comma, sizeof comma);
+    std::snprintf(out, size, "%s$%s", before, comma);
+}
+
+void negotiation_cost(const Shell& s, char* out, std::size_t size)
+{
+    char large[24], medium[24], small[24];
+    format_comma(contract_price(s.w, kRatingLarge), large, sizeof large);
+    format_comma(contract_price(s.w, kRatingMedium), medium, sizeof medium);
+    format_comma(contract_price(s.w, kRatingSmall), small, sizeof small);
+    std::snprintf(out, size, "Large $%s, Medium $%s, Small $%s.", large, medium, small);
+}
+
+void research_cost(const Shell& s, char* out, std::size_t size) { money_text(out, size, "Costs ", s.w.contract_lar); }
+
+void refit_cost(const Shell& s, char* out, std::size_t size)
+{
+    money_text(out, size, "Costs per class changed: ", refit_charge(s.w));
+}
+
+constexpr HelpLine kMapHelpLines[] = {
+    {"v", "The game menu (Velantrix title)", "v"},
+    {"r", "Routes menu", "r"},
+    {"p", "Planes menu", "p"},
+    {"c", "Cargo menu", "c"},
+    {"f", "Finances menu", "f"},
+    {"b", "Bank menu", "b"},
+    {"click bar", "Opens the menu under the title"},
+    {"1 2 3 4", "Shows VX, TGI, INT or GT", "1234"},
+    {"click logo", "The logo at the lower left: next airline"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+    {"F1 ?", "This help"},
+};
+constexpr HelpTable kMapHelp{"The world map", kMapHelpLines};
+
+constexpr HelpLine kGameMenuHelpLines[] = {
+    {"r", "Restart: a new game, after a yes", "r"},
+    {"s", "Sound: music Ad Lib or None", "s"},
+    {"g", "Game Speed: Slow, Normal, Fast, Turbo", "g"},
+    {"p", "Player Types: Human, Computer or Off", "p"},
+    {"d", "Difficulty of each airline", "d"},
+    {"n", "Notices: the last 50 notices and messages", "n"},
+    {"1 2 3", "Load slot A, B or C (shows what it holds)", "123"},
+    {"4 5 6", "Save into slot A, B or C", "456"},
+    {"e", "Exit the game, after a yes", "e"},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kGameMenuHelp{"The game menu", kGameMenuHelpLines};
+
+constexpr HelpLine kRoutesMenuHelpLines[] = {
+    {"n", "Negotiate New Site: landing rights.", "n", false, negotiation_cost},
+    {"p", "Progress Report of your negotiations", "p"},
+    {"a", "Alter Route: the route desk", "a"},
+    {"t", "Ticket Price of the route in view", "t"},
+    {"v", "View Routes: all your routes on the map", "v"},
+    {"s", "Site Trade: sell landing rights", "s"},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kRoutesMenuHelp{"Routes", kRoutesMenuHelpLines};
+
+constexpr HelpLine kPlanesMenuHelpLines[] = {
+    {"b", "Buy an aircraft (own airline)", "b"},
+    {"s", "Sell the aircraft in view", "s"},
+    {"a", "Alter Route: the route desk", "a"},
+    {"t", "Ticket Price of its route", "t"},
+    {"m", "Maintain: the maintenance level", "m"},
+    {"r", "Refit the cabin; grounds it to month end.", "r", false, refit_cost},
+    {"c", "Comfort: the in-flight services", "c"},
+    {"l", "List your aircraft", "l"},
+    {"n p", "Next or Previous aircraft in view", "np"},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kPlanesMenuHelp{"Planes", kPlanesMenuHelpLines};
+
+constexpr HelpLine kCargoMenuHelpLines[] = {
+    {"j", "Jobs Available at your sites", "j"},
+    {"d", "Demand Report: the map of cargo demand", "d"},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kCargoMenuHelp{"Cargo", kCargoMenuHelpLines};
+
+constexpr HelpLine kFinancesMenuHelpLines[] = {
+    {"p", "Plane Income: a circuit of each aircraft", "p"},
+    {"c", "Cargo Income of each aircraft", "c"},
+    {"s", "Service Income by class", "s"},
+    {"b", "Bottom Line: the profit-and-loss report", "b"},
+    {"m y", "Monthly or Yearly Income charts", "my"},
+    {"v f", "Valuation or Fleet Size charts", "vf"},
+    {"w", "Wages: the staff's pay", "w"},
+    {"a", "Advertising budget and slogan", "a"},
+    {"r", "Research: a report on your airline.", "r", false, research_cost},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kFinancesMenuHelp{"Finances", kFinancesMenuHelpLines};
+
+constexpr HelpLine kBankMenuHelpLines[] = {
+    {"l", "Loan: borrow or repay 100,000", "l"},
+    {"s", "Stocks: the share market", "s"},
+    {"click", "An item's line chooses it"},
+    {"Space", "Closes the menu (a click elsewhere too)", " \x1b"},
+    {"Pause", "Holds the clock (also Ctrl+P); again to go on", "\x10"},
+};
+constexpr HelpTable kBankMenuHelp{"Bank", kBankMenuHelpLines};
 
 // ---------------------------------------------------------------- clicks
 
@@ -118,6 +242,7 @@ void game_menu_keys(Shell& s, char key)
     case 'g': alter_game_speed(s); break;
     case 'p': set_player_types(s); break;
     case 'd': set_difficulty(s); break;
+    case 'n': show_notice_log(s); break;
     case '1': case '2': case '3': load_game_dialog(s, key - '1'); break;
     case '4': case '5': case '6': save_game_dialog(s, key - '4'); break;
     case 'e':
@@ -297,9 +422,17 @@ void mainscreen(Shell& s)
     set_main_gfx(s);
     while (s.exit_to_dos == 0 && s.restart_vx == 0) {
         draw_mainscreen(s);
-        if (!check_menu) toggle_getkey(s, s.screenmode == kModeMap ? 1 : 0);
+        {
+            HelpScope help(s, main_screen_help(s.screenmode));
+            // Paused, the map waits as a menu does: the clock holds.
+            if (!check_menu) toggle_getkey(s, s.screenmode == kModeMap && !s.paused ? 1 : 0);
+        }
         check_menu = false;
         if (w.game_finished == 1 && end_of_game(w)) return;
+        if (is_pause_key(s.ed.last_key, s.ed.last_keycode) && s.mouse_clicked == 0) {
+            s.paused = !s.paused;
+            continue;
+        }
         if (s.ed.mouse_on == 1 && s.mouse_clicked == 1) translate_click(s);
         const char key = static_cast<char>(s.ed.last_key);
         if (s.screenmode == kModeMap)
@@ -307,6 +440,24 @@ void mainscreen(Shell& s)
         else
             menu_keys(s, key, check_menu);
     }
+}
+
+const HelpTable& main_screen_help(int screenmode)
+{
+    switch (screenmode) {
+    case kModeGame: return kGameMenuHelp;
+    case kModeRoutes: return kRoutesMenuHelp;
+    case kModePlanes: return kPlanesMenuHelp;
+    case kModeCargo: return kCargoMenuHelp;
+    case kModeFinances: return kFinancesMenuHelp;
+    case kModeBank: return kBankMenuHelp;
+    default: return kMapHelp;
+    }
+}
+
+bool is_pause_key(uint8_t character, uint8_t scancode)
+{
+    return character == kCtrlP || (character == 0 && scancode == scan::pause);
 }
 
 // ---------------------------------------------------------------- the aircraft and airline in view

@@ -23,6 +23,15 @@ void step_plane_in_view(World& w, int direction);
 // Shows airline `airline` with the aircraft last viewed for it.
 void view_airline(World& w, int airline);
 
+struct HelpTable;
+// The help of the map (kModeMap) or of the open menu.
+const HelpTable& main_screen_help(int screenmode);
+
+// Ctrl+P types this control character.
+constexpr uint8_t kCtrlP = 0x10;
+// The Pause key or Ctrl+P: holds the clock on the map, and lets it go again.
+bool is_pause_key(uint8_t character, uint8_t scancode);
+
 // The hidden sequence that unlocks the developer keys on the map.
 constexpr char kCheatKey1 = 'x';
 constexpr char kCheatKey2 = 'z';

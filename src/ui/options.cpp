@@ -8,6 +8,7 @@
 #include "gfx/ed.h"
 #include "gfx/palettes.h"
 #include "platform/keys.h"
+#include "kit/help.h"
 #include "kit/input_wait.h"
 #include "kit/shell.h"
 #include "kit/sound.h"
@@ -22,6 +23,38 @@ using namespace option_layout;
 namespace {
 
 constexpr int32_t kOptionMessageFrames = 180;
+
+constexpr HelpLine kSpeedHelpLines[] = {
+    {"s n f t", "Slow, Normal, Fast or Turbo; the clock restarts half-way through the month", "snft"},
+    {"click", "A speed's line chooses it"},
+    {"e Space", "Exit: the speed stays", "e \x1b"},
+};
+constexpr HelpTable kSpeedHelp{"Game speed", kSpeedHelpLines};
+
+constexpr HelpLine kPlayerTypesLines[] = {
+    {"1-4", "That airline: Human, Computer or Off", "1234"},
+    {"click row", "The same for an airline's row"},
+    {"Space", "Done (a click elsewhere too)", " \x1b"},
+};
+constexpr HelpTable kPlayerTypesHelp{"Player types", kPlayerTypesLines};
+
+constexpr HelpLine kDifficultyLines[] = {
+    {"1-4", "That airline: Standard, Hard or Hardest", "1234"},
+    {"r", "Random city sizes (October 1946 only)", "r"},
+    {"n", "A new plane each year, on or off", "n"},
+    {"+ -", "Moves the home base (October 1946 only)", "+-"},
+    {"click", "A row or a word acts as its key"},
+    {"e Space", "Exit (a click elsewhere too)", "e \x1b"},
+};
+constexpr HelpTable kDifficultyHelp{"Difficulty", kDifficultyLines};
+
+constexpr HelpLine kTitleLines[] = {
+    {"1", "Music: Ad Lib or None", "1"},
+    {"2", "Mouse on or off", "2"},
+    {"3 Enter", "Starts the game (5, 6 and 7 too)", "3\r567"},
+    {"Up Down", "Move the ** marker; Left or Right acts on its line", "", true},
+};
+constexpr HelpTable kTitleHelp{"Velantrix", kTitleLines};
 
 // The pointer rows of a text line printed at `text_y` (the pointer's tip lies above its centre).
 constexpr int16_t row_top(int16_t text_y) { return static_cast<int16_t>(text_y + 3); }
@@ -141,6 +174,7 @@ void draw_title(Shell& s, int cursor)
 
 void alter_game_speed(Shell& s)
 {
+    HelpScope help(s, kSpeedHelp);
     World& w = s.w;
     keep_backdrop(s);
     for (;;) {
@@ -173,6 +207,7 @@ void alter_game_speed(Shell& s)
 
 void set_player_types(Shell& s)
 {
+    HelpScope help(s, kPlayerTypesHelp);
     World& w = s.w;
     keep_backdrop(s);
     for (;;) {
@@ -202,6 +237,7 @@ void set_player_types(Shell& s)
 
 void set_difficulty(Shell& s)
 {
+    HelpScope help(s, kDifficultyHelp);
     World& w = s.w;
     w.site_in_view = home_base_site(w);
     keep_backdrop(s);
@@ -305,6 +341,7 @@ void add_setup_files(std::vector<AssetUse>& uses)
 
 void setup_system(Shell& s)
 {
+    HelpScope help(s, kTitleHelp);
     Ed& ed = s.ed;
     ed.sound_type = 1;
     ed.display_mouse = 0;  // no pointer until the game begins

@@ -54,6 +54,8 @@ int game_main(Shell& s)
         while (s.exit_to_dos == 0) {
             s.restart_vx = 0;
             setup_game(w);
+            s.notices.clear();  // the log is of this game alone
+            s.paused = false;
             if (from_file) {
                 from_file = false;
                 const DiskResult loaded = loadgame(w, s.load_file);

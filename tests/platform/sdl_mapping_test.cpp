@@ -3,6 +3,7 @@
 
 #include <SDL_scancode.h>
 
+#include "platform/keys.h"
 #include "platform/sdl/sdl_mapping.h"
 
 namespace vx {
@@ -114,6 +115,18 @@ TEST(SdlMapping, CommandKeysAndTheKeypad)
     EXPECT_FALSE(is_command_key(SDL_SCANCODE_KP_8, true, ch));
     EXPECT_FALSE(is_command_key(SDL_SCANCODE_A, false, ch));
     EXPECT_FALSE(is_command_key(SDL_SCANCODE_SPACE, false, ch));
+}
+
+TEST(SdlMapping, HelpAndPauseKeysReachTheGame)
+{
+    uint8_t ch = 99;
+    // F1 asks for help, Pause holds the clock: keys without a character, known by their codes.
+    EXPECT_TRUE(is_command_key(SDL_SCANCODE_F1, false, ch));
+    EXPECT_EQ(ch, 0);
+    EXPECT_EQ(pc_scan_code(SDL_SCANCODE_F1), scan::f1);
+    EXPECT_TRUE(is_command_key(SDL_SCANCODE_PAUSE, false, ch));
+    EXPECT_EQ(ch, 0);
+    EXPECT_EQ(pc_scan_code(SDL_SCANCODE_PAUSE), scan::pause);
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(SaveScreens, SlotsAreInTheSaveDirectory)
 {
     std::filesystem::create_directory("saves");
     h.s.save_dir = "saves";
-    ASSERT_TRUE(h.run("key y\nwait 130\n", [&] { save_game_dialog(h.s, 2); }));
+    // "Save Successful" closes by itself after about five seconds.
+    ASSERT_TRUE(h.run("key y\nwait 360\n", [&] { save_game_dialog(h.s, 2); }));
     EXPECT_EQ(file_bytes("saves/GAMEC.VLX").size(), 55043u);
     EXPECT_FALSE(std::filesystem::exists("GAMEC.VLX"));
     h.w.bank[0] = 4242;

@@ -1,6 +1,10 @@
 // The ticket-price dialog played with scripted input.
 #include <gtest/gtest.h>
 
+#include "core/circuit.h"
+#include "core/computer.h"
+#include "core/flight.h"
+#include "save/save_image.h"
 #include "screens/fares.h"
 #include "ui/harness.h"
 
@@ -118,9 +122,19 @@ TEST_F(TicketScreens, ThePriceCheckShowsRoutesOnTheSameStops)
 {
     lay(4, 1, 3);
     lay(9, 3, 3).price1[0] = 640;
-    // The lower box of the comparison covers the cleared screen below the
-    // route's own box; without a comparison that part stays black.
-    const auto lower_box_shown = [&] { return h.shown(100, 160) != 0; };
+    // The comparison's box covers the lower half below the route's own box; without a
+    // comparison that part shows the fare guide of the highlighted leg, as it does here.
+    ASSERT_TRUE(h.run("key o\n", [&] { set_ticket_price(h.s); }));
+    std::vector<uint8_t> guide;
+    for (int y = 120; y < 190; ++y)
+        for (int x = 0; x < 320; ++x) guide.push_back(h.shown(x, y));
+    const auto lower_box_shown = [&] {
+        std::size_t i = 0;
+        bool differs = false;
+        for (int y = 120; y < 190; ++y)
+            for (int x = 0; x < 320; ++x) differs = differs || h.shown(x, y) != guide[i++];
+        return differs;
+    };
     ASSERT_TRUE(h.run("key p\nshot check\nkey o\n", [&] { set_ticket_price(h.s); }));
     EXPECT_TRUE(lower_box_shown());
     // p finds slot 9, the next p none: the comparison goes off; the next p starts again from slot 0.
@@ -172,6 +186,103 @@ TEST_F(TicketScreens, AnotherAirlinesFaresAreOnlyShown)
     ASSERT_TRUE(h.run("enter\ndown\nkey 5\n", [&] { set_ticket_price(h.s); }));
     EXPECT_EQ(r.price1, (std::array<int16_t, 8>{0, 60, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(r.price2[1], 0);
+}
+
+// ---- the fare guide ----
+
+struct GameState {
+    SaveImage image{};
+    uint32_t rng = 0;
+    bool operator==(const GameState&) const = default;
+};
+
+GameState state_of(const World& w)
+{
+    GameState g;
+    write_save_image(w, g.image);
+    g.rng = w.rng.state;
+    return g;
+}
+
+TEST_F(TicketScreens, TheGuideLeavesTheGameAsItWas)
+{
+    route_struc& r = lay(6, 1, 3);
+    r.price1 = {150, 90, 60, 0, 0, 0, 0, 0};
+    r.price2 = {120, 80, 50, 0, 0, 0, 0, 0};
+    w.plane[0].route = 7;  // the aircraft in view flies it
+    w.rng.seed(12345);
+    // The figures come from copies: the game's records and generator stay as they were.
+    const GameState before = state_of(w);
+    for (int row = 0; row < kRouteStops; ++row) (void)fare_guide_of(w, 6, row);
+    EXPECT_EQ(state_of(w), before);
+    // The dialog, every row highlighted in turn (each redraw prices a leg and a circuit): the game
+    // ends as the dialog alone leaves it, with the route it showed as start_route.
+    auto expected = std::make_unique<World>(w);
+    expected->start_route = 6;
+    ASSERT_TRUE(h.run("enter\nenter\nenter\ndown\ndown\nup\nkey c\nkey o\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(state_of(w), state_of(*expected));
+}
+
+TEST_F(TicketScreens, TheGuidePricesTheHighlightedLegAsTheRulesDo)
+{
+    route_struc& r = lay(6, 1, 2);
+    w.plane[0].route = 7;
+    w.plane[0].place = kPlaceIdle;
+    w.comfort[0] = 3;
+    w.site[0].rights[0] = w.site[1].rights[0] = 1;  // rights at both stops: the leg carries passengers
+    const plane_struc& p = w.plane[0];
+    // The leg priced at the fares the guide gives for it.
+    const FareGuide first_look = fare_guide_of(w, 6, 0);
+    r.price1[0] = first_look.computer.first;
+    r.price2[0] = first_look.computer.econ;
+    r.pricec[0] = first_look.computer.cargo;
+    const FareGuide g = fare_guide_of(w, 6, 0);
+    ASSERT_TRUE(g.leg);
+    ASSERT_EQ(g.plane, 0);
+    ASSERT_TRUE(g.priced);
+    // The leg from stop 1 to stop 2, in miles as the map measures it.
+    EXPECT_EQ(g.distance, measure_site_distance(w, r.stop[0].xpos, r.stop[0].ypos, r.stop[1].xpos, r.stop[1].ypos).miles);
+    EXPECT_GT(g.distance, 0);
+    // The computer airlines' fares: fuel x distance / 10 shared over the seats (x5, x4, x3), services on top.
+    const int passengers = w.planetable[p.type].passengers;
+    const int64_t d = g.distance < 100 ? 100 : g.distance;
+    int64_t first = (d / 10) * w.fuel_price * 5 / passengers;
+    first += first * 3 / 100;
+    EXPECT_EQ(g.computer.first, first);
+    EXPECT_EQ(g.computer.econ, computer_leg_fares(w, g.distance, passengers, 3).econ);
+    // One circuit, priced from a copy exactly as the income report prices it.
+    auto copy = std::make_unique<World>(w);
+    copy->cache = nullptr;
+    copy->frontend = nullptr;
+    const CircuitTotals t = project_circuit(*copy, 0);
+    EXPECT_EQ(g.circuit_income, t.income);
+    EXPECT_EQ(g.circuit_cost, t.cost);
+    // At those fares the leg carries passengers; the way back, at fares of 0, earns nothing.
+    EXPECT_GT(g.leg_income, 0);
+    EXPECT_GT(g.leg_full, 0);
+    const FareGuide back = fare_guide_of(w, 6, 1);
+    EXPECT_EQ(back.leg_income, 0);
+    EXPECT_EQ(g.leg_income + back.leg_income, g.circuit_income);
+}
+
+TEST_F(TicketScreens, TheGuideFollowsTheFaresAsTheyAreTyped)
+{
+    route_struc& r = lay(6, 1, 2);
+    w.plane[0].route = 7;
+    w.site[0].rights[0] = w.site[1].rights[0] = 1;
+    const FareGuide nothing = fare_guide_of(w, 6, 0);
+    EXPECT_EQ(nothing.leg_income, 0);  // fares of 0 earn nothing
+    // Typing a fare, the next redraw prices it.
+    ASSERT_FALSE(h.run("enter\nkey 2\nkey 0\nkey 0\n", [&] { set_ticket_price(h.s); }));
+    EXPECT_EQ(r.price2[0], 200);
+    EXPECT_GT(fare_guide_of(w, 6, 0).leg_income, 0);
+    // Rows without a leg, or an airline without aircraft, say so rather than guess.
+    EXPECT_FALSE(fare_guide_of(w, 6, 5).leg);
+    for (plane_struc& q : w.plane)
+        if (q.owner == 1) q.owner = 2;
+    const FareGuide none = fare_guide_of(w, 6, 0);
+    EXPECT_TRUE(none.leg);
+    EXPECT_EQ(none.plane, -1);
 }
 
 }  // namespace

@@ -73,6 +73,19 @@ TEST(CommandLine, HeadlessWithScriptShotsSeedAndAssets)
     EXPECT_EQ(o->audio, "run.wav");
 }
 
+TEST(CommandLine, RecordInTheWindowAndHeadless)
+{
+    std::string error;
+    auto window = parse_game_options({"--record", "play.txt"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->record, "play.txt");
+    EXPECT_FALSE(window->headless);
+    auto headless = parse_game_options({"--headless", "--script", "a", "--shots", "d", "--record", "b"}, error);
+    ASSERT_TRUE(headless) << error;
+    EXPECT_EQ(headless->record, "b");
+    EXPECT_FALSE(parse_game_options({"--record"}, error));  // a file is needed
+}
+
 TEST(CommandLine, BadArgumentsAreRefused)
 {
     const std::vector<std::vector<std::string>> bad = {

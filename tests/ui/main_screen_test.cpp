@@ -103,8 +103,8 @@ TEST_F(Game, ClickOnTheBarPastTheTitlesOnlyClosesTheMenu)
 TEST(MainScreen, SeparatorRowsCloseTheirMenu)
 {
     const char* scripts[] = {
-        "key 3\nenter\nenter\nenter\nclick 50 60\n",                      // game menu, under "Difficulty"
-        "key 3\nenter\nenter\nenter\nclick 50 117\n",                     // game menu, above "Exit Game"
+        "key 3\nenter\nenter\nenter\nclick 50 67\n",                      // game menu, under "Notices"
+        "key 3\nenter\nenter\nenter\nclick 50 124\n",                     // game menu, above "Exit Game"
         "key 3\nenter\nenter\nenter\nkey space\nkey p\nclick 150 54\n",   // planes, under "Ticket Price"
         "key 3\nenter\nenter\nenter\nkey space\nkey c\nclick 200 33\n",   // cargo
         "key 3\nenter\nenter\nenter\nkey space\nkey f\nclick 250 97\n",   // finances, under "Fleet Size"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit/menus.h"
 
@@ -24,10 +25,46 @@ void expect_clicks(int mode, std::initializer_list<Click> clicks)
 TEST(MenuClicks, GameMenuRowsAndSeparators)
 {
     expect_clicks(kModeGame, {{20, 23, 'r'},  {123, 29, 'r'}, {50, 30, 's'},  {50, 40, 'g'},  {50, 50, 'p'},
-                              {50, 57, 'd'},  {50, 58, ' '},  {50, 64, ' '},  {50, 65, '1'},  {50, 78, '2'},
-                              {50, 85, '3'},  {50, 86, ' '},  {50, 92, ' '},  {50, 93, '4'},  {50, 106, '5'},
-                              {50, 113, '6'}, {50, 114, ' '}, {50, 120, ' '}, {50, 121, 'e'}, {50, 128, 'e'},
-                              {50, 129, ' '}, {124, 40, ' '}, {9, 40, ' '},   {50, 22, ' '}});
+                              {50, 57, 'd'},  {50, 58, 'n'},  {50, 64, 'n'},  {50, 65, ' '},  {50, 71, ' '},
+                              {50, 72, '1'},  {50, 85, '2'},  {50, 92, '3'},  {50, 93, ' '},  {50, 99, ' '},
+                              {50, 100, '4'}, {50, 113, '5'}, {50, 120, '6'}, {50, 121, ' '}, {50, 127, ' '},
+                              {50, 128, 'e'}, {50, 135, 'e'}, {50, 136, ' '}, {124, 40, ' '}, {9, 40, ' '},
+                              {50, 22, ' '}});
+}
+
+// Each line of the game menu lies inside its box (the lower edge of the bottom row of tiles, drawn
+// centred on its row) and answers to clicks on its own rows of pixels.
+TEST(MenuLayout, TheGameMenusLinesStayInsideItsBox)
+{
+    const MenuLayout* menu = menu_layout(kModeGame);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char* c = menu->items; *c; ++c) {
+        if (*c == '/') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    lines.push_back(line);
+    ASSERT_EQ(lines.size(), 16u);
+    const int box_bottom = menu->box_y + 16 * (menu->box_rows + 1) + 8;
+    const int last_glyph_bottom = menu->text_y + 7 * (static_cast<int>(lines.size()) - 1) + 4;
+    EXPECT_LT(last_glyph_bottom, box_bottom - 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = menu->text_y + 3 + 7 * static_cast<int>(i);
+        const char key = menu_click_key(*menu, 50, row);
+        if (lines[i][0] == '-') {
+            EXPECT_EQ(key, ' ') << lines[i];
+        } else {
+            // The item's key: the digit before a load or save, else its first letter in lower case.
+            const char first = lines[i][0];
+            const char want = first >= '0' && first <= '9' ? first : static_cast<char>(first - 'A' + 'a');
+            EXPECT_EQ(key, want) << lines[i];
+        }
+    }
 }
 
 TEST(MenuClicks, FinancesSeparatorsUnderServiceIncomeAndBottomLineBelongToThem)

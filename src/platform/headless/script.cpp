@@ -60,7 +60,7 @@ bool parse_script_line(std::string_view text, int line_number, ScriptLine& out, 
     std::size_t args = 0;
     if (cmd == "key" || cmd == "wait" || cmd == "shot")
         args = 1;
-    else if (cmd == "click" || cmd == "rclick" || cmd == "move")
+    else if (cmd == "click" || cmd == "rclick" || cmd == "move" || cmd == "press")
         args = 2;
     auto fail = [&](std::string message) {
         error = "line " + std::to_string(line_number) + ": " + message;
@@ -82,6 +82,12 @@ bool parse_script_line(std::string_view text, int line_number, ScriptLine& out, 
             return fail("'key' takes one character or 'space', not '" + std::string(arg) + "'");
         }
         line.op = ScriptLine::Op::key;
+    } else if (cmd == "press") {
+        int64_t character = 0, code = 0;
+        if (!parse_int(words[1], 0, 255, character) || !parse_int(words[2], 0, 255, code))
+            return fail("'press' needs a character code 0-255 and a scan code 0-255");
+        line.op = ScriptLine::Op::key;
+        line.key = KeyPress{static_cast<uint8_t>(character), static_cast<uint8_t>(code)};
     } else if (std::optional<KeyPress> named = named_key(cmd); named) {
         line.op = ScriptLine::Op::key;
         line.key = *named;

@@ -3,7 +3,8 @@
 // starting with "#" ignored, a trailing "# ..." allowed after a complete command.
 //
 //   key C | key space        a key press with character C
-//   enter | up | down | left | right | backspace | delete | escape
+//   enter | up | down | left | right | backspace | delete | escape | f1 | pause
+//   press CHAR SCAN          a key press by its character code and PC scan code (Ctrl+P is "press 16 25")
 //   click X Y | rclick X Y   pointer to screen pixel (X, Y), press and release the left / right button
 //   move X Y                 pointer to (X, Y) without clicking
 //   wait N                   let N display frames pass without input

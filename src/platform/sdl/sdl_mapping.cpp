@@ -75,7 +75,7 @@ constexpr ScanPair kScanTable[] = {
     {SDL_SCANCODE_F1, 0x3B}, {SDL_SCANCODE_F2, 0x3C}, {SDL_SCANCODE_F3, 0x3D}, {SDL_SCANCODE_F4, 0x3E},
     {SDL_SCANCODE_F5, 0x3F}, {SDL_SCANCODE_F6, 0x40}, {SDL_SCANCODE_F7, 0x41}, {SDL_SCANCODE_F8, 0x42},
     {SDL_SCANCODE_F9, 0x43}, {SDL_SCANCODE_F10, 0x44}, {SDL_SCANCODE_F11, 0x57}, {SDL_SCANCODE_F12, 0x58},
-    {SDL_SCANCODE_SCROLLLOCK, 0x46}, {SDL_SCANCODE_NUMLOCKCLEAR, 0x45},
+    {SDL_SCANCODE_SCROLLLOCK, 0x46}, {SDL_SCANCODE_NUMLOCKCLEAR, 0x45}, {SDL_SCANCODE_PAUSE, scan::pause},
     {SDL_SCANCODE_INSERT, scan::insert}, {SDL_SCANCODE_HOME, scan::home}, {SDL_SCANCODE_PAGEUP, scan::page_up},
     {SDL_SCANCODE_DELETE, scan::del}, {SDL_SCANCODE_END, scan::end}, {SDL_SCANCODE_PAGEDOWN, scan::page_down},
     {SDL_SCANCODE_RIGHT, scan::right}, {SDL_SCANCODE_LEFT, scan::left}, {SDL_SCANCODE_DOWN, scan::down},
@@ -131,6 +131,7 @@ bool is_command_key(int sc, bool num_lock, uint8_t& character)
     case SDL_SCANCODE_INSERT:
     case SDL_SCANCODE_DELETE:
     case SDL_SCANCODE_F12:
+    case SDL_SCANCODE_PAUSE:
         return true;
     default:
         break;
