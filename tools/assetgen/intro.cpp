@@ -14,6 +14,7 @@
 #include "frontpage.h"
 #include "logos.h"
 #include "paint.h"
+#include "flying.h"
 #include "sideview.h"
 
 namespace vx::assetgen {
@@ -208,43 +209,55 @@ Canvas intro2_page(int flame)
 // ---- page 3: the first powered aircraft ----
 constexpr int kPropAx = scene::kPropAX, kPropBx = scene::kPropBX, kPropY = scene::kPropY;  // the two propellers' tiles
 
+PlaneLook paper_plane(double scale)
+{
+    PlaneLook look;
+    look.body = {kG3, kG5, kG8, kPale, kWhite};
+    look.wing = {kG3, kG4, kG5, kG8, kPale};
+    look.metal = {kNavy, kG3, kG4, kG5};
+    look.tail = {kInk, kRed, kG8};
+    look.window = kNavy;
+    look.stripe = kRed;
+    look.blade = {kG3, kG4, kG5};
+    look.scale = scale;
+    return look;
+}
+
+// The view that puts the flyer's two propellers on their tiles: the flyer
+// banks a little so that both stand at the same height.
+constexpr double kFlyerProp = 2.4;  // the propellers' distance from the middle
+View flyer_view()
+{
+    const Vec3 pa{-0.75, 0.25, kFlyerProp}, pb{-0.75, 0.25, -kFlyerProp};  // the near one and the far one
+    View v = apron_view(1, 0, 0, -1.2, 0.25, 0);
+    for (int pass = 0; pass < 20; ++pass) {
+        const Vec3 a = project(v, pa), b = project(v, pb);
+        const double tilt = std::atan2(b.y - a.y, b.x - a.x);
+        View plus = v, minus = v;
+        plus.roll += tilt;
+        minus.roll -= tilt;
+        auto err = [&](const View& t) { return std::fabs(project(t, pb).y - project(t, pa).y); };
+        v = err(plus) < err(minus) ? plus : minus;
+    }
+    const Vec3 a = project(v, pa), b = project(v, pb);
+    v.scale = (kPropBx - kPropAx) / (b.x - a.x);
+    const Vec3 near = project(v, pa);
+    v.cx = kPropAx + 0.5 - near.x;
+    v.cy = kPropY + 0.5 - near.y;
+    return v;
+}
+
 void flyer(Canvas& c, bool spinning)
 {
-    Canvas f(320, 200);
-    // two long wings, seen from ahead and a little below, a pilot lying in between
-    auto wing = [&](double y, double droop) {
-        f.polygon({{70, y}, {260, y - 6}, {264, y - 2}, {72, y + 5}}, kPale);
-        for (int k = 0; k < 16; ++k) f.line(74 + k * 12, static_cast<int>(y + 4 - k * 0.38), 76 + k * 12, static_cast<int>(y - k * 0.4 + droop), kG5);
-    };
-    wing(70, 0);
-    wing(96, 0);
-    for (int k = 0; k < 8; ++k) {
-        const int x = 80 + k * 24;
-        f.line(x, 96 - k * 6 / 7 + 4, x + 1, 70 - k * 6 / 7 + 4, kInk);
-    }
-    f.rect(150, 80, 20, 4, kG3);  // the engine
-    ellipse(f, 146, 88, 3, 3, kG8);  // the pilot's head
-    f.stroke(148, 90, 172, 92, 3, kG4);
-    // the elevator ahead on its booms, the rudder behind
-    f.stroke(110, 86, 60, 112, 1, kInk);
-    f.stroke(200, 86, 60, 112, 1, kInk);
-    f.polygon({{40, 110}, {90, 108}, {90, 113}, {42, 115}}, kPale);
-    f.polygon({{250, 60}, {262, 58}, {262, 44}, {250, 46}}, kPale);
-    outline(f, kInk);
-    c.blit(f, 0, 0);
-    // the propellers behind the wings: standing blades in the picture, a blur in the scene
-    for (int px : {kPropAx, kPropBx}) {
-        if (spinning) {
-            for (int y = kPropY - 14; y <= kPropY + 14; ++y)
-                for (int x = px - 6; x <= px + 6; ++x) {
-                    const double u = (x + 0.5 - px) / 6.5, v = (y + 0.5 - kPropY) / 14.5;
-                    if (u * u + v * v < 1 && bayer(x, y) < 6) c.set(x, y, kG3);
-                }
-        } else {
-            c.stroke(px - 1, kPropY - 13, px + 1, kPropY + 13, 2, kG3);
-            c.set(px, kPropY, kInk);
-        }
-    }
+    const View v = flyer_view();
+    PlaneLook look = paper_plane(v.scale);
+    look.wing = {kG4, kG5, kG8, kPale, kWhite};
+    look.metal = {kInk, kNavy, kG3, kG4};
+    look.body = {kInk, kNavy, kG3, kG4};
+    look.blade = {kNavy, kG3, kG4, kG5};
+    Solids s;
+    first_flyer(s, look, spinning, kFlyerProp);
+    c.blit(s.render(v, 320, 200, kInk), 0, 0);
 }
 
 Canvas intro3_page(bool spinning)
@@ -279,23 +292,13 @@ Canvas intro3_page(bool spinning)
 // ---- page 4: the airliner of the thirties ----
 constexpr int kLinerX = scene::kLinerX, kLinerY = scene::kLinerY;  // three rows of twelve tiles, 32 apart
 
-Canvas liner(bool spinning)
+// The airliner in flight, seen from a little ahead and above: low wing, two engines.
+Canvas liner(bool spinning, int bob)
 {
-    SideStyle s;
-    s.length = 170;
-    s.depth = 1.0 / 8.5;
-    s.fin = 1.5;
-    s.jet = false;
-    s.engines = 2;
-    s.body = {kG3, kG5, kG8, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.stripe = kRed;
-    s.engine = kG4;
-    s.blur = spinning;
-    s.prop_phase = 1;
-    return crop_to_ink(side_aircraft(s, false));
+    const double scale = 16;
+    Solids s;
+    propliner(s, paper_plane(scale), spinning);
+    return s.render(apron_view(scale, 170, 96 + bob, -0.5, 0.3, -0.06), 320, 200, kInk);
 }
 
 Canvas intro4_background()
@@ -313,8 +316,7 @@ Canvas intro4_background()
 Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, propellers spinning
 {
     Canvas c = intro4_background();
-    const Canvas plane = liner(bob != 0);
-    c.blit(plane, 160 - plane.width() / 2, 104 - plane.height() / 2 + bob);
+    c.blit(liner(bob != 0, bob), 0, 0);
     frame_plate(c);
     return c;
 }
