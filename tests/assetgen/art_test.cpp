@@ -18,7 +18,7 @@ namespace {
 
 const ArtSet& art()
 {
-    static const ArtSet set = build_art();
+    static const ArtSet set = build_art(VELANTRIX_EARTH_IMAGE);
     return set;
 }
 

@@ -35,10 +35,10 @@ Palette pal_repair() { return palette_from(vx::repair_palette); }
 Palette pal_cargooff() { return palette_from(vx::cargooff_palette); }
 Palette pal_bank() { return palette_from(vx::bank_palette); }
 
-ArtSet build_art()
+ArtSet build_art(const std::string& earth_image)
 {
     ArtSet set;
-    add_intro_art(set);
+    add_intro_art(set, earth_image);
     add_endgame_art(set);
     add_newspapers(set);
     add_jungle_art(set);

@@ -16,6 +16,7 @@
 #include "paint.h"
 #include "flying.h"
 #include "sideview.h"
+#include "worldmap.h"
 
 namespace vx::assetgen {
 namespace {
@@ -422,10 +423,12 @@ constexpr int kPillarRows[3] = {scene::kPillarTopY, scene::kPillarTopY + 32, sce
 void pillars(Canvas& c)
 {
     for (int side = 0; side < 2; ++side) {
-        const int x0 = side == 0 ? 0 : 304;
+        // inside the plate's inner frame (x 6-15 and 304-313), so that the
+        // pillars' tiles carry the frame itself over the passing aircraft
+        const int x0 = side == 0 ? 6 : 304;
         for (int y = 24; y < 120; ++y)
-            for (int x = x0; x < x0 + 16; ++x) {
-                const double u = (x - x0 + 0.5) / 16.0;
+            for (int x = x0; x < x0 + 10; ++x) {
+                const double u = (x - x0 + 0.5) / 10.0;
                 c.set(x, y, ramp_at(x, y, {kInk, kSlateInk, kSlateDark, kSlate}, side == 0 ? 0.9 - u : u * 0.8));
             }
         c.vline(side == 0 ? 15 : 304, 24, 119, kInk);
@@ -454,7 +457,21 @@ Canvas intro6_page(bool with_plane)
 }
 
 // ---- page 7: to see the world ----
-Canvas intro7_page()
+enum class Ground { Sea, Land, Ice };
+
+// What the Earth image shows at a longitude and latitude: blue sea, white ice, or land.
+Ground ground_at(const EarthImage& e, double lon, double lat)
+{
+    int ex = static_cast<int>(std::floor((lon + 180.0) / 360.0 * e.width)) % e.width;
+    if (ex < 0) ex += e.width;
+    const int ey = std::clamp(static_cast<int>((90.0 - lat) / 180.0 * e.height), 0, e.height - 1);
+    const unsigned char* p = &e.rgb[(static_cast<size_t>(ey) * static_cast<size_t>(e.width) + static_cast<size_t>(ex)) * 3];
+    const int r = p[0], g = p[1], b = p[2];
+    if (r > 170 && g > 170 && b > 170 && std::fabs(lat) > 58) return Ground::Ice;
+    return b > r + 12 && b > g - 10 ? Ground::Sea : Ground::Land;
+}
+
+Canvas intro7_page(const EarthImage& earth)
 {
     Canvas c = page();
     vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, 0.0, 0.25);
@@ -467,11 +484,17 @@ Canvas intro7_page()
             const double d = u * u + v * v;
             if (d >= 1) continue;
             const double z = std::sqrt(1 - d);
-            const double lon = std::atan2(u, z) + 0.6, lat = std::asin(std::clamp(-v, -1.0, 1.0));
-            const double land = std::sin(lon * 3) * std::cos(lat * 2.5) + 0.6 * std::sin(lon * 7 + lat * 3);
-            const double light = 0.25 + 0.6 * (0.6 * z - 0.5 * u - 0.4 * v);
-            c.set(x, y, land > 0.5 ? ramp_at(x, y, {kInk, kGreen, kSlateDark, kSlate}, light)
-                                   : ramp_at(x, y, {kNavy, kBlue, kG5, kG8}, light));
+            // the globe tipped 25 degrees towards us, the Atlantic in the middle
+            const double tilt = 0.42;
+            const double y3 = -v * std::cos(tilt) + z * std::sin(tilt), z3 = z * std::cos(tilt) + v * std::sin(tilt);
+            const double lon = std::atan2(u, z3) * 180 / std::numbers::pi - 35;
+            const double lat = std::asin(std::clamp(y3, -1.0, 1.0)) * 180 / std::numbers::pi;
+            const Ground g = ground_at(earth, lon, lat);
+            const double light = 0.2 + 0.75 * (0.55 * z - 0.45 * u - 0.35 * v);
+            int colour = ramp_at(x, y, {kNavy, kBlue, kG5, kG8}, light);
+            if (g == Ground::Land) colour = ramp_at(x, y, {kInk, kGreen, kSlateInk, kSlateDark, kSlate}, light + 0.1);
+            if (g == Ground::Ice) colour = ramp_at(x, y, {kG4, kG8, kPale, kWhite}, light + 0.2);
+            c.set(x, y, colour);
         }
     c.ring(cx, cy, r - 0.5, r + 1, kPale);
     // flight paths arching over the globe, an airliner on one
@@ -485,17 +508,10 @@ Canvas intro7_page()
     arc(-2.9, -0.4, 26);
     arc(2.6, 0.5, 18);
     arc(-1.8, 0.9, 34);
-    SideStyle s;
-    s.length = 40;
-    s.depth = 1.0 / 7;
-    s.fin = 1.4;
-    s.body = {kG5, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.engine = kG5;
-    const Canvas plane = crop_to_ink(side_aircraft(s, false));
-    c.blit(plane, 190, 18);
+    Solids s;
+    jetliner(s, paper_plane(2.6), 4, false);
+    const Canvas plane = s.render(apron_view(2.6, 213, 26, -0.4, 0.3, -0.25), 320, 200, kInk);
+    c.blit(plane, 0, 0);
     frame_plate(c);
     return c;
 }
@@ -621,7 +637,7 @@ Canvas picture()
 
 }  // namespace
 
-void add_intro_art(ArtSet& set)
+void add_intro_art(ArtSet& set, const std::string& earth_image)
 {
     set.picture("logo1.squ", splash::picture(), pal_splash());
 
@@ -682,7 +698,7 @@ void add_intro_art(ArtSet& set)
         cut_row_at(s6, 18 + k, pil, scene::kPillarRightX, kPillarRows[k], 1);
     }
     set.picture("intro6.squ", intro6_page(false), pal_paper());
-    set.picture("intro7.squ", intro7_page(), pal_paper());
+    set.picture("intro7.squ", intro7_page(load_earth(earth_image)), pal_paper());
 
     set.sheet("intro1.ega", s1, pal_paper());
     set.sheet("intro2.ega", s2, pal_paper());
