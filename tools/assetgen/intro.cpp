@@ -388,33 +388,21 @@ constexpr int kJumboY = scene::kJumboY;  // the fuselage row; the fin row is 32 
 
 Canvas jumbo()
 {
-    // 128 x 96: nose left, the fin in rows 0-31, the fuselage in 32-63, the engines in 64-95
-    SideStyle s;
-    s.length = 124;
-    s.depth = 1.0 / 7.2;
-    s.fin = 1.5;
-    s.jet = true;
-    s.engines = 2;
-    s.body = {kG3, kG5, kG8, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kBlue;
-    s.stripe = kBlue;
-    s.engine = kG5;
-    Canvas plane = side_aircraft(s, true);
-    // the hump of the upper deck over the front of the cabin
-    const int top = static_cast<int>(std::max(5.0, s.length * s.depth) * (s.fin + 0.1) + 2);
-    Canvas hump(plane.width(), plane.height());
-    hump.polygon({{14, top + 3.0}, {24, top - 5.0}, {54, top - 6.0}, {62, top + 1.0}}, kPale);
-    for (int x = 28; x < 54; x += 4) hump.set(x, top - 3, kNavy);
-    outline(hump, kInk);
-    Canvas full(plane.width(), plane.height());
-    full.blit(hump, 0, 0);
-    full.blit(plane, 0, 0);
-    const Canvas ink = crop_to_ink(full);
+    // 128 x 96: nose left, the fin in rows 0-31 (x 80-127), the fuselage in 32-63,
+    // the engines in 64-95 (x 32-79): the four groups the scene moves
+    const double scale = 11.6;
+    PlaneLook look = paper_plane(scale);
+    look.tail = {kNavy, kBlue, kBlue};
+    look.stripe = kBlue;
+    Solids s;
+    jetliner(s, look, 4, true);
+    const Canvas full = s.render(apron_view(scale, 63, 50, std::numbers::pi + 0.3, 0.1, 0), 128, 96, kInk);
     Canvas out(128, 96);
-    // the fuselage's crown at row 38 of the layer
-    out.blit(ink, 0, 38 - (top - 6 - 1) + (0));
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const bool shown = (y >= 32 && y < 64) || (y < 32 && x >= 80) || (y >= 64 && x >= 32 && x < 80);
+            if (shown) out.set(x, y, full.at(x, y));
+        }
     return out;
 }
 
