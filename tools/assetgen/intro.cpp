@@ -76,15 +76,24 @@ void sky(Canvas& c, double t0, double t1)
     vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, t0, t1);
 }
 
-// A bird seen from below or the side; `wing` -1 down, 0 level, 1 up.
+// A gull seen from below and a little ahead: a small body and head, the tail,
+// and two long crooked wings; `wing` 1 raised, 0 the gliding M, -1 lowered.
 void bird(Canvas& c, double x, double y, double s, double wing, int colour)
 {
-    const double tip = -wing * s * 0.7;
-    c.stroke(x - s, y + tip, x - s * 0.4, y - s * 0.15 * wing, 1.2, colour);
-    c.stroke(x - s * 0.4, y - s * 0.15 * wing, x, y, 1.3, colour);
-    c.stroke(x, y, x + s * 0.4, y - s * 0.15 * wing, 1.3, colour);
-    c.stroke(x + s * 0.4, y - s * 0.15 * wing, x + s, y + tip, 1.2, colour);
-    c.set(static_cast<int>(x), static_cast<int>(y) + 1, colour);
+    Canvas b(c.width(), c.height());
+    const double ey = -0.3 * s * wing - 0.12 * s, ty = -0.7 * s * wing + 0.12 * s * (1 - std::fabs(wing));
+    for (int sd : {-1, 1}) {
+        b.polygon({{x + sd * 0.08 * s, y - 0.1 * s},
+                   {x + sd * 0.45 * s, y + ey},
+                   {x + sd * 1.0 * s, y + ty},
+                   {x + sd * 0.5 * s, y + ey + 0.2 * s},
+                   {x + sd * 0.1 * s, y + 0.14 * s}},
+                  colour);
+    }
+    ellipse(b, x, y + 0.02 * s, 0.13 * s + 0.6, 0.24 * s + 0.6, colour);     // the body
+    ellipse(b, x, y - 0.24 * s, 0.09 * s + 0.5, 0.09 * s + 0.5, colour);     // the head
+    b.polygon({{x - 0.1 * s, y + 0.2 * s}, {x + 0.1 * s, y + 0.2 * s}, {x + 0.14 * s, y + 0.42 * s}, {x - 0.14 * s, y + 0.42 * s}}, colour);
+    c.blit(b, 0, 0);
 }
 
 // ---- page 1: man dreams of flight ----
@@ -96,7 +105,7 @@ std::vector<Gull> gulls()
 {
     std::vector<Gull> g;
     for (int k = 0; k < 9; ++k)
-        g.push_back({112 + 20.0 * k + h01(k, 1) * 10, 34 + 40 * h01(k, 2) + (k % 3) * 4, 7 + 4 * h01(k, 3), k % 2});
+        g.push_back({122 + 17.0 * k + h01(k, 1) * 6, 38 + 32 * h01(k, 2) + (k % 3) * 4, 8 + 4 * h01(k, 3), k % 2});
     return g;
 }
 
@@ -114,17 +123,23 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
         const double h = 132 - 22 * std::exp(-std::pow((x - 70) / 60.0, 2));
         for (int y = static_cast<int>(h); y < kPlateBottom; ++y) c.set(x, y, dither(x, y, kSlateInk, kInk, (y - h) / 12));
     }
+    // the dreamer sitting on the hilltop in profile, leaning back on one
+    // arm, a knee drawn up, his face turned to the birds
     Canvas man(320, 200);
-    // lying on his back on the hilltop, one knee raised, hands behind his head
-    for (int x = 52; x <= 80; ++x) man.vline(x, 108, 112, x < 66 ? kG3 : kG4);  // coat and trousers
-    man.stroke(80, 110, 92, 101, 3, kG4);   // thigh of the raised knee
-    man.stroke(92, 101, 100, 111, 3, kG4);  // shin
-    man.stroke(80, 111, 100, 113, 3, kG4);  // the other leg, stretched out
-    man.rect(99, 110, 4, 3, kInk);          // shoes
-    man.rect(101, 112, 4, 2, kInk);
-    ellipse(man, 46, 108, 5, 5, kG8);       // head, face to the sky
-    man.hline(42, 50, 104, kG3);            // hair
-    man.stroke(50, 106, 58, 104, 2, kG3);   // the arm folded under the head
+    man.stroke(66, 110.1, 103.7, 113, 6.1, kG4);                       // the far leg, stretched out
+    man.polygon({{102.2, 108.7}, {110.9, 110.1}, {110.9, 114.5}, {100.8, 114.5}}, kInk);  // its shoe
+    man.stroke(57.3, 94.2, 44.2, 110.1, 4.6, kG3);                       // the arm he leans on
+    man.polygon({{53, 88.3}, {63.1, 86.9}, {71.8, 108.7}, {60.2, 113}, {51.5, 105.8}}, kG3);  // the coat
+    man.stroke(66, 108.7, 84.8, 94.2, 6.7, kG4);                       // the near thigh, knee up
+    man.stroke(84.8, 94.2, 92.1, 110.1, 5.8, kG4);                         // the shin
+    man.polygon({{89.2, 107.2}, {99.3, 108.7}, {99.3, 113}, {87.8, 113}}, kInk);  // the shoe
+    man.stroke(63.1, 92.7, 77.6, 98.5, 3.8, kG3);                        // the near arm resting on the knee
+    ellipse(man, 78.3, 99.2, 2.3, 2, kG8);                     // the hand
+    man.rect(56, 83, 4, 6, kG8);                                  // the neck
+    ellipse(man, 58, 77.5, 5.2, 6.1, kG8);                      // the head, tipped back
+    man.polygon({{53, 73.8}, {57.3, 71}, {63.1, 72.4}, {60.2, 75.3}, {54.4, 79.7}}, kInk);  // the hair
+    man.set(62, 77, kG5);                                         // the eye's shadow
+    man.set(63, 80, kG5);
     outline(man, kInk);
     c.blit(man, 0, 0);
     // the gulls he watches
