@@ -1466,8 +1466,11 @@ void paint_city_photo(Canvas& c, int x, int y, int w, int h)
     // the towers of the city over the river: a stepped spire, a crowned one, a dome, slabs between
     Canvas far = p.layer();
     for (int k = 0; k < 14; ++k) {
-        const double u = -H + k * (2 * H / 13), top = 46 + 12 * h01(k, 3);
-        p.box(far, u - 5, top, u + 5, 72, G, 0.55, 0.1);
+        const double u = -H + k * (2 * H / 13), top = 44 + 14 * h01(k, 3);
+        p.box(far, u - 6, top, u + 6, 72, G, 0.6, 0.1);
+        p.box(far, u - 3, top - 4 - 4 * h01(k, 8), u + 3, top, G, 0.6, 0.1);  // a setback
+        for (double wv = top + 2; wv < 70; wv += 4)
+            for (double wu = u - 4; wu < u + 4; wu += 3) p.box(far, wu, wv, wu + 1, wv + 1.2, G, 0.75, 0);
     }
     p.put(far, false);
     Canvas t = p.layer();
@@ -1498,28 +1501,39 @@ void paint_city_photo(Canvas& c, int x, int y, int w, int h)
     p.box(t, 60, 50, H, 72, G, 0.35, 0.2);
     p.box(t, -H, 54, -64, 72, G, 0.35, 0.2);
     p.put(t);
-    // the river, the towers' light in it, the bridge across it
-    p.sea(72, 0.45, 0.2, G, 1);
+    // the river: the towers mirrored in it, darker and broken by ripples
+    const int wl = static_cast<int>(p.Y(72));
+    for (int py = wl; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const int ripple = static_cast<int>(std::lround(1.5 * std::sin(py * 1.7 + px * 0.05)));
+            const int src = std::max(p.y, 2 * wl - py - 1 + ripple);
+            const int colour = p.c.at(std::clamp(px + ripple, p.x, p.x + p.w - 1), src);
+            int idx = 0;
+            for (size_t g = 0; g < G.size(); ++g)
+                if (G[g] == colour) idx = static_cast<int>(g);
+            const double depth = (py - wl) / static_cast<double>(p.y + p.h - wl);
+            p.set(px, py, ramp_at(px, py, G, (idx - 1.2 - depth) / 6.0));
+        }
+    // the suspension bridge: two portal towers, the cables, the deck and its hangers
     Canvas br = p.layer();
-    for (double tower : {-50.0, 40.0}) {
-        p.box(br, tower - 2, 54, tower + 2, 86, G, 0.15);
+    const double ta = -52, tb = 38, top = 46, deck = 80;
+    auto cable = [&](double u) {
+        if (u < ta) return top + (ta - u) * 0.55;
+        if (u > tb) return top + (u - tb) * 0.55;
+        const double a = (u - ta) / (tb - ta);
+        return top + 26 * (1 - std::pow(2 * a - 1, 2));
+    };
+    for (double u = -H; u < H; u += 0.5) p.dot(u, std::min(deck, cable(u)), 2);
+    for (double u = -H; u < H; u += 8)
+        if (cable(u) < deck - 1) p.line(br, u, cable(u), u, deck, 0.3, 3);
+    p.box(br, -H, deck, H, deck + 3, G, 0.15, 0);
+    for (double tw : {ta, tb}) {
+        p.box(br, tw - 4, top - 2, tw - 2, deck + 12, G, 0.3, 0.2);
+        p.box(br, tw + 2, top - 2, tw + 4, deck + 12, G, 0.3, 0.2);
+        p.box(br, tw - 4, top - 2, tw + 4, top + 1, G, 0.3, 0);
+        p.box(br, tw - 4, top + 14, tw + 4, top + 16, G, 0.3, 0);
     }
-    for (int q = 0; q < 60; ++q) {
-        const double a = q / 59.0, u = -50 + 90 * a;
-        p.dot(u, 56 + 20 * 4 * a * (1 - a) * 0 + 22 * (1 - std::pow(2 * a - 1, 2)) * 0.0 + 20 * (std::pow(2 * a - 1, 2)) * -1 + 20, 2);
-    }
-    for (double u = -H; u < H; u += 1) {
-        const double a = (u + 50) / 90;
-        const double cable = u < -50 ? 56 + (-50 - u) * 0.6 : u > 40 ? 56 + (u - 40) * 0.6 : 56 + 20 * (1 - std::pow(2 * a - 1, 2));
-        p.dot(u, std::min(80.0, cable), 2);
-    }
-    p.box(br, -H, 80, H, 83, G, 0.2, 0);
-    for (double u = -H; u < H; u += 6) {
-        const double a = (u + 50) / 90;
-        const double cable = u < -50 ? 56 + (-50 - u) * 0.6 : u > 40 ? 56 + (u - 40) * 0.6 : 56 + 20 * (1 - std::pow(2 * a - 1, 2));
-        if (cable < 80) p.line(br, u, cable, u, 80, 0.3, 3);
-    }
-    p.put(br, false);
+    p.put(br);
     // the airliner climbing away over it all
     Solids s;
     PlaneLook look = paper_look(5 * p.s);
