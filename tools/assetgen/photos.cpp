@@ -114,7 +114,7 @@ struct Photo {
         for (int py = y0; py < y + h; ++py)
             for (int px = x; px < x + w; ++px) {
                 const double t = (py - y0) / std::max(1.0, static_cast<double>(y + h - y0));
-                const double swell = 0.12 * std::sin(px * (0.9 - 0.6 * t) + py * 2.1 + seed) * (0.4 + t);
+                const double swell = 0.12 * std::sin(py * (2.4 - 1.2 * t) + 2.5 * std::sin(px * (0.15 - 0.08 * t) + py * 0.7 + seed)) * (0.4 + t);
                 set(px, py, ramp_at(px, py, r, t0 + (t1 - t0) * t + swell));
             }
     }
@@ -202,43 +202,52 @@ PlaneLook paper_look(double px_per_unit)
 
 void bomb(Photo& p)  // RUSSIA TESTS BOMB
 {
-    p.grad(0, 70, 0.55, 0.85);
-    p.grad(70, 100, 0.45, 0.2);
+    p.grad(0, 74, 0.5, 0.85);
+    p.grad(74, 100, 0.4, 0.2);
     Canvas l = p.layer();
     // the stem, widening to the ground, and the cap rolling over
-    for (int k = 0; k < 30; ++k) {
-        const double v = 70 - k * 1.6, r = 5 + (k < 6 ? (6 - k) * 2.5 : 0) + 0.8 * std::sin(k * 1.7);
-        p.ball(l, 2 * std::sin(k * 0.4), v, r, 2.6, G, 0.35 - 0.01 * k);
+    for (int k = 0; k < 28; ++k) {
+        const double v = 74 - k * 1.7, r = 6 + (k < 6 ? (6 - k) * 3 : 0) + std::sin(k * 1.7);
+        p.ball(l, 2 * std::sin(k * 0.4), v, r, 2.8, G, 0.3 - 0.01 * k);
     }
-    for (int k = 0; k < 11; ++k) {
-        const double a = kPi * k / 10;
-        p.ball(l, 26 * std::cos(a), 22 - 9 * std::sin(a) + 4, 11, 8, G, 0.2 + 0.1 * std::sin(a));
+    p.ball(l, 0, 28, 34, 5, G, -0.05);  // the ring round the stem
+    for (int k = 0; k < 13; ++k) {
+        const double a = kPi * k / 12;
+        p.ball(l, 34 * std::cos(a), 22 - 12 * std::sin(a), 13, 10, G, 0.15 + 0.15 * std::sin(a) - 0.1 * std::cos(a));
     }
-    p.ball(l, 0, 16, 22, 12, G, 0.35);
-    p.ball(l, 0, 34, 30, 3.5, G, -0.1);  // the ring round the stem
-    // dust rolling out at its foot
-    for (int k = -6; k <= 6; ++k) p.ball(l, k * 9, 72 - std::abs(k) * 0.4, 8, 4, G, 0.05);
+    p.ball(l, 0, 16, 28, 15, G, 0.4);
+    for (int k = -7; k <= 7; ++k) p.ball(l, k * 10, 76 - std::abs(k) * 0.5, 9, 4.5, G, 0.1);  // dust rolling out
     p.put(l, false);
-    // the desert and a watchtower far off
+    // the desert and the observers' tower far off
     Canvas t = p.layer();
-    p.line(t, -p.half() + 12, 80, -p.half() + 14, 64, 0.8, kInk);
-    p.line(t, -p.half() + 18, 80, -p.half() + 16, 64, 0.8, kInk);
-    p.box(t, -p.half() + 11, 62, -p.half() + 19, 65, G, 0.2);
+    const double tu = -p.half() + 16;
+    p.line(t, tu - 4, 86, tu - 2, 64, 0.8, kInk);
+    p.line(t, tu + 4, 86, tu + 2, 64, 0.8, kInk);
+    p.line(t, tu - 3, 76, tu + 3, 70, 0.5, kInk);
+    p.box(t, tu - 5, 60, tu + 5, 64, G, 0.2);
     p.put(t);
 }
 
 void sound_barrier(Photo& p)  // SOUND BARRIER BROKEN
 {
     p.grad(0, 100, 0.15, 0.7, kBlueR);
-    // the shock wave: a white cone of vapour round the plane, and its trail
-    Canvas cone = p.layer();
-    for (int k = 0; k < 40; ++k) {
-        const double t = k / 40.0;
-        p.ball(cone, -8 - t * 60, 52 + t * 8, 6 + 26 * t, 5 + 20 * t, {5, 8, 1, 15}, 0.35 - 0.6 * t);
+    // the rocket plane's trail from far behind, and the shock waves fanning back from its nose
+    Canvas trail = p.layer();
+    for (int k = 0; k < 60; ++k) p.oval(trail, -p.half() + k * 1.6, 70 - k * 0.42, 1.2 + k * 0.02, 0.9, k % 4 ? 1 : 15);
+    p.put(trail, false);
+    Canvas shock = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const double u0 = 36 - k * 16, v0 = 40 - k * 1.5;
+        p.line(shock, u0, v0, u0 - 34, v0 - 26, 0.5, 8);
+        p.line(shock, u0, v0, u0 - 34, v0 + 26, 0.5, 8);
     }
+    p.put(shock, false);
+    // the white vapour collar round its middle
+    Canvas cone = p.layer();
+    p.poly(cone, {{4, 28}, {10, 40}, {4, 52}, {-6, 56}, {-2, 40}, {-6, 24}}, {5, 8, 1, 15}, 0.8, 0.4);
     p.put(cone, false);
     Solids s;
-    PlaneLook look = paper_look(14 * p.s);
+    PlaneLook look = paper_look(16 * p.s);
     look.body = {0, 7, 7, 8, 1};
     look.wing = {0, 7, 7, 8};
     look.tail = {0, 7, 8};
@@ -246,7 +255,7 @@ void sound_barrier(Photo& p)  // SOUND BARRIER BROKEN
     look.stripe = -1;
     look.blade = {8, 1, 15};
     rocket_plane(s, look, true);
-    Canvas plane = render_in(p, s, 7, 12, 46, -0.35, 0.35, 0.08);
+    Canvas plane = render_in(p, s, 8, 6, 40, -0.3, 0.3, 0.12);
     p.put(plane, false);
 }
 
@@ -434,7 +443,7 @@ void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
     s.plate({{1.6, 0.3, 0}, {1.3, 1.5, 0}, {0.1, 1.5, 0}, {-0.2, 0.3, 0}}, {0, 0, 1}, 0.3, hull, s.part());
     s.plate({{1.2, 1.1, -0.9}, {1.2, 1.1, 0.9}, {0.7, 1.1, 0.9}, {0.7, 1.1, -0.9}}, {0, 1, 0}, 0.06, hull, s.part());
     s.plate({{-4.2, 0, 0}, {-4.9, 0.9, 0}, {-5.1, 0.9, 0}, {-5.0, 0, 0}}, {0, 0, 1}, 0.08, hull, s.part());
-    Canvas sub = render_in(p, s, 10, -4, 57, -0.3, 0.15);
+    Canvas sub = render_in(p, s, 13, 2, 56, -0.3, 0.15);
     // the sea closes over the lower half of the hull
     for (int py = 0; py < sub.height(); ++py)
         for (int px = 0; px < sub.width(); ++px)
@@ -506,19 +515,23 @@ void sputnik(Photo& p)  // SPUTNIK FIRST IN SPACE
         for (int px = p.x; px < p.x + p.w; ++px) {
             const double du = (px - p.X(-30)) / p.s, dv = (py - p.Y(260)) / p.s;
             const double d = std::sqrt(du * du + dv * dv);
-            if (d < 195) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1}, 0.2 + (d - 160) / 40));
+            if (d < 195) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1}, 0.1 + (d - 160) / 45));
         }
     p.put(e, false);
-    Solids s;
-    const int metal = s.material({{3, 5, 8, 1, 15}, 0.1, 1.2});
-    s.sphere({0, 0, 0}, 1, metal, s.part(), 14, 22);
-    const int ant = s.material({{3, 4, 5}, 0, 0.5});
+    // the polished ball and its four long aerials swept back
+    Canvas a = p.layer();
+    const double u = 14, v = 36;
     for (int k = 0; k < 4; ++k) {
-        const double a = (k - 1.5) * 0.22;
-        s.rod({-0.7, 0.2, a * 2}, {-5.5, 0.8 + a * 3.5, a * 9}, 0.05, ant, s.part(), 4);
+        const double spread = (k - 1.5) * 5.5;
+        p.line(a, u - 4, v + spread * 0.3, u - 62, v + spread * 2.6 + 8, 0.7, 5);
     }
-    Canvas sat = render_in(p, s, 9, 20, 34, -0.6, 0.3, 0.25);
-    p.put(sat, true);
+    p.put(a, false);
+    Canvas b = p.layer();
+    p.ball(b, u, v, 11, 11, {3, 5, 8, 1, 15}, 0.35);
+    p.oval(b, u - 5, v - 4, 1.6, 1.6, 15);  // the glint
+    p.put(b);
+    // its orbit drawn round the Earth
+    for (int k = 0; k < 120; k += 2) p.dot(-p.half() + k * p.half() / 60, 60 + 12 * std::sin(k * 0.05) - 20 * (k / 120.0), 8);
 }
 
 // The Earth from the Earth image's colours would need the file here; a
@@ -683,38 +696,53 @@ void cosmonaut(Photo& p)  // MAN ORBITS THE EARTH
 
 void train(Photo& p)  // GREAT TRAIN ROBBERY
 {
-    p.grad(0, 60, 0.05, 0.2);
-    p.grad(60, 100, 0.2, 0.1);
-    // the rails running away to the left, the locomotive's front towards us
+    p.grad(0, 62, 0.05, 0.22);
+    p.grad(62, 100, 0.25, 0.1);
+    // the rails running in from the left under the stopped train
     Canvas r = p.layer();
-    p.line(r, -p.half(), 66, 30, 100, 1.5, 5);
-    p.line(r, -p.half(), 62, 60, 100, 1.5, 5);
-    for (int k = 0; k < 10; ++k) {
-        const double t = k / 10.0;
-        p.line(r, -p.half() + t * 130, 64 + t * 36 - 3, -p.half() + t * 130 + 20, 60 + t * 36 + 6, 1.2, 3);
-    }
+    p.line(r, -p.half(), 70, p.half(), 92, 1.3, 5);
+    p.line(r, -p.half(), 76, p.half(), 100, 1.3, 5);
+    for (double u = -p.half(); u < p.half(); u += 7) p.line(r, u, 71 + (u + p.half()) * 0.11, u - 3, 78 + (u + p.half()) * 0.12, 1.4, 3);
     p.put(r, false);
+    // the mail coaches behind, the locomotive in front: its long side, its
+    // blunt nose with the two cab windows, the headlamp and the buffers
     Canvas t = p.layer();
-    // carriages behind
-    p.poly(t, {{-p.half(), 36}, {-20, 44}, {-20, 70}, {-p.half(), 58}}, G, 0.3, 0.2);
-    for (int k = 0; k < 3; ++k) p.poly(t, {{-p.half() + 8 + k * 14, 43 + k * 2.4}, {-p.half() + 16 + k * 14, 45 + k * 2.6}, {-p.half() + 16 + k * 14, 50 + k * 2.6}, {-p.half() + 8 + k * 14, 48 + k * 2.4}}, {1, 15}, 0.6, 0);
-    // the locomotive: its side, its front with the headlamp
-    p.poly(t, {{-20, 40}, {10, 48}, {10, 86}, {-20, 72}}, G, 0.3, 0.2);
-    p.poly(t, {{10, 48}, {46, 44}, {46, 84}, {10, 86}}, G, 0.45, 0.2);
-    p.poly(t, {{14, 52}, {42, 49}, {42, 60}, {14, 63}}, G, 0.15, 0);  // the cab windows
+    const double nose = 34;  // where the side meets the front
+    auto side_y = [&](double u, double v) { return v + (u + p.half()) * 0.11; };
+    p.poly(t, {{-p.half(), side_y(-p.half(), 30)}, {nose, side_y(nose, 30)}, {nose, side_y(nose, 66)}, {-p.half(), side_y(-p.half(), 66)}}, G, 0.4, 0.2);
+    for (double u = -p.half() + 4; u < nose - 10; u += 9)  // the coaches' windows and the loco's vents
+        p.box(t, u, side_y(u, 38), u + 5, side_y(u, 45), u < -20 ? Ramp{8, 1} : Ramp{3}, 0.6, 0);
+    p.line(t, -22, side_y(-22, 30), -22, side_y(-22, 66), 1, kInk);  // the gap between coach and loco
+    p.poly(t, {{nose, side_y(nose, 30)}, {nose + 8, side_y(nose, 28)}, {nose + 26, side_y(nose, 36)}, {nose + 28, side_y(nose, 70)}, {nose, side_y(nose, 66)}}, G, 0.55, 0.3);
     p.put(t);
+    Canvas f = p.layer();
+    p.poly(f, {{nose + 3, side_y(nose, 34)}, {nose + 12, side_y(nose, 33)}, {nose + 13, side_y(nose, 41)}, {nose + 3, side_y(nose, 42)}}, {2}, 0, 0);
+    p.poly(f, {{nose + 15, side_y(nose, 35)}, {nose + 23, side_y(nose, 38)}, {nose + 24, side_y(nose, 45)}, {nose + 16, side_y(nose, 43)}}, {2}, 0, 0);
+    p.ball(f, nose + 14, side_y(nose, 54), 3.5, 3.5, {8, 1, 15}, 0.8);
+    p.oval(f, nose + 5, side_y(nose, 66), 2.5, 2.5, 3);
+    p.oval(f, nose + 23, side_y(nose, 68), 2.5, 2.5, 3);
+    p.put(f);
     Canvas lamp = p.layer();
-    p.ball(lamp, 28, 72, 4, 4, {8, 1, 15}, 0.8);
-    p.poly(lamp, {{28, 70}, {p.half(), 62}, {p.half(), 90}, {28, 74}}, {5, 8}, 0.5, 0);
+    p.poly(lamp, {{nose + 16, side_y(nose, 52)}, {p.half(), side_y(nose, 44)}, {p.half(), side_y(nose, 72)}, {nose + 16, side_y(nose, 56)}}, {4, 5, 8}, 0.5, 0);
     p.put(lamp, false);
-    // the signal at red, and a man with a sack running
-    Canvas s = p.layer();
-    p.line(s, p.half() - 14, 100, p.half() - 14, 24, 1.2, kInk);
-    p.box(s, p.half() - 18, 20, p.half() - 10, 32, G, 0.1);
-    p.oval(s, p.half() - 14, 24, 2, 2, kRed);
-    p.person(s, -34, 98, 26, 0.1, 3, 1);
-    p.ball(s, -24, 79, 5, 6, G, 0.5);  // the mail sack
-    p.put(s);
+    for (double u = -p.half() + 6; u < nose; u += 14) {  // the bogies' wheels
+        Canvas wh = p.layer();
+        p.oval(wh, u, side_y(u, 68), 3, 3, 2);
+        p.oval(wh, u + 7, side_y(u + 7, 68), 3, 3, 2);
+        p.put(wh);
+    }
+    // the signal set at red, and the robbers carrying off the mail sacks
+    Canvas g = p.layer();
+    p.line(g, p.half() - 8, 100, p.half() - 8, 20, 1.2, kInk);
+    p.box(g, p.half() - 12, 14, p.half() - 4, 26, G, 0.1);
+    p.oval(g, p.half() - 8, 18, 2, 2, kRed);
+    for (int k = 0; k < 2; ++k) {
+        const double u = -46 + k * 18;
+        p.person(g, u, 98, 26, 0.12, 3, 1);
+        p.ball(g, u + 8, 81, 5, 6, G, 0.55);  // the sack on his back
+        p.box(g, u - 1.8, 73, u + 1.8, 74.5, {0}, 0, 0);  // the mask
+    }
+    p.put(g);
 }
 
 void hotline(Photo& p)  // HOT LINE TO MOSCOW
@@ -729,22 +757,33 @@ void hotline(Photo& p)  // HOT LINE TO MOSCOW
         p.poly(k, {{u - wd, top + 14}, {u, top}, {u + wd, top + 14}}, kGreenR, 0.5, 0.2);
         p.oval(k, u, top - 2, 1.6, 1.6, kRed);
     };
-    tower(-40, 8, 7);
-    tower(30, 18, 6);
-    p.box(k, 2, 30, 14, 48, G, 0.8, 0.2);
-    p.ball(k, 8, 24, 7, 8, {3, 9, 6, 13}, 0.3);  // the onion dome
-    p.line(k, 8, 16, 8, 10, 1, 5);
+    tower(-50, 8, 7);
+    tower(50, 18, 6);
+    p.box(k, -28, 30, -16, 48, G, 0.8, 0.2);
+    p.ball(k, -22, 24, 7, 8, {3, 9, 6, 13}, 0.3);  // the onion dome
+    p.line(k, -22, 16, -22, 10, 1, 5);
     p.put(k);
-    // the desk and the red telephone on it
-    p.grad(60, 100, 0.3, 0.15);
+    // the desk and the telephone on it: the body, the dial, the handset on its cradle, the cord
+    p.grad(60, 100, 0.35, 0.2);
     Canvas ph = p.layer();
-    p.poly(ph, {{-36, 94}, {-30, 70}, {30, 70}, {36, 94}}, kRedR, 0.55);
-    p.ball(ph, 0, 80, 11, 7, {0, 7, 8, 15}, 0.2);  // the dial
-    for (int d = 0; d < 10; ++d) p.oval(ph, 7 * std::cos(d * 0.55 + 0.6), 80 + 4.5 * std::sin(d * 0.55 + 0.6), 1.2, 1.0, kWhite);
-    p.poly(ph, {{-42, 66}, {42, 66}, {40, 60}, {-40, 60}}, kRedR, 0.5);  // the handset on its cradle
-    p.ball(ph, -38, 62, 8, 6, kRedR, 0.2);
-    p.ball(ph, 38, 62, 8, 6, kRedR, 0.2);
+    p.poly(ph, {{-26, 96}, {-20, 70}, {20, 70}, {26, 96}}, {0, 7, 7, 8}, 0.45, 0.3);
+    p.ball(ph, 0, 84, 10, 8, {8, 1, 15}, 0.3);
     p.put(ph);
+    Canvas dial = p.layer();
+    for (int d = 0; d < 10; ++d) {
+        const double a = d * 0.55 + 0.9;
+        p.oval(dial, 6.5 * std::cos(a), 84 + 5 * std::sin(a), 1.3, 1.1, kInk);
+    }
+    p.oval(dial, 0, 84, 2.5, 2, kRed);
+    p.put(dial, false);
+    Canvas hs = p.layer();
+    p.poly(hs, {{-28, 62}, {-22, 58}, {22, 58}, {28, 62}, {22, 66}, {-22, 66}}, {0, 7, 7, 8}, 0.55, 0.3);  // the grip
+    p.ball(hs, -27, 66, 8, 5, {0, 7, 8}, 0.3);  // the ear and the mouth pieces
+    p.ball(hs, 27, 66, 8, 5, {0, 7, 8}, 0.3);
+    p.put(hs);
+    Canvas cord = p.layer();
+    for (int c = 0; c < 16; ++c) p.oval(cord, 26 + c * 2.2, 92 - c * 0.3 + 1.5 * std::sin(c * 1.6), 1.4, 1.4, 7);
+    p.put(cord, false);
 }
 
 void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
@@ -832,7 +871,7 @@ void wreck(Photo& p)  // TORREY CANYON WRECKED
     for (int k = 0; k < 5; ++k) p.ball(rocks, -10 + k * 10, 62 + (k % 2) * 2, 7, 4, G, -0.2);
     p.put(rocks);
     Canvas smoke = p.layer();
-    for (int k = 0; k < 6; ++k) p.ball(smoke, -6 + k * 5, 44 - k * 7, 6 + k, 5 + k * 0.7, {2, 3, 4}, 0.3);
+    for (int k = 0; k < 7; ++k) p.ball(smoke, -2 + k * 9, 46 - k * 4, 6 + k * 1.5, 4 + k * 0.6, {2, 3, 4, 5}, 0.3);
     p.put(smoke, false);
 }
 
