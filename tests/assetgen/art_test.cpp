@@ -152,6 +152,26 @@ TEST(FrontPages, NoTwoPapersShareAPicture)
             EXPECT_GT(difference(thumbs[i], thumbs[j]), kSamePicture) << names[i] << " and " << names[j];
 }
 
+// Column heads and type keep to their columns: the two pixels either side of
+// every photograph's frame are plain paper or the faint column rule.
+TEST(FrontPages, NothingRunsIntoThePhotograph)
+{
+    std::vector<std::string> names = {"win.squ", "fail.squ"};
+    for (int y = 1947; y <= 1985; ++y) names.push_back(std::to_string(y) + ".squ");
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        const Canvas page = picture(n);
+        const PhotoArea a = find_photo(page);
+        ASSERT_GT(a.w, 0);
+        for (int y = a.y - 1; y <= a.y + a.h; ++y)
+            for (int x : {a.x - 3, a.x - 2, a.x + a.w + 1, a.x + a.w + 2}) {
+                if (x < 6 || x > 313) continue;
+                const int c = page.at(x, y);
+                EXPECT_TRUE(c == 15 || c == 1) << "colour " << c << " at " << x << "," << y;
+            }
+    }
+}
+
 // The tiles drawn "from (x, y)": frame k of a row centred at (x + 16 k, y).
 void expect_tiles_match(const Canvas& pic, const std::vector<Canvas>& f, int first, int x, int y, int count)
 {

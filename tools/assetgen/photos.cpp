@@ -1094,7 +1094,7 @@ void terminal(Photo& p)  // MORE NORTH SEA GOLD
 
 void tory(Photo& p)  // WOMAN HEADS TORIES
 {
-    p.grad(0, 100, 0.3, 0.45, kBlueR);
+    p.grad(0, 100, 0.75, 0.55);
     // the banner behind her, the lectern with its microphones
     Canvas bn = p.layer();
     p.box(bn, -p.half(), 6, p.half(), 22, G, 0.85, 0);
@@ -1123,10 +1123,14 @@ void tory(Photo& p)  // WOMAN HEADS TORIES
     p.line(hand, 26, 70, 36, 40, 5, 11);
     p.ball(hand, 37, 36, 3.2, 4, {5, 8, 1}, 0.4);
     p.put(hand);
+    // the lectern before her with its microphones
     Canvas lec = p.layer();
-    p.poly(lec, {{-p.half() + 4, 100}, {-p.half() + 8, 74}, {-p.half() + 40, 74}, {-p.half() + 44, 100}}, G, 0.3, 0.2);
-    p.line(lec, -p.half() + 30, 74, -14, 60, 1, kInk);
-    p.ball(lec, -13, 58, 2, 3, G, 0.4);
+    p.poly(lec, {{-26, 100}, {-22, 80}, {22, 80}, {26, 100}}, G, 0.25, 0.2);
+    p.box(lec, -26, 78, 26, 81, G, 0.4, 0);
+    for (int side : {-1, 1}) {
+        p.line(lec, side * 6, 79, side * 9, 66, 0.8, kInk);
+        p.ball(lec, side * 9, 64, 1.8, 2.6, G, 0.3);
+    }
     p.put(lec);
 }
 
@@ -1227,7 +1231,8 @@ void angkor(Photo& p)  // CAMBODIA FALLS
     p.grad(0, 100, 0.45, 0.8);
     // the smoke of the fighting rising behind
     Canvas sm = p.layer();
-    for (int k = 0; k < 10; ++k) p.ball(sm, 40 + k * 2, 60 - k * 6, 6 + k * 1.4, 5 + k, {2, 3, 4, 5}, 0.2);
+    for (int col : {-1, 1})
+        for (int k = 0; k < 8; ++k) p.ball(sm, col * (52 + k * 1.5) + 3 * std::sin(k), 58 - k * 7, 5 + k * 0.9, 4 + k * 0.6, {2, 3, 4, 5}, 0.15);
     p.put(sm, false);
     // the temple: five towers like lotus buds, the tallest in the middle, on its terraces
     Canvas t = p.layer();
@@ -1268,28 +1273,33 @@ void angkor(Photo& p)  // CAMBODIA FALLS
 void shipyard(Photo& p)  // POLISH WORKERS STRIKE
 {
     p.grad(0, 100, 0.75, 0.5);
-    // the cranes of the yard behind the gate
+    // the cranes of the yard behind the gate: lattice towers and long jibs
     Canvas cr = p.layer();
     for (int k = 0; k < 3; ++k) {
-        const double u = -50 + k * 45;
-        p.line(cr, u, 60, u, 12 + k * 4, 1.5, 3);
-        p.line(cr, u - 10, 14 + k * 4, u + 30, 14 + k * 4, 1.5, 3);
-        p.line(cr, u, 8 + k * 4, u + 28, 14 + k * 4, 0.5, 3);
-        p.line(cr, u + 22, 14 + k * 4, u + 22, 30 + k * 4, 0.4, 3);
+        const double u = -56 + k * 50, top = 8 + k * 5, jib = top + 2;
+        p.line(cr, u - 3, 66, u - 2, top, 1, 3);
+        p.line(cr, u + 3, 66, u + 2, top, 1, 3);
+        for (double v = top + 4; v < 66; v += 6) p.line(cr, u - 3, v, u + 3, v + 5, 0.6, 3);
+        p.line(cr, u - 12, jib, u + 34, jib, 1.4, 3);
+        p.line(cr, u, top - 5, u + 30, jib, 0.6, 3);
+        p.line(cr, u, top - 5, u - 12, jib, 0.6, 3);
+        p.box(cr, u - 12, jib, u - 6, jib + 5, G, 0.2, 0);  // the counterweight
+        p.line(cr, u + 26, jib, u + 26, jib + 18, 0.4, 3);
     }
     p.put(cr, false);
-    // the gate with its banner and flowers, the workers before it
+    // the gate with its banner and flowers
     Canvas g = p.layer();
-    p.box(g, -p.half(), 36, -30, 70, G, 0.55, 0.1);
-    p.box(g, 30, 36, p.half(), 70, G, 0.55, 0.1);
-    p.box(g, -32, 36, 32, 44, G, 0.85, 0.1);
+    p.box(g, -p.half(), 34, -30, 80, G, 0.55, 0.1);
+    p.box(g, 30, 34, p.half(), 80, G, 0.55, 0.1);
+    p.box(g, -34, 30, -28, 80, G, 0.4, 0.1);
+    p.box(g, 28, 30, 34, 80, G, 0.4, 0.1);
     p.put(g);
     Canvas bn = p.layer();
-    p.box(bn, -28, 38, 28, 43, {15}, 0, 0);
-    p.box(bn, -28, 43, 28, 48, {kRed}, 0, 0);
-    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 50, 2, 2, k % 2 ? kRed : 15);
+    p.box(bn, -28, 40, 28, 46, {15}, 0, 0);
+    p.box(bn, -28, 46, 28, 52, {kRed}, 0, 0);
+    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 56, 2.2, 2.2, k % 2 ? kRed : 15);
     p.put(bn);
-    p.crowd(62, 23, 0.3, true);
+    p.crowd(74, 23, 0.3, true);
 }
 
 void princess(Photo& p)  // A NEW PRINCESS
