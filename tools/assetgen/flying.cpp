@@ -151,9 +151,19 @@ void propliner(Solids& s, const PlaneLook& look, bool spinning)
     }
 }
 
-void jetliner(Solids& s, const PlaneLook& look, int engines, bool hump, bool buried)
+void jetliner(Solids& s, const PlaneLook& look, int engines, bool hump, bool buried, bool gear)
 {
     const double R = hump ? 0.62 : 0.5;
+    if (gear) {
+        // the nose leg and the two main legs, each on a pair of wheels
+        const int leg = s.material({look.metal, -0.1, 0.8});
+        const int tyre = s.material({{0, 2, 3}, 0.0, 0.6});
+        const double ground = -R - 0.75;
+        for (const Vec3& foot : {Vec3{3.8, ground, 0}, Vec3{-0.4, ground, 0.9}, Vec3{-0.4, ground, -0.9}}) {
+            s.rod({foot.x, -R * 0.6, foot.z}, {foot.x, foot.y + 0.2, foot.z}, 0.07, leg, s.part(), 4);
+            for (double dz : {-0.14, 0.14}) s.disc({foot.x, foot.y + 0.2, foot.z + dz}, 0.22, 2, tyre, s.part());
+        }
+    }
     fuselage(s, look, -5.2, 5.0, R, 0.1, 0.3);
     if (hump) {
         // the upper deck over the front of the cabin

@@ -23,8 +23,8 @@ struct PlaneLook {
 void propliner(Solids& s, const PlaneLook& look, bool spinning);
 // A jet airliner with swept wings and `engines` pods on pylons (2 or 4); the
 // jumbo's upper deck when `hump`; the first jet's engines buried in the wing
-// roots when `buried`.
-void jetliner(Solids& s, const PlaneLook& look, int engines, bool hump, bool buried = false);
+// roots when `buried`; standing on its wheels when `gear`.
+void jetliner(Solids& s, const PlaneLook& look, int engines, bool hump, bool buried = false, bool gear = false);
 // The first powered flyer: two long wings joined by struts, the elevator ahead,
 // twin rudders behind, two pusher propellers `prop_z` either side of the middle.
 void first_flyer(Solids& s, const PlaneLook& look, bool spinning, double prop_z);

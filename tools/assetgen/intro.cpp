@@ -231,7 +231,7 @@ PlaneLook paper_plane(double scale)
     look.body = {kG3, kG5, kG8, kPale, kWhite};
     look.wing = {kG3, kG4, kG5, kG8, kPale};
     look.metal = {kNavy, kG3, kG4, kG5};
-    look.tail = {kInk, kRed, kG8};
+    look.tail = {kInk, kRed, kRed};
     look.window = kNavy;
     look.stripe = kRed;
     look.blade = {kG3, kG4, kG5};

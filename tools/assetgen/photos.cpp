@@ -1595,37 +1595,38 @@ void paint_city_photo(Canvas& c, int x, int y, int w, int h)
 void paint_grounded_photo(Canvas& c, int x, int y, int w, int h)
 {
     Photo p(c, x, y, w, h);
-    p.grad(0, 60, 0.4, 0.3);
-    p.grad(60, 100, 0.3, 0.15);
-    // the idle aircraft on the wet apron
+    p.grad(0, 58, 0.35, 0.25);
+    p.grad(58, 100, 0.3, 0.15);
+    // the idle aircraft on the wet apron, engines covered, no one about
     for (int k = 0; k < 2; ++k) {
         Solids s;
-        PlaneLook look = paper_look((6 - k) * p.s);
-        look.body = {2, 3, 4, 5, 8};
+        PlaneLook look = paper_look(7 * p.s);
+        look.body = {2, 3, 4, 5, 8, 1};
         look.wing = {2, 3, 4, 5};
         look.tail = {2, 3, 4};
         look.stripe = -1;
-        jetliner(s, look, 2, false);
-        Canvas plane = render_in(p, s, 6 - k * 1.5, k ? 40 : -30, k ? 44 : 52, k ? -2.6 : -0.6, 0.2);
+        jetliner(s, look, 2, false, false, true);
+        Canvas plane = render_in(p, s, k ? 5.5 : 7, k ? 38 : -24, k ? 49 : 53, k ? -2.7 : -0.55, 0.1);
         p.put(plane, false);
     }
     // the chain-link fence across the front, its posts, the padlocked gate's notice
     Canvas f = p.layer();
-    for (int py = static_cast<int>(p.Y(48)); py < p.y + p.h; ++py)
+    for (int py = static_cast<int>(p.Y(62)); py < p.y + p.h; ++py)
         for (int px = p.x; px < p.x + p.w; ++px)
             if ((px + py) % 6 == 0 || (px - py + 600) % 6 == 0) f.set(px, py, 2);
     p.put(f, false);
     Canvas posts = p.layer();
-    for (double u = -p.half() + 6; u < p.half(); u += 36) p.box(posts, u, 44, u + 3, 100, G, 0.1, 0);
-    p.box(posts, -p.half(), 46, p.half(), 48, G, 0.1, 0);
-    p.box(posts, -14, 62, 14, 78, {15}, 0, 0);
-    p.line(posts, -10, 67, 10, 67, 1, kInk);
-    p.line(posts, -10, 72, 6, 72, 1, kInk);
-    p.oval(posts, 0, 86, 4, 4, 3);  // the padlock
-    p.box(posts, -3, 86, 3, 92, G, 0.3, 0);
+    for (double u = -p.half() + 6; u < p.half(); u += 36) p.box(posts, u, 58, u + 3, 100, G, 0.1, 0);
+    p.box(posts, -p.half(), 60, p.half(), 62, G, 0.1, 0);
+    p.box(posts, -14, 68, 14, 82, {15}, 0, 0);
+    p.line(posts, -10, 72, 10, 72, 1, kInk);
+    p.line(posts, -10, 77, 6, 77, 1, kInk);
+    p.line(posts, -30, 88, 30, 92, 1.2, 3);  // the chain
+    p.oval(posts, 0, 88, 3.5, 3.5, 3);        // the padlock
+    p.box(posts, -3, 89, 3, 95, G, 0.3, 0);
     p.put(posts);
     // rain
-    for (int k = 0; k < w * h / 90; ++k) {
+    for (int k = 0; k < w * h / 120; ++k) {
         const int rx = x + static_cast<int>(h01(k, 7) * w), ry = y + static_cast<int>(h01(7, k) * (h - 4));
         for (int t = 0; t < 3; ++t) p.set(rx + t / 2, ry + t, kPale);
     }
