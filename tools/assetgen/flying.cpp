@@ -223,7 +223,7 @@ void first_flyer(Solids& s, const PlaneLook& look, bool spinning, double prop_z)
     // the struts between the wings, front and rear
     const int struts = s.part();
     for (double z : {-5.6, -4.3, -3.0, -1.7, -0.6, 0.6, 1.7, 3.0, 4.3, 5.6})
-        for (double x : {0.55, -0.45}) s.rod({x, low, z}, {x, top, z}, 0.05, wood, struts, 4);
+        for (double x : {0.55, -0.45}) s.rod({x, low, z}, {x, top, z}, 0.028, wood, struts, 4);
     // the elevator ahead on its outriggers
     const int booms = s.part();
     for (double z : {-0.9, 0.9}) {

@@ -245,7 +245,7 @@ constexpr double kFlyerProp = 2.4;  // the propellers' distance from the middle
 View flyer_view()
 {
     const Vec3 pa{-0.75, 0.25, kFlyerProp}, pb{-0.75, 0.25, -kFlyerProp};  // the near one and the far one
-    View v = apron_view(1, 0, 0, -1.2, 0.25, 0);
+    View v = apron_view(1, 0, 0, -1.18, 0.36, 0);
     for (int pass = 0; pass < 20; ++pass) {
         const Vec3 a = project(v, pa), b = project(v, pb);
         const double tilt = std::atan2(b.y - a.y, b.x - a.x);
@@ -279,7 +279,7 @@ void flyer(Canvas& c, bool spinning)
 Canvas intro3_page(bool spinning)
 {
     Canvas c = page();
-    sky(c, 0.6, 1.0);
+    sky(c, 0.3, 0.85);
     cloud(c, 250, 26, 50, {kG8, kPale, kWhite});
     // dunes by the sea
     for (int x = 6; x < 314; ++x) {
