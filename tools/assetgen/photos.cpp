@@ -1094,42 +1094,56 @@ void terminal(Photo& p)  // MORE NORTH SEA GOLD
 
 void tory(Photo& p)  // WOMAN HEADS TORIES
 {
-    p.grad(0, 100, 0.75, 0.55);
-    // the banner behind her, the lectern with its microphones
+    p.grad(0, 100, 0.7, 0.5);
+    // the party's blue backdrop with its banner, flags either side
     Canvas bn = p.layer();
-    p.box(bn, -p.half(), 6, p.half(), 22, G, 0.85, 0);
-    for (double u = -p.half() + 6; u < p.half() - 6; u += 10) p.poly(bn, {{u, 10}, {u + 3, 18}, {u + 6, 10}}, kBlueR, 0.6, 0);
+    p.box(bn, -p.half(), 4, p.half(), 18, kBlueR, 0.55, 0);
+    for (double u = -p.half() + 8; u < p.half() - 8; u += 12) p.poly(bn, {{u, 8}, {u + 4, 14}, {u + 8, 8}}, {8, 1, 15}, 0.8, 0);
     p.put(bn);
+    for (int side : {-1, 1}) {
+        Canvas f = p.layer();
+        const double u = side * (p.half() - 14);
+        p.line(f, u, 100, u, 24, 1, kInk);
+        p.flat(f, {{u, 25}, {u - side * 22, 27}, {u - side * 22, 43}, {u, 41}}, kBlue);
+        p.line(f, u, 33, u - side * 22, 35, 2.5, 15);
+        p.line(f, u - side * 11, 25.5, u - side * 11, 42, 2.5, 15);
+        p.line(f, u, 33, u - side * 22, 35, 1, kRed);
+        p.line(f, u - side * 11, 25.5, u - side * 11, 42, 1, kRed);
+        p.put(f);
+    }
     Canvas w = p.layer();
-    // the suit's shoulders, the neck, the face, the swept-up hair
-    p.poly(w, {{-30, 100}, {-24, 66}, {-8, 60}, {8, 60}, {24, 66}, {30, 100}}, kBlueR, 0.55);
-    p.poly(w, {{-6, 60}, {6, 60}, {4, 70}, {-4, 70}}, {8, 1, 15}, 0.7, 0);
-    p.box(w, -4, 52, 4, 62, G, 0.8, 0.1);
-    p.ball(w, 0, 42, 11, 14, {4, 5, 8, 1, 15}, 0.45);
+    // the suit's shoulders, the blouse's bow, the neck, the face
+    p.poly(w, {{-28, 100}, {-24, 68}, {-9, 62}, {9, 62}, {24, 68}, {28, 100}}, kBlueR, 0.6);
+    p.box(w, -3.5, 52, 3.5, 63, {4, 5, 8, 1}, 0.75, 0.1);
+    p.ball(w, 0, 42, 9.5, 12.5, {4, 5, 8, 1, 15}, 0.5);
     p.put(w);
+    Canvas bow = p.layer();
+    p.poly(bow, {{0, 64}, {-7, 60}, {-7, 68}}, {8, 1, 15}, 0.8, 0);
+    p.poly(bow, {{0, 64}, {7, 60}, {7, 68}}, {8, 1, 15}, 0.8, 0);
+    p.put(bow);
+    // her hair set in a wave swept up and back from the brow
     Canvas hair = p.layer();
-    p.ball(hair, 0, 31, 15, 10, {2, 3, 4, 5, 8}, 0.35);
-    p.ball(hair, -12, 38, 5, 9, {2, 3, 4, 5}, 0.3);
-    p.ball(hair, 12, 38, 5, 9, {2, 3, 4, 5}, 0.2);
+    p.poly(hair, {{-11, 46}, {-13, 34}, {-8, 25}, {2, 22}, {11, 26}, {13, 36}, {11, 46}, {9, 34}, {2, 31}, {-6, 32}, {-9, 38}}, {2, 3, 4, 5, 8}, 0.6, 0.4);
     p.put(hair);
     Canvas face = p.layer();
-    p.oval(face, -4.5, 42, 1.6, 1.1, kInk);
-    p.oval(face, 4.5, 42, 1.6, 1.1, kInk);
-    p.line(face, -3.5, 50, 3.5, 50, 1, kRed);
-    for (int k = 0; k < 9; ++k) p.oval(face, -8 + k * 2, 64 + 0.15 * (k - 4) * (k - 4), 0.9, 0.9, 15);  // pearls
+    p.oval(face, -3.8, 42, 1.4, 0.9, kInk);
+    p.oval(face, 3.8, 42, 1.4, 0.9, kInk);
+    p.line(face, 0, 43, -0.8, 47, 0.6, 4);
+    p.line(face, -2.5, 50, 2.5, 50, 0.9, kRed);
+    for (int k = 0; k < 7; ++k) p.oval(face, -6 + k * 2, 58.5 + 0.2 * (k - 3) * (k - 3), 0.8, 0.8, 15);  // pearls
     p.put(face, false);
     // a raised hand, waving
     Canvas hand = p.layer();
-    p.line(hand, 26, 70, 36, 40, 5, 11);
-    p.ball(hand, 37, 36, 3.2, 4, {5, 8, 1}, 0.4);
+    p.line(hand, 22, 72, 32, 44, 5, 11);
+    p.ball(hand, 33, 40, 3.2, 4, {5, 8, 1}, 0.4);
     p.put(hand);
     // the lectern before her with its microphones
     Canvas lec = p.layer();
-    p.poly(lec, {{-26, 100}, {-22, 80}, {22, 80}, {26, 100}}, G, 0.25, 0.2);
-    p.box(lec, -26, 78, 26, 81, G, 0.4, 0);
+    p.poly(lec, {{-24, 100}, {-20, 86}, {20, 86}, {24, 100}}, G, 0.25, 0.2);
+    p.box(lec, -24, 84, 24, 87, G, 0.4, 0);
     for (int side : {-1, 1}) {
-        p.line(lec, side * 6, 79, side * 9, 66, 0.8, kInk);
-        p.ball(lec, side * 9, 64, 1.8, 2.6, G, 0.3);
+        p.line(lec, side * 5, 85, side * 8, 70, 0.8, kInk);
+        p.ball(lec, side * 8, 68, 1.8, 2.6, G, 0.3);
     }
     p.put(lec);
 }
@@ -1304,34 +1318,47 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
 
 void princess(Photo& p)  // A NEW PRINCESS
 {
-    p.grad(0, 100, 0.75, 0.5);
-    // the bride in her veil and tiara, the bouquet before her
+    p.grad(0, 100, 0.3, 0.15);
+    // the palace's tall windows behind her
+    Canvas win = p.layer();
+    for (int k = -2; k <= 2; ++k)
+        if (k != 0) {
+            const double u = k * 34;
+            p.box(win, u - 8, 14, u + 8, 70, G, 0.5, 0.3);
+            p.oval(win, u, 14, 8, 6, 5);
+            p.line(win, u, 10, u, 70, 0.6, 3);
+            p.line(win, u - 8, 40, u + 8, 40, 0.6, 3);
+        }
+    p.put(win);
+    // the veil falling from her tiara over her shoulders
     Canvas v = p.layer();
-    p.poly(v, {{-34, 100}, {-24, 40}, {0, 20}, {24, 40}, {34, 100}}, {5, 8, 1, 15}, 0.75, 0.2);  // the veil
+    p.poly(v, {{-30, 100}, {-24, 44}, {-12, 22}, {12, 22}, {24, 44}, {30, 100}}, {4, 5, 8, 1}, 0.6, 0.3);
     p.put(v);
+    // the gown, the neck, the face
     Canvas b = p.layer();
-    p.poly(b, {{-24, 100}, {-18, 66}, {-6, 60}, {6, 60}, {18, 66}, {24, 100}}, {8, 1, 15}, 0.8, 0.3);  // the dress
-    p.box(b, -4, 52, 4, 62, G, 0.85, 0.1);
-    p.ball(b, 0, 42, 10, 13, {5, 8, 1, 15}, 0.35);
+    p.poly(b, {{-24, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {24, 100}}, {8, 1, 15}, 0.85, 0.3);
+    p.poly(b, {{-4, 54}, {4, 54}, {5, 64}, {0, 68}, {-5, 64}}, {5, 8, 1}, 0.75, 0.1);
+    p.ball(b, 0, 42, 9, 12, {4, 5, 8, 1, 15}, 0.45);
     p.put(b);
+    // the fair hair in a short cut, the tiara on it
     Canvas hair = p.layer();
-    p.ball(hair, 0, 33, 12, 7, {3, 4, 5, 8}, 0.5);
-    p.ball(hair, -10, 42, 3.5, 8, {3, 4, 5, 8}, 0.3);
-    p.ball(hair, 10, 42, 3.5, 8, {3, 4, 5, 8}, 0.3);
+    p.poly(hair, {{-11, 44}, {-12, 34}, {-6, 27}, {4, 26}, {11, 31}, {12, 44}, {8, 36}, {0, 34}, {-7, 37}}, {3, 4, 5, 8}, 0.7, 0.3);
     p.put(hair);
     Canvas f = p.layer();
-    p.oval(f, -4, 42, 1.4, 1, kInk);
-    p.oval(f, 4, 42, 1.4, 1, kInk);
-    p.line(f, -3, 49, 3, 49, 1, kRed);
-    for (int k = 0; k < 5; ++k) p.line(f, -8 + k * 4, 28, -8 + k * 4, 24 - (k == 2 ? 3 : 0), 1, 15);  // the tiara
+    p.oval(f, -3.8, 43, 1.5, 1, kInk);
+    p.oval(f, 3.8, 43, 1.5, 1, kInk);
+    p.line(f, -3, 50.5, 3, 50.5, 1.1, kRed);
     p.line(f, -9, 28, 9, 28, 1, 15);
+    for (int k = 0; k < 5; ++k) p.line(f, -8 + k * 4, 28, -8 + k * 4, 25 - (k == 2 ? 3 : k % 2), 1, 15);
     p.put(f, false);
+    // the bouquet of roses and leaves at her waist
     Canvas bq = p.layer();
-    for (int k = 0; k < 7; ++k) p.ball(bq, -6 + (k % 4) * 4, 80 + (k / 4) * 4, 3, 3, k % 2 ? kRedR : Ramp{8, 1, 15}, 0.3);
+    for (int k = 0; k < 5; ++k) p.ball(bq, -9 + k * 4.5, 84 + (k % 2) * 4, 3, 4, kGreenR, 0.2);
+    for (int k = 0; k < 7; ++k) p.ball(bq, -7 + (k % 4) * 4.5, 78 + (k / 4) * 4, 2.8, 2.8, k % 3 ? kRedR : Ramp{8, 1, 15}, 0.35);
     p.put(bq);
-    // the crown badge in the corner
+    // the coronet in the corner, as the paper prints it over royal news
     Canvas cr = p.layer();
-    const double cu = p.half() - 18;
+    const double cu = p.half() - 14;
     p.poly(cr, {{cu - 10, 24}, {cu - 10, 10}, {cu - 5, 16}, {cu, 6}, {cu + 5, 16}, {cu + 10, 10}, {cu + 10, 24}}, {0, 7, 8}, 0.55);
     for (int k = -1; k <= 1; ++k) p.oval(cr, cu + k * 6, 20, 1.4, 1.4, 15);
     p.put(cr);
