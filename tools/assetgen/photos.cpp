@@ -426,10 +426,10 @@ void mile(Photo& p)  // 4 MINUTE MILE
 
 void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
 {
-    p.grad(0, 55, 0.75, 0.55);
-    p.sea(55, 0.45, 0.2, G, 3);
+    p.grad(0, 55, 0.85, 0.65);
+    p.sea(55, 0.62, 0.4, G, 3);
     Solids s;
-    const int hull = s.material({{2, 3, 4, 5, 8}, 0.0, 1.0});
+    const int hull = s.material({{0, 2, 3, 4, 5}, -0.3, 1.0});
     s.lathe(-5, 5,
             [](double t, double& ry, double& rz, double& yc) {
                 double r = 0.6;
@@ -443,7 +443,7 @@ void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
     s.plate({{1.6, 0.3, 0}, {1.3, 1.5, 0}, {0.1, 1.5, 0}, {-0.2, 0.3, 0}}, {0, 0, 1}, 0.3, hull, s.part());
     s.plate({{1.2, 1.1, -0.9}, {1.2, 1.1, 0.9}, {0.7, 1.1, 0.9}, {0.7, 1.1, -0.9}}, {0, 1, 0}, 0.06, hull, s.part());
     s.plate({{-4.2, 0, 0}, {-4.9, 0.9, 0}, {-5.1, 0.9, 0}, {-5.0, 0, 0}}, {0, 0, 1}, 0.08, hull, s.part());
-    Canvas sub = render_in(p, s, 13, 2, 56, -0.3, 0.15);
+    Canvas sub = render_in(p, s, 14, 4, 57, -0.32, 0.14);
     // the sea closes over the lower half of the hull
     for (int py = 0; py < sub.height(); ++py)
         for (int px = 0; px < sub.width(); ++px)
@@ -453,6 +453,16 @@ void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
     Canvas foam = p.layer();
     for (int k = 0; k < 14; ++k) p.oval(foam, 35 - k * 6 + h01(k, 1) * 3, 59 + h01(1, k) * 2, 4 - k * 0.15, 1, k % 3 ? 1 : 15);
     p.put(foam, false);
+    // the crew on the bridge and the flag
+    Canvas crew = p.layer();
+    const Vec3 sail = project(apron_view(14 * p.s, p.X(4), p.Y(57), -0.32, 0.14), {0.7, 1.5, 0});
+    const double su = (sail.x - p.X(0)) / p.s, sv = (sail.y - p.y) / p.s;
+    for (int k = 0; k < 3; ++k) p.ball(crew, su - 4 + k * 3.5, sv - 2, 1.3, 1.6, G, 0.6);
+    p.line(crew, su + 7, sv + 1, su + 7, sv - 14, 0.6, kInk);
+    for (int st = 0; st < 3; ++st)
+        p.flat(crew, {{su + 7, sv - 14 + st * 2}, {su + 17, sv - 13 + st * 2}, {su + 17, sv - 11 + st * 2}, {su + 7, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
+    p.flat(crew, {{su + 7, sv - 14}, {su + 11, sv - 13.6}, {su + 11, sv - 10.6}, {su + 7, sv - 11}}, kBlue);
+    p.put(crew);
     // a tug standing by
     Canvas tug = p.layer();
     p.poly(tug, {{-p.half() + 6, 52}, {-p.half() + 30, 52}, {-p.half() + 27, 56}, {-p.half() + 9, 56}}, G, 0.2);
