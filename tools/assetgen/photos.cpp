@@ -672,10 +672,24 @@ void ufo(Photo& p)  // UFO SPOTTED OVER TEXAS
     p.line(r, -p.half() + 13, 85, -p.half() + 13, 76, 3, 9);
     p.line(r, -p.half() + 20, 80, -p.half() + 26, 80, 3, 9);
     p.line(r, -p.half() + 26, 81, -p.half() + 26, 73, 3, 9);
-    p.line(r, p.half() - 20, 96, p.half() - 16, 60, 1, kInk);
-    p.line(r, p.half() - 12, 96, p.half() - 16, 60, 1, kInk);
-    for (int k = 0; k < 8; ++k) p.line(r, p.half() - 16, 58, p.half() - 16 + 8 * std::cos(k * kPi / 4), 58 + 8 * std::sin(k * kPi / 4), 1, kInk);
+    // the ranch's windpump: a braced tower, the wheel of blades, the tail vane
+    const double wu = p.half() - 18;
+    p.line(r, wu - 6, 98, wu - 1, 58, 0.9, kInk);
+    p.line(r, wu + 6, 98, wu + 1, 58, 0.9, kInk);
+    for (int k = 0; k < 4; ++k) {
+        const double v0 = 62 + k * 9, v1 = v0 + 9;
+        const double a0 = 1 + (v0 - 58) / 40 * 5, a1 = 1 + (v1 - 58) / 40 * 5;
+        p.line(r, wu - a0, v0, wu + a1, v1, 0.5, kInk);
+        p.line(r, wu + a0, v0, wu - a1, v1, 0.5, kInk);
+    }
     p.put(r);
+    Canvas wheel = p.layer();
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        p.poly(wheel, {{wu, 54}, {wu + 9 * std::cos(a), 54 + 9 * std::sin(a)}, {wu + 9 * std::cos(a + 0.3), 54 + 9 * std::sin(a + 0.3)}}, G, 0.3, 0);
+    }
+    p.poly(wheel, {{wu + 2, 53}, {wu + 16, 50}, {wu + 16, 57}, {wu + 2, 55}}, G, 0.2, 0);
+    p.put(wheel);
 }
 
 void cosmonaut(Photo& p)  // MAN ORBITS THE EARTH
