@@ -1028,9 +1028,12 @@ void rock_show(Photo& p)  // CHARITY ROCK SHOW
     p.person(d, 26, 62, 22, 0.2, 2);
     p.put(d);
     Canvas g = p.layer();
-    p.person(g, -18, 68, 46, 0.25, 0, 1);
-    p.poly(g, {{-30, 46}, {-22, 40}, {-14, 50}, {-22, 56}}, kRedR, 0.55);  // the guitar's body
-    p.line(g, -18, 46, 4, 30, 1.4, 3);                                    // its neck
+    p.person(g, -18, 70, 54, 0.25, 0, 1);
+    p.ball(g, -24, 46, 7, 5.5, kRedR, 0.3);  // the guitar's body
+    p.ball(g, -17, 43, 5, 4.5, kRedR, 0.3);
+    p.line(g, -14, 42, 14, 26, 1.6, 3);        // its neck and head
+    p.box(g, 12, 23, 17, 27, G, 0.2, 0);
+    p.line(g, -22, 46, -12, 41, 0.5, 15);      // the strings' sheen
     p.put(g);
     p.crowd(74, 17, 0.2, true);
 }
