@@ -367,12 +367,22 @@ void singer(Photo& p)  // SINGING MAGIC
     Canvas floor = p.layer();
     p.oval(floor, 0, 92, 34, 6, 5);
     p.put(floor, false);
-    // the singer at the microphone: hair swept back, one hand out
+    // the crooner in his dinner jacket at the microphone, one hand held out to the hall
     Canvas m = p.layer();
-    p.person(m, 0, 92, 70, 0.2, 1);
-    p.box(m, -6, 40, 6, 58, G, 0.85, 0.2);  // the white shirt front
-    p.line(m, 14, 96, 14, 40, 1.2, kInk);    // the stand
-    p.ball(m, 14, 36, 2.5, 4, G, 0.6);     // the microphone
+    const double k = 72 / 7.0, foot = 94;
+    p.line(m, -2, foot - 3.4 * k, -4, foot, 0.8 * k, 2);  // the legs
+    p.line(m, 2, foot - 3.4 * k, 4, foot, 0.8 * k, 2);
+    p.poly(m, {{-0.9 * k, foot - 5.9 * k}, {0.9 * k, foot - 5.9 * k}, {0.7 * k, foot - 3.1 * k}, {-0.7 * k, foot - 3.1 * k}}, G, 0.12);
+    p.poly(m, {{-0.3 * k, foot - 5.8 * k}, {0.3 * k, foot - 5.8 * k}, {0, foot - 4.2 * k}}, {8, 1, 15}, 0.9, 0);  // the shirt front
+    p.line(m, -0.25 * k, foot - 5.75 * k, 0.25 * k, foot - 5.75 * k, 0.25 * k, kInk);  // the bow tie
+    p.line(m, -0.8 * k, foot - 5.5 * k, -2.8 * k, foot - 4.4 * k, 0.5 * k, 2);  // the arm held out
+    p.ball(m, -2.9 * k, foot - 4.5 * k, 0.25 * k, 0.25 * k, {5, 8, 1}, 0.4);
+    p.line(m, 0.8 * k, foot - 5.5 * k, 1.6 * k, foot - 6.1 * k, 0.5 * k, 2);  // the hand at the microphone
+    p.ball(m, 0.1 * k, foot - 6.7 * k, 0.55 * k, 0.7 * k, {4, 5, 8, 1}, 0.4);  // the head, turned to it
+    p.poly(m, {{-0.55 * k, foot - 6.9 * k}, {-0.3 * k, foot - 7.4 * k}, {0.4 * k, foot - 7.45 * k}, {0.6 * k, foot - 7.0 * k}, {0, foot - 7.05 * k}}, {0, 2}, 0.5, 0);
+    p.line(m, 2.0 * k, foot, 2.0 * k, foot - 6.2 * k, 0.12 * k, kInk);  // the stand
+    p.oval(m, 2.0 * k, foot, 0.6 * k, 0.15 * k, 2);
+    p.ball(m, 1.9 * k, foot - 6.5 * k, 0.22 * k, 0.4 * k, G, 0.6);  // the microphone
     p.put(m);
 }
 
