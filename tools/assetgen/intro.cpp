@@ -6,6 +6,8 @@
 // their captions printed by the game in the large font on the line at y 167.
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "art.h"
@@ -314,7 +316,7 @@ Canvas liner(bool spinning, int bob)
     const double scale = 16;
     Solids s;
     propliner(s, paper_plane(scale), spinning);
-    return s.render(apron_view(scale, 170, 96 + bob, -0.5, 0.3, -0.06), 320, 200, kInk);
+    return s.render(apron_view(scale, 170, 106 + bob, -0.5, 0.3, -0.06), 320, 200, kInk);
 }
 
 Canvas intro4_background()
@@ -640,6 +642,17 @@ Canvas picture()
 
 }  // namespace
 
+// A scene changes its picture only where its tiles are drawn: every pixel in
+// which two poses differ must lie inside the tiles' rectangle.
+void require_within(const Canvas& a, const Canvas& b, int x0, int y0, int x1, int y1, const char* what)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.at(x, y) != b.at(x, y) && (x < x0 || x > x1 || y < y0 || y > y1))
+                throw std::runtime_error(std::string(what) + ": a pose differs outside its tiles at " + std::to_string(x) +
+                                         "," + std::to_string(y));
+}
+
 void add_intro_art(ArtSet& set, const std::string& earth_image)
 {
     set.picture("logo1.squ", splash::picture(), pal_splash());
@@ -653,6 +666,7 @@ void add_intro_art(ArtSet& set, const std::string& earth_image)
     Sheet s1(32, 45);
     for (int a = 0; a < 2; ++a) {
         const Canvas p = intro1_page(a);
+        require_within(intro1_page(-1), p, kBirdsX - 8, kBirdsY - 16, kBirdsX - 8 + 16 * 11 - 1, kBirdsY + 47, "intro1");
         cut_row_at(s1, 22 * a, p, kBirdsX, kBirdsY, 11);
         cut_row_at(s1, 22 * a + 11, p, kBirdsX, kBirdsY + 32, 11);
     }
@@ -666,6 +680,20 @@ void add_intro_art(ArtSet& set, const std::string& earth_image)
     // page 3: each propeller standing (frames 0 and 2) and spinning (1 and 3)
     Sheet s3(32, 4);
     const Canvas still = intro3_page(false), spin = intro3_page(true);
+    for (int px : {kPropAx, kPropBx}) {
+        // each propeller's turning disc stays inside its own tile
+        Canvas one = still;
+        for (int y = kPropY - 16; y < kPropY + 16; ++y)
+            for (int x = px - 8; x < px + 8; ++x) one.set(x, y, spin.at(x, y));
+        require_within(still, one, px - 8, kPropY - 16, px + 7, kPropY + 15, "intro3");
+    }
+    {
+        Canvas both = still;
+        for (int px : {kPropAx, kPropBx})
+            for (int y = kPropY - 16; y < kPropY + 16; ++y)
+                for (int x = px - 8; x < px + 8; ++x) both.set(x, y, spin.at(x, y));
+        require_within(both, spin, 0, 0, -1, -1, "intro3");
+    }
     cut_row_at(s3, 0, still, kPropAx, kPropY, 1);
     cut_row_at(s3, 1, spin, kPropAx, kPropY, 1);
     cut_row_at(s3, 2, still, kPropBx, kPropY, 1);
@@ -675,6 +703,7 @@ void add_intro_art(ArtSet& set, const std::string& earth_image)
     // page 4: the airliner two pixels lower with its propellers turning, 3 x 12 tiles
     Sheet s4(32, 36);
     const Canvas bobbed = intro4_page(2);
+    require_within(intro4_page(0), bobbed, kLinerX - 8, kLinerY - 16, kLinerX - 8 + 16 * 12 - 1, kLinerY - 16 + 96 - 1, "intro4");
     for (int r = 0; r < 3; ++r) cut_row_at(s4, 12 * r, bobbed, kLinerX, kLinerY + 32 * r, 12);
     set.picture("intro4.squ", intro4_page(0), pal_paper());
 
