@@ -822,7 +822,7 @@ void hotline(Photo& p)  // HOT LINE TO MOSCOW
 
 void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
 {
-    p.grad(0, 60, 0.85, 0.6);
+    p.grad(0, 60, 0.9, 0.65);
     // the stadium's stands and the cauldron's flame
     Canvas st = p.layer();
     p.poly(st, {{-p.half(), 62}, {-p.half(), 50}, {0, 42}, {p.half(), 50}, {p.half(), 62}}, G, 0.35, 0.1);
@@ -838,11 +838,11 @@ void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
     Canvas r = p.layer();
     const int colours[5] = {kBlue, kInk, kRed, 5, kGreen};
     for (int k = 0; k < 5; ++k) {
-        const double u = -30 + k * 15 - 4, v = k % 2 ? 27 : 18;
-        const double rad = 9;
-        for (int a = 0; a < 90; ++a) {
-            const double t = 2 * kPi * a / 90;
-            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.3, 1.3, colours[k]);
+        const double u = -44 + k * 22, v = k % 2 ? 30 : 18;
+        const double rad = 12;
+        for (int a = 0; a < 120; ++a) {
+            const double t = 2 * kPi * a / 120;
+            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.9, 1.9, colours[k]);
         }
     }
     p.put(r, false);
@@ -904,9 +904,12 @@ void wreck(Photo& p)  // TORREY CANYON WRECKED
     Canvas rocks = p.layer();
     for (int k = 0; k < 5; ++k) p.ball(rocks, -10 + k * 10, 62 + (k % 2) * 2, 7, 4, G, -0.2);
     p.put(rocks);
-    Canvas smoke = p.layer();
-    for (int k = 0; k < 7; ++k) p.ball(smoke, -2 + k * 9, 46 - k * 4, 6 + k * 1.5, 4 + k * 0.6, {2, 3, 4, 5}, 0.3);
-    p.put(smoke, false);
+    // the salvage tug standing off
+    Canvas tug = p.layer();
+    p.poly(tug, {{p.half() - 34, 52}, {p.half() - 8, 52}, {p.half() - 11, 57}, {p.half() - 31, 57}}, G, 0.2);
+    p.box(tug, p.half() - 26, 46, p.half() - 17, 52, G, 0.5);
+    p.box(tug, p.half() - 23, 40, p.half() - 20, 46, kRedR, 0.4);
+    p.put(tug);
 }
 
 void tank(Photo& p)  // TANKS CRUSH PRAGUE
@@ -1438,8 +1441,8 @@ void yachts(Photo& p)  // AUSTRALIA TAKES CUP
         p.line(y, u, 62, u, 62 - size - 2, 0.6, kInk);
         p.put(y);
     };
-    yacht(-38, 40, {5, 8, 1, 15}, 2);
-    yacht(30, 56, {5, 8, 1, 15}, 7);
+    yacht(-30, 50, {5, 8, 1, 15}, 2);
+    yacht(36, 62, {5, 8, 1, 15}, 7);
     // the cup on its plinth in the corner
     Canvas c = p.layer();
     const double cu = -p.half() + 14;
