@@ -122,39 +122,56 @@ struct Photo {
     void person(Canvas& l, double u, double v, double tall, double level, int arms = 0, int stride = 0,
                 const Ramp& r = G)
     {
-        const double k = tall / 7.0;  // a head's height
-        const double hip = v - 3.4 * k, shoulder = v - 5.8 * k;
-        // legs
-        const double sp = stride ? 1.2 * k : 0.35 * k;
-        line(l, u - 0.2 * k, hip, u - sp, v, 0.75 * k, ramp_at(0, 0, r, level - 0.25));
-        line(l, u + 0.2 * k, hip, u + sp, v, 0.75 * k, ramp_at(1, 1, r, level - 0.25));
-        // body
-        poly(l, {{u - 0.8 * k, shoulder}, {u + 0.8 * k, shoulder}, {u + 0.6 * k, hip + 0.3 * k}, {u - 0.6 * k, hip + 0.3 * k}},
+        const double k = tall / 7.5;  // a head's height: a body of seven and a half heads
+        const double hip = v - 3.7 * k, shoulder = v - 6.2 * k, neck = shoulder - 0.2 * k;
+        const int cloth = ramp_at(0, 0, r, level), dark = ramp_at(1, 1, r, level - 0.3), shoe = 0;
+        // legs: thigh and shin, one stepping forward when walking
+        auto leg = [&](double side, double knee_u, double foot_u) {
+            line(l, u + side * 0.3 * k, hip, knee_u, hip + 1.8 * k, 0.8 * k, dark);
+            line(l, knee_u, hip + 1.8 * k, foot_u, v - 0.2 * k, 0.7 * k, dark);
+            line(l, foot_u - 0.1 * k, v - 0.1 * k, foot_u + 0.5 * k, v - 0.1 * k, 0.4 * k, shoe);
+        };
+        if (stride) {
+            leg(-1, u - 0.9 * k, u - 1.9 * k);
+            leg(1, u + 1.1 * k, u + 1.5 * k);
+        } else {
+            leg(-1, u - 0.35 * k, u - 0.4 * k);
+            leg(1, u + 0.35 * k, u + 0.4 * k);
+        }
+        // the body: broad shoulders narrowing to the waist
+        poly(l, {{u - 0.95 * k, shoulder}, {u + 0.95 * k, shoulder}, {u + 0.75 * k, shoulder + 1.2 * k}, {u + 0.62 * k, hip + 0.3 * k},
+                 {u - 0.62 * k, hip + 0.3 * k}, {u - 0.75 * k, shoulder + 1.2 * k}},
              r, level);
-        // arms
-        const double a0 = u - 0.75 * k, a1 = u + 0.75 * k, ay = shoulder + 0.3 * k;
-        const double arm = 2.6 * k;
-        auto armto = [&](double ax, double ex, double ey) { line(l, ax, ay, ex, ey, 0.55 * k, ramp_at(2, 2, r, level)); };
+        // arms: upper arm and forearm, hands at their ends
+        auto arm = [&](double side, double elbow_u, double elbow_v, double hand_u, double hand_v) {
+            const double su = u + side * 0.85 * k, sv = shoulder + 0.25 * k;
+            line(l, su, sv, elbow_u, elbow_v, 0.5 * k, cloth);
+            line(l, elbow_u, elbow_v, hand_u, hand_v, 0.45 * k, cloth);
+            ball(l, hand_u, hand_v, 0.25 * k, 0.25 * k, {4, 5, 8, 1}, 0.4);
+        };
+        const double sv = shoulder + 0.25 * k;
         switch (arms) {
-        case 1:
-            armto(a0, a0 - 0.4 * k, ay + arm);
-            armto(a1, a1 + 0.6 * k, ay - arm);
+        case 1:  // the left down, the right raised
+            arm(-1, u - 1.05 * k, sv + 1.4 * k, u - 1.1 * k, sv + 2.7 * k);
+            arm(1, u + 1.5 * k, sv - 1.0 * k, u + 1.7 * k, sv - 2.4 * k);
             break;
-        case 2:
-            armto(a0, a0 - 0.9 * k, ay - arm);
-            armto(a1, a1 + 0.9 * k, ay - arm);
+        case 2:  // both raised
+            arm(-1, u - 1.5 * k, sv - 1.0 * k, u - 1.8 * k, sv - 2.4 * k);
+            arm(1, u + 1.5 * k, sv - 1.0 * k, u + 1.8 * k, sv - 2.4 * k);
             break;
-        case 3:
-            armto(a0, a0 + 1.6 * k, ay + 1.2 * k);
-            armto(a1, a1 + 2.2 * k, ay + 0.8 * k);
+        case 3:  // both held forward, as on a rifle or a shovel
+            arm(-1, u - 0.3 * k, sv + 1.3 * k, u + 1.0 * k, sv + 1.1 * k);
+            arm(1, u + 1.3 * k, sv + 1.1 * k, u + 2.2 * k, sv + 0.6 * k);
             break;
-        default:
-            armto(a0, a0 - 0.3 * k, ay + arm);
-            armto(a1, a1 + 0.3 * k, ay + arm);
+        default:  // hanging at the sides
+            arm(-1, u - 1.1 * k, sv + 1.4 * k, u - 1.15 * k, sv + 2.7 * k);
+            arm(1, u + 1.1 * k, sv + 1.4 * k, u + 1.15 * k, sv + 2.7 * k);
             break;
         }
-        // head
-        ball(l, u, shoulder - 0.75 * k, 0.55 * k, 0.7 * k, G, 0.25);
+        // the neck, the head and the hair on it
+        box(l, u - 0.18 * k, neck - 0.2 * k, u + 0.18 * k, shoulder + 0.1 * k, {4, 5, 8, 1}, 0.5, 0);
+        ball(l, u, neck - 0.6 * k, 0.42 * k, 0.55 * k, {4, 5, 8, 1, 15}, 0.3);
+        ball(l, u - 0.05 * k, neck - 0.9 * k, 0.42 * k, 0.28 * k, {0, 2, 3}, 0.3);
     }
     // a crowd of heads and shoulders filling the foot of the picture from v0
     void crowd(double v0, int seed, double level = 0.3, bool hands = false)
@@ -411,20 +428,34 @@ void mile(Photo& p)  // 4 MINUTE MILE
         p.line(l, -p.half(), 55 + k * 10, p.half(), 50 + k * 11, 0.6, kWhite);
         p.put(l, false);
     }
-    // the runner breasting the tape, head back, arms wide
+    // the runner breasting the tape: chest out, head back, arms flung wide, in full stride
     Canvas m = p.layer();
-    p.line(m, -p.half(), 58, p.half(), 58, 0.5, kWhite);
-    const double u = 0, v = 96, k = 80 / 7.0;
-    p.line(m, u, v - 3.4 * k, u - 2.2 * k, v - 0.4 * k, 0.8 * k, 3);          // back leg
-    p.line(m, u - 2.2 * k, v - 0.4 * k, u - 3.0 * k, v - 1.3 * k, 0.7 * k, 3);
-    p.line(m, u, v - 3.4 * k, u + 1.6 * k, v - 1.8 * k, 0.8 * k, 3);          // front leg
-    p.line(m, u + 1.6 * k, v - 1.8 * k, u + 1.7 * k, v, 0.7 * k, 3);
-    p.poly(m, {{u - 0.9 * k, v - 6 * k}, {u + 0.9 * k, v - 6 * k}, {u + 0.6 * k, v - 3.2 * k}, {u - 0.7 * k, v - 3.2 * k}}, G, 0.9);
-    p.line(m, u - 0.8 * k, v - 5.6 * k, u - 2.8 * k, v - 6.8 * k, 0.55 * k, 4);  // arms flung back
-    p.line(m, u + 0.8 * k, v - 5.6 * k, u + 2.8 * k, v - 6.6 * k, 0.55 * k, 4);
-    p.ball(m, u - 0.2 * k, v - 6.8 * k, 0.55 * k, 0.7 * k, G, 0.2);
-    p.box(m, u - 0.5 * k, v - 5.2 * k, u + 0.5 * k, v - 4.4 * k, {0}, 0, 0);  // the number
+    const double k = 80 / 7.5, hip_u = -2, hip_v = 96 - 3.9 * k;
+    const int skin = 8, shorts = 2;
+    auto seg = [&](double u0, double v0, double u1, double v1, double wd, int colour) { p.line(m, u0, v0, u1, v1, wd * k, colour); };
+    seg(hip_u, hip_v, hip_u - 1.6 * k, hip_v + 1.4 * k, 0.8, skin);          // the back thigh
+    seg(hip_u - 1.6 * k, hip_v + 1.4 * k, hip_u - 3.2 * k, hip_v + 0.6 * k, 0.65, skin);  // its shin kicked up
+    seg(hip_u, hip_v, hip_u + 1.9 * k, hip_v + 1.2 * k, 0.85, skin);         // the front thigh
+    seg(hip_u + 1.9 * k, hip_v + 1.2 * k, hip_u + 1.6 * k, 96 - 0.2 * k, 0.7, skin);  // its shin to the ground
+    seg(hip_u + 1.4 * k, 96 - 0.1 * k, hip_u + 2.1 * k, 96 - 0.1 * k, 0.4, 0);      // the spikes
+    seg(hip_u - 3.4 * k, hip_v + 0.5 * k, hip_u - 3.0 * k, hip_v + 0.9 * k, 0.4, 0);
+    p.poly(m, {{hip_u - 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.8 * k, hip_v + 0.6 * k}, {hip_u - 0.8 * k, hip_v + 0.6 * k}}, {shorts}, 0, 0);
+    const double sh_u = hip_u + 0.5 * k, sh_v = hip_v - 2.5 * k;  // the chest thrust forward
+    p.poly(m, {{sh_u - 1.0 * k, sh_v}, {sh_u + 0.95 * k, sh_v + 0.1 * k}, {hip_u + 0.7 * k, hip_v}, {hip_u - 0.7 * k, hip_v}}, {5, 8, 1, 15}, 0.8);
+    p.box(m, sh_u - 0.4 * k, sh_v + 0.8 * k, sh_u + 0.5 * k, sh_v + 1.5 * k, {0}, 0, 0);  // the number on his vest
+    seg(sh_u - 0.9 * k, sh_v + 0.2 * k, sh_u - 2.2 * k, sh_v - 0.6 * k, 0.5, skin);  // arms flung back and wide
+    seg(sh_u - 2.2 * k, sh_v - 0.6 * k, sh_u - 3.2 * k, sh_v - 1.6 * k, 0.45, skin);
+    seg(sh_u + 0.9 * k, sh_v + 0.2 * k, sh_u + 2.0 * k, sh_v - 0.8 * k, 0.5, skin);
+    seg(sh_u + 2.0 * k, sh_v - 0.8 * k, sh_u + 2.9 * k, sh_v - 1.8 * k, 0.45, skin);
+    seg(sh_u - 0.1 * k, sh_v, sh_u - 0.3 * k, sh_v - 0.4 * k, 0.35, skin);  // the neck
+    p.ball(m, sh_u - 0.45 * k, sh_v - 0.85 * k, 0.45 * k, 0.55 * k, {4, 5, 8, 1}, 0.35);  // the head thrown back
+    p.ball(m, sh_u - 0.65 * k, sh_v - 1.1 * k, 0.4 * k, 0.3 * k, {0, 2, 3}, 0.3);
     p.put(m);
+    // the tape breaking across his chest
+    Canvas tape = p.layer();
+    p.line(tape, -p.half(), sh_v + 1.2 * k - 4, sh_u - 0.9 * k, sh_v + 1.2 * k, 0.6, kWhite);
+    p.line(tape, sh_u + 0.9 * k, sh_v + 1.2 * k, p.half(), sh_v + 1.2 * k + 6, 0.6, kWhite);
+    p.put(tape, false);
     // the timekeeper's watch
     Canvas w = p.layer();
     p.ball(w, p.half() - 16, 20, 11, 11, {8, 1, 15}, 0.3);
