@@ -1026,11 +1026,20 @@ void rig(Photo& p, int seed)  // NORTH SEA GOLD
     }
     p.box(r, -44, 30, 30, 38, G, 0.5, 0.2);
     p.box(r, -40, 22, -16, 30, G, 0.7, 0.2);
-    for (int k = 0; k < 8; ++k) {  // the derrick's lattice
-        p.line(r, 2 - k * 0.4, 30 - k * 3.2, 12 + k * 0.4 - 3.2 * 0.8, 30 - k * 3.2, 0.7, 2);
+    p.put(r);
+    // the derrick: a lattice tower tapering to its crown block
+    Canvas d = p.layer();
+    auto leg_u = [](double side, double v) { return 7 + side * (7 - (30 - v) * 0.17); };
+    p.line(d, leg_u(-1, 30), 30, leg_u(-1, 2), 2, 0.9, 2);
+    p.line(d, leg_u(1, 30), 30, leg_u(1, 2), 2, 0.9, 2);
+    for (double v = 30; v > 4; v -= 5) {
+        p.line(d, leg_u(-1, v), v, leg_u(1, v - 5), v - 5, 0.45, 3);
+        p.line(d, leg_u(1, v), v, leg_u(-1, v - 5), v - 5, 0.45, 3);
+        p.line(d, leg_u(-1, v), v, leg_u(1, v), v, 0.45, 3);
     }
-    p.line(r, 0, 30, 5, 2, 1, 2);
-    p.line(r, 14, 30, 8, 2, 1, 2);
+    p.box(d, 4, 0, 10, 2.5, G, 0.2, 0);
+    p.put(d, false);
+    r = p.layer();
     p.line(r, 26, 30, 56, 14, 1.4, 2);  // the flare boom
     p.line(r, -40, 22, -60, 8, 1.2, 2);  // the crane
     p.line(r, -60, 8, -60, 26, 0.5, 2);
@@ -1552,7 +1561,9 @@ void colliery(Photo& p)  // PIT STRIKE BEGINS
     p.box(m, 26, 86, 38, 98, G, 0.15);
     p.put(m);
     Canvas fire = p.layer();
-    for (int k = 0; k < 4; ++k) p.ball(fire, 32 + (k - 1.5) * 2, 82 - k * 3, 4 - k * 0.6, 5 - k, {7, 8, 1, 15}, 0.5);
+    for (int k = 0; k < 3; ++k) p.ball(fire, 29 + k * 3, 84 - (k % 2) * 2, 2.6, 4.5 - (k % 2), {0, 7, 7, 8}, 0.4);
+    p.ball(fire, 32, 84, 1.4, 2.2, {8, 1, 15}, 0.6);
+    for (int k = 0; k < 4; ++k) p.oval(fire, 30 + k * 2.5, 76 - k * 3, 0.8, 0.8, k % 2 ? 7 : 8);  // sparks
     p.put(fire, false);
 }
 
