@@ -2,11 +2,14 @@
 // the game prints on, and the tiles that must fit the picture they move over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "art.h"
+#include "money_pictures.h"
 #include "frontpage.h"
+#include "photos.h"
 #include "picture.h"
 #include "sheet.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 const ArtSet& art()
 {
-    static const ArtSet set = build_art();
+    static const ArtSet set = build_art(VELANTRIX_EARTH_IMAGE);
     return set;
 }
 
@@ -83,6 +86,90 @@ TEST(Pictures, EveryYearsFrontPageDiffers)
     for (int y = 1947; y <= 1985; ++y) seen.insert(squ_decode(file(std::to_string(y) + ".squ")));
     EXPECT_EQ(seen.size(), 39u);
     EXPECT_EQ(art().files.size(), art().review.size());
+}
+
+// A photograph's middle (as wide as 1.2 times its height: the subject stands
+// there, the sides only widen the scene) reduced to a 16 x 10 grid of
+// brightness (0-63 a cell), so that two photographs of one subject compare
+// alike whatever the size of their frames.
+std::vector<double> thumbnail(const Canvas& c, int x, int y, int w, int h)
+{
+    const int mid = std::min(w, h * 6 / 5);
+    x += (w - mid) / 2;
+    w = mid;
+    std::vector<double> cells(160, 0.0), count(160, 0.0);
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) {
+            const auto& rgb = paper_palette.at(static_cast<size_t>(c.at(px, py)));
+            const size_t k = static_cast<size_t>((py - y) * 10 / h * 16 + (px - x) * 16 / w);
+            cells[k] += 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2];
+            count[k] += 1;
+        }
+    for (size_t k = 0; k < cells.size(); ++k) cells[k] /= std::max(1.0, count[k]);
+    return cells;
+}
+
+double difference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double d = 0;
+    for (size_t k = 0; k < a.size(); ++k) d += std::fabs(a[k] - b[k]);
+    return d / static_cast<double>(a.size());
+}
+
+// Two photographs closer than this are one picture used twice (one subject in two
+// frames measures below 2, two different subjects above 3).
+constexpr double kSamePicture = 2.5;
+
+TEST(FrontPages, TheMeasureTellsOnePictureInTwoFrames)
+{
+    // the same story painted into a small and a large frame measures as the same picture
+    for (int row : {2, 5, 22, 33}) {
+        SCOPED_TRACE(row);
+        Canvas a(320, 200, 15), b(320, 200, 15);
+        paint_story_photo(a, 10, 50, 130, 70, row);
+        paint_story_photo(b, 20, 44, 190, 90, row);
+        EXPECT_LT(difference(thumbnail(a, 10, 50, 130, 70), thumbnail(b, 20, 44, 190, 90)), kSamePicture);
+    }
+}
+
+// No photograph appears twice on the 39 yearly papers and the three papers that end a game.
+TEST(FrontPages, NoTwoPapersShareAPicture)
+{
+    std::vector<std::string> names = {"win.squ", "fail.squ", "stockbw.squ"};
+    for (int y = 1947; y <= 1985; ++y) names.push_back(std::to_string(y) + ".squ");
+    std::vector<std::vector<double>> thumbs;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        // the takeover paper is not one of the illustrated set: it comes from the money pictures
+        const Canvas page = n == "stockbw.squ" ? from_planar(squ_decode(squ_encode(to_planar(stockbw_picture())))) : picture(n);
+        const PhotoArea a = find_photo(page);
+        ASSERT_GE(a.w, 100);
+        ASSERT_GE(a.h, 50);
+        thumbs.push_back(thumbnail(page, a.x, a.y, a.w, a.h));
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_GT(difference(thumbs[i], thumbs[j]), kSamePicture) << names[i] << " and " << names[j];
+}
+
+// Column heads and type keep to their columns: the two pixels either side of
+// every photograph's frame are plain paper or the faint column rule.
+TEST(FrontPages, NothingRunsIntoThePhotograph)
+{
+    std::vector<std::string> names = {"win.squ", "fail.squ"};
+    for (int y = 1947; y <= 1985; ++y) names.push_back(std::to_string(y) + ".squ");
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        const Canvas page = picture(n);
+        const PhotoArea a = find_photo(page);
+        ASSERT_GT(a.w, 0);
+        for (int y = a.y - 1; y <= a.y + a.h; ++y)
+            for (int x : {a.x - 3, a.x - 2, a.x + a.w + 1, a.x + a.w + 2}) {
+                if (x < 6 || x > 313) continue;
+                const int c = page.at(x, y);
+                EXPECT_TRUE(c == 15 || c == 1) << "colour " << c << " at " << x << "," << y;
+            }
+    }
 }
 
 // The tiles drawn "from (x, y)": frame k of a row centred at (x + 16 k, y).

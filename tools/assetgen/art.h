@@ -37,7 +37,7 @@ Palette pal_repair();
 Palette pal_cargooff();
 Palette pal_bank();
 
-void add_intro_art(ArtSet& set);        // logo1, atitle3 + vlxt, intro1-7 + sheets  (intro.cpp)
+void add_intro_art(ArtSet& set, const std::string& earth_image);  // logo1, atitle3 + vlxt, intro1-7 + sheets  (intro.cpp)
 void add_endgame_art(ArtSet& set);      // win, fail                                   (endgame.cpp)
 void add_newspapers(ArtSet& set);       // 1947.squ ... 1985.squ                      (newspapers.cpp)
 void add_jungle_art(ArtSet& set);       // scenes/jungle.cpp
@@ -49,8 +49,8 @@ void add_repair_art(ArtSet& set);       // scenes/repair.cpp: repair.squ
 void add_cargooff_art(ArtSet& set);     // scenes/cargooff.cpp
 void add_bank_art(ArtSet& set);         // scenes/bank.cpp
 
-// Every illustrated file.
-ArtSet build_art();
+// Every illustrated file; the globe of the introduction is drawn from the Earth image.
+ArtSet build_art(const std::string& earth_image);
 
 // Review sheets of an ArtSet: each picture at 2x in its palette, each sheet as
 // numbered frames. Returns the number of PNG files written.

@@ -39,7 +39,7 @@ std::vector<AssetFile> build_all(const Options& options)
     files.push_back({"version.vlx", {'V', 'X', 1, 0}});
     for (AssetFile& tune : tune_files()) files.push_back(std::move(tune));
     // The illustrated pictures and the scene sheets.
-    ArtSet art = build_art();
+    ArtSet art = build_art(options.earth_image);
     for (auto& f : art.files) files.push_back(std::move(f));
     return files;
 }

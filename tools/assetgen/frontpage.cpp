@@ -138,7 +138,7 @@ Canvas front_page(const FrontPage& p)
             if (k == p.photo_column) c.hline(x0, x0 + col_w * p.photo_span / 2, y - 2, kTypeDark);
         } else {
             const std::string head = heads.empty() ? "" : heads[static_cast<size_t>(k) % heads.size()];
-            if (!head.empty()) {
+            if (!head.empty() && text_width(small, 32, head.c_str(), 1) <= col_w - 2) {
                 centred_text(c, small, 32, head.c_str(), (x0 + x1) / 2, y, 1, kInk);
                 y += 9;
             }
@@ -170,6 +170,31 @@ Canvas front_page(const FrontPage& p)
     c.rect(col_x(0), kHeadlineBottom + 4, 8, 8, kInk);
     c.rect(col_x(0) + 2, kHeadlineBottom + 6, 4, 4, kPaper);
     return c;
+}
+
+PhotoArea find_photo(const Canvas& page)
+{
+    auto black = [&](int x, int y) {
+        const int c = page.at(x, y);
+        return c == 0 || c == 10 || c == 14;
+    };
+    for (int y = 43; y < 100; ++y) {
+        int run = 0;
+        for (int x = 0; x <= page.width(); ++x) {
+            if (x < page.width() && black(x, y)) {
+                ++run;
+                continue;
+            }
+            if (run >= 40 && run < 300) {
+                const int x0 = x - run, x1 = x - 1;
+                int y1 = y;
+                while (y1 + 1 < page.height() && black(x0, y1 + 1) && black(x1, y1 + 1)) ++y1;
+                if (y1 - y >= 20) return {x0 + 1, y + 1, x1 - x0 - 1, y1 - y - 1};
+            }
+            run = 0;
+        }
+    }
+    return {};
 }
 
 }  // namespace vx::assetgen

@@ -30,4 +30,11 @@ struct FrontPage {
 
 Canvas front_page(const FrontPage& page);
 
+// The photograph of a printed page, found by its black frame under the
+// masthead: the inside of the frame (w 0 when there is none).
+struct PhotoArea {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+PhotoArea find_photo(const Canvas& page);
+
 }  // namespace vx::assetgen

@@ -6,6 +6,8 @@
 // their captions printed by the game in the large font on the line at y 167.
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "art.h"
@@ -14,7 +16,9 @@
 #include "frontpage.h"
 #include "logos.h"
 #include "paint.h"
+#include "flying.h"
 #include "sideview.h"
+#include "worldmap.h"
 
 namespace vx::assetgen {
 namespace {
@@ -74,15 +78,24 @@ void sky(Canvas& c, double t0, double t1)
     vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, t0, t1);
 }
 
-// A bird seen from below or the side; `wing` -1 down, 0 level, 1 up.
+// A gull seen from below and a little ahead: a small body and head, the tail,
+// and two long crooked wings; `wing` 1 raised, 0 the gliding M, -1 lowered.
 void bird(Canvas& c, double x, double y, double s, double wing, int colour)
 {
-    const double tip = -wing * s * 0.7;
-    c.stroke(x - s, y + tip, x - s * 0.4, y - s * 0.15 * wing, 1.2, colour);
-    c.stroke(x - s * 0.4, y - s * 0.15 * wing, x, y, 1.3, colour);
-    c.stroke(x, y, x + s * 0.4, y - s * 0.15 * wing, 1.3, colour);
-    c.stroke(x + s * 0.4, y - s * 0.15 * wing, x + s, y + tip, 1.2, colour);
-    c.set(static_cast<int>(x), static_cast<int>(y) + 1, colour);
+    Canvas b(c.width(), c.height());
+    const double ey = -0.3 * s * wing - 0.12 * s, ty = -0.7 * s * wing + 0.12 * s * (1 - std::fabs(wing));
+    for (int sd : {-1, 1}) {
+        b.polygon({{x + sd * 0.08 * s, y - 0.1 * s},
+                   {x + sd * 0.45 * s, y + ey},
+                   {x + sd * 1.0 * s, y + ty},
+                   {x + sd * 0.5 * s, y + ey + 0.2 * s},
+                   {x + sd * 0.1 * s, y + 0.14 * s}},
+                  colour);
+    }
+    ellipse(b, x, y + 0.02 * s, 0.13 * s + 0.6, 0.24 * s + 0.6, colour);     // the body
+    ellipse(b, x, y - 0.24 * s, 0.09 * s + 0.5, 0.09 * s + 0.5, colour);     // the head
+    b.polygon({{x - 0.1 * s, y + 0.2 * s}, {x + 0.1 * s, y + 0.2 * s}, {x + 0.14 * s, y + 0.42 * s}, {x - 0.14 * s, y + 0.42 * s}}, colour);
+    c.blit(b, 0, 0);
 }
 
 // ---- page 1: man dreams of flight ----
@@ -94,7 +107,7 @@ std::vector<Gull> gulls()
 {
     std::vector<Gull> g;
     for (int k = 0; k < 9; ++k)
-        g.push_back({112 + 20.0 * k + h01(k, 1) * 10, 34 + 40 * h01(k, 2) + (k % 3) * 4, 7 + 4 * h01(k, 3), k % 2});
+        g.push_back({122 + 17.0 * k + h01(k, 1) * 6, 38 + 32 * h01(k, 2) + (k % 3) * 4, 8 + 4 * h01(k, 3), k % 2});
     return g;
 }
 
@@ -112,17 +125,23 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
         const double h = 132 - 22 * std::exp(-std::pow((x - 70) / 60.0, 2));
         for (int y = static_cast<int>(h); y < kPlateBottom; ++y) c.set(x, y, dither(x, y, kSlateInk, kInk, (y - h) / 12));
     }
+    // the dreamer sitting on the hilltop in profile, leaning back on one
+    // arm, a knee drawn up, his face turned to the birds
     Canvas man(320, 200);
-    // lying on his back on the hilltop, one knee raised, hands behind his head
-    for (int x = 52; x <= 80; ++x) man.vline(x, 108, 112, x < 66 ? kG3 : kG4);  // coat and trousers
-    man.stroke(80, 110, 92, 101, 3, kG4);   // thigh of the raised knee
-    man.stroke(92, 101, 100, 111, 3, kG4);  // shin
-    man.stroke(80, 111, 100, 113, 3, kG4);  // the other leg, stretched out
-    man.rect(99, 110, 4, 3, kInk);          // shoes
-    man.rect(101, 112, 4, 2, kInk);
-    ellipse(man, 46, 108, 5, 5, kG8);       // head, face to the sky
-    man.hline(42, 50, 104, kG3);            // hair
-    man.stroke(50, 106, 58, 104, 2, kG3);   // the arm folded under the head
+    man.stroke(66, 110.1, 103.7, 113, 6.1, kG4);                       // the far leg, stretched out
+    man.polygon({{102.2, 108.7}, {110.9, 110.1}, {110.9, 114.5}, {100.8, 114.5}}, kInk);  // its shoe
+    man.stroke(57.3, 94.2, 44.2, 110.1, 4.6, kG3);                       // the arm he leans on
+    man.polygon({{53, 88.3}, {63.1, 86.9}, {71.8, 108.7}, {60.2, 113}, {51.5, 105.8}}, kG3);  // the coat
+    man.stroke(66, 108.7, 84.8, 94.2, 6.7, kG4);                       // the near thigh, knee up
+    man.stroke(84.8, 94.2, 92.1, 110.1, 5.8, kG4);                         // the shin
+    man.polygon({{89.2, 107.2}, {99.3, 108.7}, {99.3, 113}, {87.8, 113}}, kInk);  // the shoe
+    man.stroke(63.1, 92.7, 77.6, 98.5, 3.8, kG3);                        // the near arm resting on the knee
+    ellipse(man, 78.3, 99.2, 2.3, 2, kG8);                     // the hand
+    man.rect(56, 83, 4, 6, kG8);                                  // the neck
+    ellipse(man, 58, 77.5, 5.2, 6.1, kG8);                      // the head, tipped back
+    man.polygon({{53, 73.8}, {57.3, 71}, {63.1, 72.4}, {60.2, 75.3}, {54.4, 79.7}}, kInk);  // the hair
+    man.set(62, 77, kG5);                                         // the eye's shadow
+    man.set(63, 80, kG5);
     outline(man, kInk);
     c.blit(man, 0, 0);
     // the gulls he watches
@@ -208,49 +227,61 @@ Canvas intro2_page(int flame)
 // ---- page 3: the first powered aircraft ----
 constexpr int kPropAx = scene::kPropAX, kPropBx = scene::kPropBX, kPropY = scene::kPropY;  // the two propellers' tiles
 
+PlaneLook paper_plane(double scale)
+{
+    PlaneLook look;
+    look.body = {kG3, kG5, kG8, kPale, kWhite};
+    look.wing = {kG3, kG4, kG5, kG8, kPale};
+    look.metal = {kNavy, kG3, kG4, kG5};
+    look.tail = {kInk, kRed, kRed};
+    look.window = kNavy;
+    look.stripe = kRed;
+    look.blade = {kG3, kG4, kG5};
+    look.scale = scale;
+    return look;
+}
+
+// The view that puts the flyer's two propellers on their tiles: the flyer
+// banks a little so that both stand at the same height.
+constexpr double kFlyerProp = 2.4;  // the propellers' distance from the middle
+View flyer_view()
+{
+    const Vec3 pa{-0.75, 0.25, kFlyerProp}, pb{-0.75, 0.25, -kFlyerProp};  // the near one and the far one
+    View v = apron_view(1, 0, 0, -1.18, 0.36, 0);
+    for (int pass = 0; pass < 20; ++pass) {
+        const Vec3 a = project(v, pa), b = project(v, pb);
+        const double tilt = std::atan2(b.y - a.y, b.x - a.x);
+        View plus = v, minus = v;
+        plus.roll += tilt;
+        minus.roll -= tilt;
+        auto err = [&](const View& t) { return std::fabs(project(t, pb).y - project(t, pa).y); };
+        v = err(plus) < err(minus) ? plus : minus;
+    }
+    const Vec3 a = project(v, pa), b = project(v, pb);
+    v.scale = (kPropBx - kPropAx) / (b.x - a.x);
+    const Vec3 near = project(v, pa);
+    v.cx = kPropAx + 0.5 - near.x;
+    v.cy = kPropY + 0.5 - near.y;
+    return v;
+}
+
 void flyer(Canvas& c, bool spinning)
 {
-    Canvas f(320, 200);
-    // two long wings, seen from ahead and a little below, a pilot lying in between
-    auto wing = [&](double y, double droop) {
-        f.polygon({{70, y}, {260, y - 6}, {264, y - 2}, {72, y + 5}}, kPale);
-        for (int k = 0; k < 16; ++k) f.line(74 + k * 12, static_cast<int>(y + 4 - k * 0.38), 76 + k * 12, static_cast<int>(y - k * 0.4 + droop), kG5);
-    };
-    wing(70, 0);
-    wing(96, 0);
-    for (int k = 0; k < 8; ++k) {
-        const int x = 80 + k * 24;
-        f.line(x, 96 - k * 6 / 7 + 4, x + 1, 70 - k * 6 / 7 + 4, kInk);
-    }
-    f.rect(150, 80, 20, 4, kG3);  // the engine
-    ellipse(f, 146, 88, 3, 3, kG8);  // the pilot's head
-    f.stroke(148, 90, 172, 92, 3, kG4);
-    // the elevator ahead on its booms, the rudder behind
-    f.stroke(110, 86, 60, 112, 1, kInk);
-    f.stroke(200, 86, 60, 112, 1, kInk);
-    f.polygon({{40, 110}, {90, 108}, {90, 113}, {42, 115}}, kPale);
-    f.polygon({{250, 60}, {262, 58}, {262, 44}, {250, 46}}, kPale);
-    outline(f, kInk);
-    c.blit(f, 0, 0);
-    // the propellers behind the wings: standing blades in the picture, a blur in the scene
-    for (int px : {kPropAx, kPropBx}) {
-        if (spinning) {
-            for (int y = kPropY - 14; y <= kPropY + 14; ++y)
-                for (int x = px - 6; x <= px + 6; ++x) {
-                    const double u = (x + 0.5 - px) / 6.5, v = (y + 0.5 - kPropY) / 14.5;
-                    if (u * u + v * v < 1 && bayer(x, y) < 6) c.set(x, y, kG3);
-                }
-        } else {
-            c.stroke(px - 1, kPropY - 13, px + 1, kPropY + 13, 2, kG3);
-            c.set(px, kPropY, kInk);
-        }
-    }
+    const View v = flyer_view();
+    PlaneLook look = paper_plane(v.scale);
+    look.wing = {kG4, kG5, kG8, kPale, kWhite};
+    look.metal = {kInk, kNavy, kG3, kG4};
+    look.body = {kInk, kNavy, kG3, kG4};
+    look.blade = {kNavy, kG3, kG4, kG5};
+    Solids s;
+    first_flyer(s, look, spinning, kFlyerProp);
+    c.blit(s.render(v, 320, 200, kInk), 0, 0);
 }
 
 Canvas intro3_page(bool spinning)
 {
     Canvas c = page();
-    sky(c, 0.6, 1.0);
+    sky(c, 0.3, 0.85);
     cloud(c, 250, 26, 50, {kG8, kPale, kWhite});
     // dunes by the sea
     for (int x = 6; x < 314; ++x) {
@@ -279,23 +310,13 @@ Canvas intro3_page(bool spinning)
 // ---- page 4: the airliner of the thirties ----
 constexpr int kLinerX = scene::kLinerX, kLinerY = scene::kLinerY;  // three rows of twelve tiles, 32 apart
 
-Canvas liner(bool spinning)
+// The airliner in flight, seen from a little ahead and above: low wing, two engines.
+Canvas liner(bool spinning, int bob)
 {
-    SideStyle s;
-    s.length = 170;
-    s.depth = 1.0 / 8.5;
-    s.fin = 1.5;
-    s.jet = false;
-    s.engines = 2;
-    s.body = {kG3, kG5, kG8, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.stripe = kRed;
-    s.engine = kG4;
-    s.blur = spinning;
-    s.prop_phase = 1;
-    return crop_to_ink(side_aircraft(s, false));
+    const double scale = 16;
+    Solids s;
+    propliner(s, paper_plane(scale), spinning);
+    return s.render(apron_view(scale, 170, 106 + bob, -0.5, 0.3, -0.06), 320, 200, kInk);
 }
 
 Canvas intro4_background()
@@ -313,8 +334,7 @@ Canvas intro4_background()
 Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, propellers spinning
 {
     Canvas c = intro4_background();
-    const Canvas plane = liner(bob != 0);
-    c.blit(plane, 160 - plane.width() / 2, 104 - plane.height() / 2 + bob);
+    c.blit(liner(bob != 0, bob), 0, 0);
     frame_plate(c);
     return c;
 }
@@ -385,33 +405,21 @@ constexpr int kJumboY = scene::kJumboY;  // the fuselage row; the fin row is 32 
 
 Canvas jumbo()
 {
-    // 128 x 96: nose left, the fin in rows 0-31, the fuselage in 32-63, the engines in 64-95
-    SideStyle s;
-    s.length = 124;
-    s.depth = 1.0 / 7.2;
-    s.fin = 1.5;
-    s.jet = true;
-    s.engines = 2;
-    s.body = {kG3, kG5, kG8, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kBlue;
-    s.stripe = kBlue;
-    s.engine = kG5;
-    Canvas plane = side_aircraft(s, true);
-    // the hump of the upper deck over the front of the cabin
-    const int top = static_cast<int>(std::max(5.0, s.length * s.depth) * (s.fin + 0.1) + 2);
-    Canvas hump(plane.width(), plane.height());
-    hump.polygon({{14, top + 3.0}, {24, top - 5.0}, {54, top - 6.0}, {62, top + 1.0}}, kPale);
-    for (int x = 28; x < 54; x += 4) hump.set(x, top - 3, kNavy);
-    outline(hump, kInk);
-    Canvas full(plane.width(), plane.height());
-    full.blit(hump, 0, 0);
-    full.blit(plane, 0, 0);
-    const Canvas ink = crop_to_ink(full);
+    // 128 x 96: nose left, the fin in rows 0-31 (x 80-127), the fuselage in 32-63,
+    // the engines in 64-95 (x 32-79): the four groups the scene moves
+    const double scale = 11.6;
+    PlaneLook look = paper_plane(scale);
+    look.tail = {kNavy, kBlue, kBlue};
+    look.stripe = kBlue;
+    Solids s;
+    jetliner(s, look, 4, true);
+    const Canvas full = s.render(apron_view(scale, 63, 50, std::numbers::pi + 0.3, 0.1, 0), 128, 96, kInk);
     Canvas out(128, 96);
-    // the fuselage's crown at row 38 of the layer
-    out.blit(ink, 0, 38 - (top - 6 - 1) + (0));
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const bool shown = (y >= 32 && y < 64) || (y < 32 && x >= 80) || (y >= 64 && x >= 32 && x < 80);
+            if (shown) out.set(x, y, full.at(x, y));
+        }
     return out;
 }
 
@@ -420,10 +428,12 @@ constexpr int kPillarRows[3] = {scene::kPillarTopY, scene::kPillarTopY + 32, sce
 void pillars(Canvas& c)
 {
     for (int side = 0; side < 2; ++side) {
-        const int x0 = side == 0 ? 0 : 304;
+        // inside the plate's inner frame (x 6-15 and 304-313), so that the
+        // pillars' tiles carry the frame itself over the passing aircraft
+        const int x0 = side == 0 ? 6 : 304;
         for (int y = 24; y < 120; ++y)
-            for (int x = x0; x < x0 + 16; ++x) {
-                const double u = (x - x0 + 0.5) / 16.0;
+            for (int x = x0; x < x0 + 10; ++x) {
+                const double u = (x - x0 + 0.5) / 10.0;
                 c.set(x, y, ramp_at(x, y, {kInk, kSlateInk, kSlateDark, kSlate}, side == 0 ? 0.9 - u : u * 0.8));
             }
         c.vline(side == 0 ? 15 : 304, 24, 119, kInk);
@@ -452,7 +462,21 @@ Canvas intro6_page(bool with_plane)
 }
 
 // ---- page 7: to see the world ----
-Canvas intro7_page()
+enum class Ground { Sea, Land, Ice };
+
+// What the Earth image shows at a longitude and latitude: blue sea, white ice, or land.
+Ground ground_at(const EarthImage& e, double lon, double lat)
+{
+    int ex = static_cast<int>(std::floor((lon + 180.0) / 360.0 * e.width)) % e.width;
+    if (ex < 0) ex += e.width;
+    const int ey = std::clamp(static_cast<int>((90.0 - lat) / 180.0 * e.height), 0, e.height - 1);
+    const unsigned char* p = &e.rgb[(static_cast<size_t>(ey) * static_cast<size_t>(e.width) + static_cast<size_t>(ex)) * 3];
+    const int r = p[0], g = p[1], b = p[2];
+    if (r > 170 && g > 170 && b > 170 && std::fabs(lat) > 58) return Ground::Ice;
+    return b > r + 12 && b > g - 10 ? Ground::Sea : Ground::Land;
+}
+
+Canvas intro7_page(const EarthImage& earth)
 {
     Canvas c = page();
     vgradient(c, 6, 6, 308, kPlateBottom - 6, kSky, 0.0, 0.25);
@@ -465,11 +489,17 @@ Canvas intro7_page()
             const double d = u * u + v * v;
             if (d >= 1) continue;
             const double z = std::sqrt(1 - d);
-            const double lon = std::atan2(u, z) + 0.6, lat = std::asin(std::clamp(-v, -1.0, 1.0));
-            const double land = std::sin(lon * 3) * std::cos(lat * 2.5) + 0.6 * std::sin(lon * 7 + lat * 3);
-            const double light = 0.25 + 0.6 * (0.6 * z - 0.5 * u - 0.4 * v);
-            c.set(x, y, land > 0.5 ? ramp_at(x, y, {kInk, kGreen, kSlateDark, kSlate}, light)
-                                   : ramp_at(x, y, {kNavy, kBlue, kG5, kG8}, light));
+            // the globe tipped 25 degrees towards us, the Atlantic in the middle
+            const double tilt = 0.42;
+            const double y3 = -v * std::cos(tilt) + z * std::sin(tilt), z3 = z * std::cos(tilt) + v * std::sin(tilt);
+            const double lon = std::atan2(u, z3) * 180 / std::numbers::pi - 35;
+            const double lat = std::asin(std::clamp(y3, -1.0, 1.0)) * 180 / std::numbers::pi;
+            const Ground g = ground_at(earth, lon, lat);
+            const double light = 0.2 + 0.75 * (0.55 * z - 0.45 * u - 0.35 * v);
+            int colour = ramp_at(x, y, {kNavy, kBlue, kG5, kG8}, light);
+            if (g == Ground::Land) colour = ramp_at(x, y, {kInk, kGreen, kSlateInk, kSlateDark, kSlate}, light + 0.1);
+            if (g == Ground::Ice) colour = ramp_at(x, y, {kG4, kG8, kPale, kWhite}, light + 0.2);
+            c.set(x, y, colour);
         }
     c.ring(cx, cy, r - 0.5, r + 1, kPale);
     // flight paths arching over the globe, an airliner on one
@@ -483,17 +513,10 @@ Canvas intro7_page()
     arc(-2.9, -0.4, 26);
     arc(2.6, 0.5, 18);
     arc(-1.8, 0.9, 34);
-    SideStyle s;
-    s.length = 40;
-    s.depth = 1.0 / 7;
-    s.fin = 1.4;
-    s.body = {kG5, kPale, kWhite};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.engine = kG5;
-    const Canvas plane = crop_to_ink(side_aircraft(s, false));
-    c.blit(plane, 190, 18);
+    Solids s;
+    jetliner(s, paper_plane(2.6), 4, false);
+    const Canvas plane = s.render(apron_view(2.6, 213, 26, -0.4, 0.3, -0.25), 320, 200, kInk);
+    c.blit(plane, 0, 0);
     frame_plate(c);
     return c;
 }
@@ -619,7 +642,18 @@ Canvas picture()
 
 }  // namespace
 
-void add_intro_art(ArtSet& set)
+// A scene changes its picture only where its tiles are drawn: every pixel in
+// which two poses differ must lie inside the tiles' rectangle.
+void require_within(const Canvas& a, const Canvas& b, int x0, int y0, int x1, int y1, const char* what)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.at(x, y) != b.at(x, y) && (x < x0 || x > x1 || y < y0 || y > y1))
+                throw std::runtime_error(std::string(what) + ": a pose differs outside its tiles at " + std::to_string(x) +
+                                         "," + std::to_string(y));
+}
+
+void add_intro_art(ArtSet& set, const std::string& earth_image)
 {
     set.picture("logo1.squ", splash::picture(), pal_splash());
 
@@ -632,6 +666,7 @@ void add_intro_art(ArtSet& set)
     Sheet s1(32, 45);
     for (int a = 0; a < 2; ++a) {
         const Canvas p = intro1_page(a);
+        require_within(intro1_page(-1), p, kBirdsX - 8, kBirdsY - 16, kBirdsX - 8 + 16 * 11 - 1, kBirdsY + 47, "intro1");
         cut_row_at(s1, 22 * a, p, kBirdsX, kBirdsY, 11);
         cut_row_at(s1, 22 * a + 11, p, kBirdsX, kBirdsY + 32, 11);
     }
@@ -645,6 +680,20 @@ void add_intro_art(ArtSet& set)
     // page 3: each propeller standing (frames 0 and 2) and spinning (1 and 3)
     Sheet s3(32, 4);
     const Canvas still = intro3_page(false), spin = intro3_page(true);
+    for (int px : {kPropAx, kPropBx}) {
+        // each propeller's turning disc stays inside its own tile
+        Canvas one = still;
+        for (int y = kPropY - 16; y < kPropY + 16; ++y)
+            for (int x = px - 8; x < px + 8; ++x) one.set(x, y, spin.at(x, y));
+        require_within(still, one, px - 8, kPropY - 16, px + 7, kPropY + 15, "intro3");
+    }
+    {
+        Canvas both = still;
+        for (int px : {kPropAx, kPropBx})
+            for (int y = kPropY - 16; y < kPropY + 16; ++y)
+                for (int x = px - 8; x < px + 8; ++x) both.set(x, y, spin.at(x, y));
+        require_within(both, spin, 0, 0, -1, -1, "intro3");
+    }
     cut_row_at(s3, 0, still, kPropAx, kPropY, 1);
     cut_row_at(s3, 1, spin, kPropAx, kPropY, 1);
     cut_row_at(s3, 2, still, kPropBx, kPropY, 1);
@@ -654,6 +703,7 @@ void add_intro_art(ArtSet& set)
     // page 4: the airliner two pixels lower with its propellers turning, 3 x 12 tiles
     Sheet s4(32, 36);
     const Canvas bobbed = intro4_page(2);
+    require_within(intro4_page(0), bobbed, kLinerX - 8, kLinerY - 16, kLinerX - 8 + 16 * 12 - 1, kLinerY - 16 + 96 - 1, "intro4");
     for (int r = 0; r < 3; ++r) cut_row_at(s4, 12 * r, bobbed, kLinerX, kLinerY + 32 * r, 12);
     set.picture("intro4.squ", intro4_page(0), pal_paper());
 
@@ -680,7 +730,7 @@ void add_intro_art(ArtSet& set)
         cut_row_at(s6, 18 + k, pil, scene::kPillarRightX, kPillarRows[k], 1);
     }
     set.picture("intro6.squ", intro6_page(false), pal_paper());
-    set.picture("intro7.squ", intro7_page(), pal_paper());
+    set.picture("intro7.squ", intro7_page(load_earth(earth_image)), pal_paper());
 
     set.sheet("intro1.ega", s1, pal_paper());
     set.sheet("intro2.ega", s2, pal_paper());

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
             }
         if (!review_dir.empty()) {
             int n = vx::assetgen::write_review(review_dir, files);
-            n += vx::assetgen::write_art_review(review_dir, vx::assetgen::build_art());
+            n += vx::assetgen::write_art_review(review_dir, vx::assetgen::build_art(options.earth_image));
             std::printf("velantrix-assetgen: %d review sheets in %s\n", n, review_dir.c_str());
         }
     } catch (const std::exception& e) {

@@ -1,17 +1,27 @@
 #include "photos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "flying.h"
+#include "font.h"
+#include "logos.h"
 #include "paint.h"
-#include "sideview.h"
 
 namespace vx::assetgen {
 namespace {
 
-// Paper palette greys, darkest first.
-const Ramp kGrey = {2, 3, 4, 5, 8, 1, 15};
-constexpr int kInk = 0;
+// The paper palette: greys from the darkest navy to white, and the few colours.
+const Ramp G = {2, 3, 4, 5, 8, 1, 15};
+const Ramp kRedR = {0, 7, 8};
+const Ramp kBlueR = {0, 2, 11, 5};
+const Ramp kGreenR = {0, 9, 6, 13, 12};
+constexpr int kInk = 0, kRed = 7, kBlue = 11, kGreen = 9, kWhite = 15, kPale = 1;
+constexpr double kPi = std::numbers::pi;
 
 double h01(int a, int b)
 {
@@ -20,201 +30,1716 @@ double h01(int a, int b)
     return ((h ^ (h >> 13)) & 0xFFFF) / 65535.0;
 }
 
-struct Photo_ {
+using Pts = std::vector<std::pair<double, double>>;
+
+// A photograph's rectangle and its design units: 100 units from top to bottom,
+// u = 0 in the middle, so that every subject keeps its proportions in any frame.
+struct Photo {
     Canvas& c;
     int x, y, w, h;
-    int seed;
-    void grad(double t0, double t1, int top = 0, int bottom = -1)
+    double s;
+    Photo(Canvas& canvas, int x0, int y0, int w0, int h0) : c(canvas), x(x0), y(y0), w(w0), h(h0), s(h0 / 100.0) {}
+    double half() const { return w / (2 * s); }  // the u of the right edge
+    double X(double u) const { return x + w / 2.0 + u * s; }
+    double Y(double v) const { return y + v * s; }
+    bool in(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    void set(int px, int py, int colour)
     {
-        if (bottom < 0) bottom = h;
-        vgradient(c, x, y + top, w, bottom - top, kGrey, t0, t1);
+        if (in(px, py)) c.set(px, py, colour);
     }
-    // level at a point inside the photo
-    void px(int u, int v, double level)
+    // rows from v0 to v1 graded from level t0 to t1
+    void grad(double v0, double v1, double t0, double t1, const Ramp& r = G)
     {
-        if (u >= 0 && v >= 0 && u < w && v < h) c.set(x + u, y + v, ramp_at(x + u, y + v, kGrey, level));
+        const int y0 = static_cast<int>(std::round(Y(v0))), y1 = static_cast<int>(std::round(Y(v1)));
+        for (int py = y0; py < y1; ++py)
+            for (int px = x; px < x + w; ++px)
+                set(px, py, ramp_at(px, py, r, t0 + (t1 - t0) * (py - y0) / std::max(1, y1 - y0 - 1)));
     }
-    void blob(double u, double v, double ru, double rv, double level)
+    Canvas layer() const { return Canvas(c.width(), c.height()); }
+    // the layer onto the photograph, outlined in ink when `ink`
+    void put(Canvas& l, bool ink = true)
     {
-        for (int j = static_cast<int>(v - rv); j <= static_cast<int>(v + rv); ++j)
-            for (int i = static_cast<int>(u - ru); i <= static_cast<int>(u + ru); ++i) {
-                double a = (i + 0.5 - u) / ru, b = (j + 0.5 - v) / rv;
-                double d = a * a + b * b;
-                if (d < 1) px(i, j, level + 0.25 * (-a - b) * 0.5);
+        if (ink) outline(l, kInk);
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px)
+                if (l.at(px, py) != kClear) c.set(px, py, l.at(px, py));
+    }
+    Pts map(const Pts& p) const
+    {
+        Pts out;
+        for (auto [u, v] : p) out.push_back({X(u), Y(v)});
+        return out;
+    }
+    // a polygon graded across by the light from the upper left: `tilt` the change of level over it
+    void poly(Canvas& l, const Pts& p, const Ramp& r, double level, double tilt = 0.15)
+    {
+        const Pts q = map(p);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (auto [a, b] : q) {
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, a);
+            y0 = std::min(y0, b);
+            y1 = std::max(y1, b);
+        }
+        shaded_polygon(l, q, r, [&](int px, int py) {
+            const double t = ((px - x0) / std::max(1.0, x1 - x0) + (py - y0) / std::max(1.0, y1 - y0)) / 2;
+            return level + tilt * (0.5 - t);
+        });
+    }
+    void flat(Canvas& l, const Pts& p, int colour) { l.polygon(map(p), colour); }
+    void box(Canvas& l, double u0, double v0, double u1, double v1, const Ramp& r, double level, double tilt = 0.15)
+    {
+        poly(l, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, r, level, tilt);
+    }
+    void ball(Canvas& l, double u, double v, double ru, double rv, const Ramp& r, double bias = 0)
+    {
+        shaded_ellipse(l, X(u), Y(v), ru * s, rv * s, r, bias);
+    }
+    void oval(Canvas& l, double u, double v, double ru, double rv, int colour) { ellipse(l, X(u), Y(v), ru * s, rv * s, colour); }
+    void line(Canvas& l, double u0, double v0, double u1, double v1, double width, int colour)
+    {
+        l.stroke(X(u0), Y(v0), X(u1), Y(v1), std::max(1.0, width * s), colour);
+    }
+    void dot(double u, double v, int colour) { set(static_cast<int>(X(u)), static_cast<int>(Y(v)), colour); }
+    void stars(int n, double v1, int seed)
+    {
+        for (int k = 0; k < n; ++k)
+            set(x + static_cast<int>(h01(seed, k) * w), y + static_cast<int>(h01(k, seed + 7) * (Y(v1) - y)),
+                h01(k, k + seed) > 0.6 ? kWhite : 8);
+    }
+    // the sea from v0 down: bands of swell, lighter towards the horizon
+    void sea(double v0, double t0, double t1, const Ramp& r = G, int seed = 0)
+    {
+        const int y0 = static_cast<int>(Y(v0));
+        for (int py = y0; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) {
+                const double t = (py - y0) / std::max(1.0, static_cast<double>(y + h - y0));
+                const double swell = 0.12 * std::sin(py * (2.4 - 1.2 * t) + 2.5 * std::sin(px * (0.15 - 0.08 * t) + py * 0.7 + seed)) * (0.4 + t);
+                set(px, py, ramp_at(px, py, r, t0 + (t1 - t0) * t + swell));
             }
     }
-    void box(int u, int v, int bw, int bh, double level)
+    // a person standing, feet at (u, v), `tall` units high; arms: 0 down, 1 one raised, 2 both raised, 3 forward
+    void person(Canvas& l, double u, double v, double tall, double level, int arms = 0, int stride = 0,
+                const Ramp& r = G)
     {
-        for (int j = v; j < v + bh; ++j)
-            for (int i = u; i < u + bw; ++i) px(i, j, level);
+        const double k = tall / 7.5;  // a head's height: a body of seven and a half heads
+        const double hip = v - 3.7 * k, shoulder = v - 6.2 * k, neck = shoulder - 0.2 * k;
+        const int cloth = ramp_at(0, 0, r, level), dark = ramp_at(1, 1, r, level - 0.3), shoe = 0;
+        // legs: thigh and shin, one stepping forward when walking
+        auto leg = [&](double side, double knee_u, double foot_u) {
+            line(l, u + side * 0.3 * k, hip, knee_u, hip + 1.8 * k, 0.8 * k, dark);
+            line(l, knee_u, hip + 1.8 * k, foot_u, v - 0.2 * k, 0.7 * k, dark);
+            line(l, foot_u - 0.1 * k, v - 0.1 * k, foot_u + 0.5 * k, v - 0.1 * k, 0.4 * k, shoe);
+        };
+        if (stride) {
+            leg(-1, u - 0.9 * k, u - 1.9 * k);
+            leg(1, u + 1.1 * k, u + 1.5 * k);
+        } else {
+            leg(-1, u - 0.35 * k, u - 0.4 * k);
+            leg(1, u + 0.35 * k, u + 0.4 * k);
+        }
+        // the body: broad shoulders narrowing to the waist
+        poly(l, {{u - 0.95 * k, shoulder}, {u + 0.95 * k, shoulder}, {u + 0.75 * k, shoulder + 1.2 * k}, {u + 0.62 * k, hip + 0.3 * k},
+                 {u - 0.62 * k, hip + 0.3 * k}, {u - 0.75 * k, shoulder + 1.2 * k}},
+             r, level);
+        // arms: upper arm and forearm, hands at their ends
+        auto arm = [&](double side, double elbow_u, double elbow_v, double hand_u, double hand_v) {
+            const double su = u + side * 0.85 * k, sv = shoulder + 0.25 * k;
+            line(l, su, sv, elbow_u, elbow_v, 0.5 * k, cloth);
+            line(l, elbow_u, elbow_v, hand_u, hand_v, 0.45 * k, cloth);
+            ball(l, hand_u, hand_v, 0.25 * k, 0.25 * k, {4, 5, 8, 1}, 0.4);
+        };
+        const double sv = shoulder + 0.25 * k;
+        switch (arms) {
+        case 1:  // the left down, the right raised
+            arm(-1, u - 1.05 * k, sv + 1.4 * k, u - 1.1 * k, sv + 2.7 * k);
+            arm(1, u + 1.5 * k, sv - 1.0 * k, u + 1.7 * k, sv - 2.4 * k);
+            break;
+        case 2:  // both raised
+            arm(-1, u - 1.5 * k, sv - 1.0 * k, u - 1.8 * k, sv - 2.4 * k);
+            arm(1, u + 1.5 * k, sv - 1.0 * k, u + 1.8 * k, sv - 2.4 * k);
+            break;
+        case 3:  // both held forward, as on a rifle or a shovel
+            arm(-1, u - 0.3 * k, sv + 1.3 * k, u + 1.0 * k, sv + 1.1 * k);
+            arm(1, u + 1.3 * k, sv + 1.1 * k, u + 2.2 * k, sv + 0.6 * k);
+            break;
+        default:  // hanging at the sides
+            arm(-1, u - 1.1 * k, sv + 1.4 * k, u - 1.15 * k, sv + 2.7 * k);
+            arm(1, u + 1.1 * k, sv + 1.4 * k, u + 1.15 * k, sv + 2.7 * k);
+            break;
+        }
+        // the neck, the head and the hair on it
+        box(l, u - 0.18 * k, neck - 0.2 * k, u + 0.18 * k, shoulder + 0.1 * k, {4, 5, 8, 1}, 0.5, 0);
+        ball(l, u, neck - 0.6 * k, 0.42 * k, 0.55 * k, {4, 5, 8, 1, 15}, 0.3);
+        ball(l, u - 0.05 * k, neck - 0.9 * k, 0.42 * k, 0.28 * k, {0, 2, 3}, 0.3);
     }
+    // a crowd of heads and shoulders filling the foot of the picture from v0
+    void crowd(double v0, int seed, double level = 0.3, bool hands = false)
+    {
+        Canvas l = layer();
+        const double row = 7;
+        for (int r = 0; r < 4; ++r) {
+            const double vv = v0 + r * row * 0.7;
+            for (double u = -half() - 3; u < half() + 3; u += 5.5 + 2 * h01(r, static_cast<int>(u * 3) + seed)) {
+                const double uu = u + (r % 2) * 2.5;
+                const double lv = level + 0.2 * h01(seed + r, static_cast<int>(uu * 7)) - 0.05 * r;
+                ball(l, uu, vv + 6, 4, 4.2, G, lv - 0.5);                   // shoulders
+                ball(l, uu, vv, 2.1, 2.5, G, lv - 0.35);                      // head
+                if (hands && h01(r * 31, static_cast<int>(uu * 5) + seed) > 0.72) line(l, uu + 2, vv + 2, uu + 3.5, vv - 7, 1.1, ramp_at(0, 0, G, lv));
+            }
+        }
+        put(l);
+    }
+    void frame() { c.frame(x - 1, y - 1, w + 2, h + 2, kInk); }
 };
+
+// ---- solids in a photograph ----
+Canvas render_in(const Photo& p, Solids& s, double scale, double u, double v, double yaw, double pitch, double roll = 0,
+                 bool ink = true)
+{
+    View view = apron_view(scale * p.s, p.X(u), p.Y(v), yaw, pitch, roll);
+    return s.render(view, p.c.width(), p.c.height(), ink ? kInk : -1);
+}
+
+PlaneLook paper_look(double px_per_unit)
+{
+    PlaneLook look;
+    look.body = {3, 5, 8, 1, 15};
+    look.wing = {3, 4, 5, 8, 1};
+    look.metal = {2, 3, 4, 5};
+    look.tail = {0, 7, 7};
+    look.window = 2;
+    look.stripe = 7;
+    look.blade = {3, 4, 5};
+    look.scale = px_per_unit;
+    return look;
+}
+
+// ================= the stories =================
+
+void bomb(Photo& p)  // RUSSIA TESTS BOMB
+{
+    p.grad(0, 74, 0.5, 0.85);
+    p.grad(74, 100, 0.4, 0.2);
+    Canvas l = p.layer();
+    // the stem, widening to the ground, and the cap rolling over
+    for (int k = 0; k < 28; ++k) {
+        const double v = 74 - k * 1.7, r = 6 + (k < 6 ? (6 - k) * 3 : 0) + std::sin(k * 1.7);
+        p.ball(l, 2 * std::sin(k * 0.4), v, r, 2.8, G, 0.3 - 0.01 * k);
+    }
+    p.ball(l, 0, 28, 34, 5, G, -0.05);  // the ring round the stem
+    for (int k = 0; k < 13; ++k) {
+        const double a = kPi * k / 12;
+        p.ball(l, 34 * std::cos(a), 22 - 12 * std::sin(a), 13, 10, G, 0.15 + 0.15 * std::sin(a) - 0.1 * std::cos(a));
+    }
+    p.ball(l, 0, 16, 28, 15, G, 0.4);
+    for (int k = -7; k <= 7; ++k) p.ball(l, k * 10, 76 - std::abs(k) * 0.5, 9, 4.5, G, 0.1);  // dust rolling out
+    p.put(l, false);
+    // the desert and the observers' tower far off
+    Canvas t = p.layer();
+    const double tu = -p.half() + 16;
+    p.line(t, tu - 4, 86, tu - 2, 64, 0.8, kInk);
+    p.line(t, tu + 4, 86, tu + 2, 64, 0.8, kInk);
+    p.line(t, tu - 3, 76, tu + 3, 70, 0.5, kInk);
+    p.box(t, tu - 5, 60, tu + 5, 64, G, 0.2);
+    p.put(t);
+}
+
+void sound_barrier(Photo& p)  // SOUND BARRIER BROKEN
+{
+    p.grad(0, 100, 0.15, 0.7, kBlueR);
+    // the rocket plane's trail from far behind, and the shock waves fanning back from its nose
+    Canvas trail = p.layer();
+    for (int k = 0; k < 60; ++k) p.oval(trail, -p.half() + k * 1.6, 70 - k * 0.42, 1.2 + k * 0.02, 0.9, k % 4 ? 1 : 15);
+    p.put(trail, false);
+    Canvas shock = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const double u0 = 36 - k * 16, v0 = 40 - k * 1.5;
+        p.line(shock, u0, v0, u0 - 34, v0 - 26, 0.5, 8);
+        p.line(shock, u0, v0, u0 - 34, v0 + 26, 0.5, 8);
+    }
+    p.put(shock, false);
+    // the white vapour collar round its middle
+    Canvas cone = p.layer();
+    p.poly(cone, {{4, 28}, {10, 40}, {4, 52}, {-6, 56}, {-2, 40}, {-6, 24}}, {5, 8, 1, 15}, 0.8, 0.4);
+    p.put(cone, false);
+    Solids s;
+    PlaneLook look = paper_look(16 * p.s);
+    look.body = {0, 7, 7, 8, 1};
+    look.wing = {0, 7, 7, 8};
+    look.tail = {0, 7, 8};
+    look.window = 2;
+    look.stripe = -1;
+    look.blade = {8, 1, 15};
+    rocket_plane(s, look, true);
+    Canvas plane = render_in(p, s, 8, 6, 40, -0.3, 0.3, 0.12);
+    p.put(plane, false);
+}
+
+void nato(Photo& p)  // NATO FORMED
+{
+    p.grad(0, 100, 0.85, 0.55);
+    Canvas b = p.layer();
+    // a columned hall: steps, columns, the pediment
+    p.box(b, -70, 30, 70, 78, G, 0.7, 0.1);
+    p.poly(b, {{-76, 30}, {0, 12}, {76, 30}}, G, 0.8, 0.1);
+    p.poly(b, {{-60, 28}, {0, 16}, {60, 28}}, G, 0.55, 0.1);
+    p.box(b, -78, 28, 78, 33, G, 0.9, 0.05);
+    for (int k = 0; k < 9; ++k) {
+        const double u = -62 + k * 15.5;
+        p.box(b, u, 34, u + 6, 76, G, 0.85, 0.5);
+    }
+    p.box(b, -80, 76, 80, 82, G, 0.75, 0.05);
+    p.box(b, -86, 82, 86, 88, G, 0.65, 0.05);
+    p.put(b);
+    // the flags of the members on their poles before it
+    for (int k = 0; k < 6; ++k) {
+        Canvas f = p.layer();
+        const double u = -75 + k * 30;
+        p.line(f, u, 100, u, 40, 1.2, kInk);
+        const int kind = k % 3;
+        const double wave = 2.5;
+        auto flag = [&](double v0, double v1, int colour) {
+            p.flat(f, {{u + 1, v0}, {u + 22, v0 + wave}, {u + 22, v1 + wave}, {u + 1, v1}}, colour);
+        };
+        if (kind == 0) {  // three stripes
+            flag(41, 46, kRed);
+            flag(46, 51, kWhite);
+            flag(51, 56, kBlue);
+        } else if (kind == 1) {  // a cross
+            flag(41, 56, kBlue);
+            p.flat(f, {{u + 1, 47}, {u + 22, 47 + wave}, {u + 22, 50 + wave}, {u + 1, 50}}, kWhite);
+            p.line(f, u + 8, 41.5, u + 8, 56, 3, kWhite);
+        } else {  // stripes and a canton
+            for (int st = 0; st < 5; ++st) flag(41 + st * 3, 44 + st * 3, st % 2 ? kWhite : kRed);
+            p.flat(f, {{u + 1, 41}, {u + 10, 42}, {u + 10, 49}, {u + 1, 48}}, kBlue);
+        }
+        p.put(f);
+    }
+}
+
+void football(Photo& p)  // US 1 ENGLAND 0
+{
+    p.grad(0, 40, 0.35, 0.5);
+    p.crowd(6, 3, 0.35);
+    p.grad(40, 100, 0.55, 0.75, kGreenR);
+    for (int k = 0; k < 6; ++k) p.grad(42 + k * 10, 47 + k * 10, 0.62, 0.8, kGreenR);
+    Canvas g = p.layer();
+    // the goal: posts, bar and net
+    const double g0 = -40, g1 = 40, top = 32, foot = 78;
+    for (double u = g0; u <= g1; u += 4) p.line(g, u, top + 2, u + (u - 0) * 0.1, foot - 6, 0.3, 8);
+    for (double v = top + 2; v < foot - 6; v += 4) p.line(g, g0, v, g1, v, 0.3, 8);
+    p.put(g, false);
+    Canvas posts = p.layer();
+    p.box(posts, g0 - 2, top, g0, foot, {1, 15}, 0.8, 0);
+    p.box(posts, g1, top, g1 + 2, foot, {1, 15}, 0.8, 0);
+    p.box(posts, g0 - 2, top - 2, g1 + 2, top, {1, 15}, 0.8, 0);
+    p.put(posts);
+    // the ball in the net, the keeper on the ground, the scorer's arms up
+    Canvas m = p.layer();
+    p.ball(m, 22, 60, 4, 4, {3, 8, 15}, 0.3);
+    p.poly(m, {{-20, 76}, {4, 70}, {6, 74}, {-18, 80}}, G, 0.2);
+    p.ball(m, 8, 71, 3, 3, G, 0.4);
+    p.person(m, -50, 96, 36, 0.75, 2, 1);
+    p.person(m, 60, 94, 30, 0.25, 0, 1);
+    p.put(m);
+}
+
+void korea(Photo& p)  // KOREAN WAR BEGINS
+{
+    p.grad(0, 100, 0.8, 0.5);
+    Canvas hills = p.layer();
+    p.poly(hills, {{-p.half(), 55}, {-60, 30}, {-30, 48}, {10, 22}, {50, 44}, {p.half(), 34}, {p.half(), 100}, {-p.half(), 100}},
+           G, 0.45, 0.1);
+    p.put(hills, false);
+    Canvas ridge = p.layer();
+    p.poly(ridge, {{-p.half(), 78}, {-20, 66}, {40, 72}, {p.half(), 62}, {p.half(), 100}, {-p.half(), 100}}, G, 0.15, 0.05);
+    p.put(ridge);
+    // soldiers in helmets with rifles, walking up the ridge
+    for (int k = 0; k < 5; ++k) {
+        Canvas m = p.layer();
+        const double u = -60 + k * 28, v = 70 - k * 1.2 + (k % 2) * 2;
+        p.person(m, u, v, 26, 0.12, 3, 1);
+        p.oval(m, u, v - 24.5, 3.2, 1.6, 2);  // the helmet
+        p.line(m, u - 2, v - 14, u + 10, v - 24, 1, kInk);  // the rifle
+        p.box(m, u - 5, v - 19, u - 1, v - 12, G, 0.1);     // the pack
+        p.put(m);
+    }
+}
+
+void singer(Photo& p)  // SINGING MAGIC
+{
+    p.grad(0, 100, 0.05, 0.2);
+    // curtains either side, the spotlight's pool
+    Canvas cur = p.layer();
+    for (int side : {-1, 1})
+        for (int k = 0; k < 5; ++k) {
+            const double u = side * (p.half() - 4 - k * 6);
+            p.poly(cur, {{u - 3, 0}, {u + 3, 0}, {u + 3 + side * 2, 100}, {u - 3 + side * 2, 100}}, kRedR, 0.5 + 0.25 * ((k % 2) ? 1 : -1), 0.2);
+        }
+    p.put(cur, false);
+    Canvas light = p.layer();
+    p.poly(light, {{-4, 0}, {4, 0}, {30, 95}, {-30, 95}}, G, 0.35, 0.0);
+    p.put(light, false);
+    Canvas floor = p.layer();
+    p.oval(floor, 0, 92, 34, 6, 5);
+    p.put(floor, false);
+    // the crooner in his dinner jacket at the microphone, one hand held out to the hall
+    Canvas m = p.layer();
+    const double k = 72 / 7.0, foot = 94;
+    p.line(m, -2, foot - 3.4 * k, -4, foot, 0.8 * k, 2);  // the legs
+    p.line(m, 2, foot - 3.4 * k, 4, foot, 0.8 * k, 2);
+    p.poly(m, {{-0.9 * k, foot - 5.9 * k}, {0.9 * k, foot - 5.9 * k}, {0.7 * k, foot - 3.1 * k}, {-0.7 * k, foot - 3.1 * k}}, G, 0.12);
+    p.poly(m, {{-0.3 * k, foot - 5.8 * k}, {0.3 * k, foot - 5.8 * k}, {0, foot - 4.2 * k}}, {8, 1, 15}, 0.9, 0);  // the shirt front
+    p.line(m, -0.25 * k, foot - 5.75 * k, 0.25 * k, foot - 5.75 * k, 0.25 * k, kInk);  // the bow tie
+    p.line(m, -0.8 * k, foot - 5.5 * k, -2.8 * k, foot - 4.4 * k, 0.5 * k, 2);  // the arm held out
+    p.ball(m, -2.9 * k, foot - 4.5 * k, 0.25 * k, 0.25 * k, {5, 8, 1}, 0.4);
+    p.line(m, 0.8 * k, foot - 5.5 * k, 1.6 * k, foot - 6.1 * k, 0.5 * k, 2);  // the hand at the microphone
+    p.ball(m, 0.1 * k, foot - 6.7 * k, 0.55 * k, 0.7 * k, {4, 5, 8, 1}, 0.4);  // the head, turned to it
+    p.poly(m, {{-0.55 * k, foot - 6.9 * k}, {-0.3 * k, foot - 7.4 * k}, {0.4 * k, foot - 7.45 * k}, {0.6 * k, foot - 7.0 * k}, {0, foot - 7.05 * k}}, {0, 2}, 0.5, 0);
+    p.line(m, 2.0 * k, foot, 2.0 * k, foot - 6.2 * k, 0.12 * k, kInk);  // the stand
+    p.oval(m, 2.0 * k, foot, 0.6 * k, 0.15 * k, 2);
+    p.ball(m, 1.9 * k, foot - 6.5 * k, 0.22 * k, 0.4 * k, G, 0.6);  // the microphone
+    p.put(m);
+}
+
+void comet(Photo& p)  // JET AIRLINER IN SERVICE
+{
+    p.grad(0, 100, 0.4, 0.85);
+    Canvas cl = p.layer();
+    for (int k = 0; k < 7; ++k) p.ball(cl, -p.half() + k * p.half() / 3, 86 + 5 * h01(k, 2), 22, 9, {5, 8, 1, 15}, 0.3);
+    p.put(cl, false);
+    Solids s;
+    PlaneLook look = paper_look(9 * p.s);
+    look.tail = {3, 5, 8, 1};
+    look.stripe = kBlue;
+    jetliner(s, look, 4, false, true);
+    Canvas plane = render_in(p, s, 9, 0, 44, -0.35, 0.3, -0.12);
+    p.put(plane, false);
+}
+
+void mile(Photo& p)  // 4 MINUTE MILE
+{
+    p.grad(0, 45, 0.6, 0.75);
+    p.crowd(10, 5, 0.5);
+    p.grad(45, 100, 0.45, 0.3, kRedR);
+    for (int k = 0; k < 5; ++k) {
+        Canvas l = p.layer();
+        p.line(l, -p.half(), 55 + k * 10, p.half(), 50 + k * 11, 0.6, kWhite);
+        p.put(l, false);
+    }
+    // the runner breasting the tape: chest out, head back, arms flung wide, in full stride
+    Canvas m = p.layer();
+    const double k = 80 / 7.5, hip_u = -2, hip_v = 96 - 3.9 * k;
+    const int skin = 8, shorts = 2;
+    auto seg = [&](double u0, double v0, double u1, double v1, double wd, int colour) { p.line(m, u0, v0, u1, v1, wd * k, colour); };
+    seg(hip_u, hip_v, hip_u - 1.6 * k, hip_v + 1.4 * k, 0.8, skin);          // the back thigh
+    seg(hip_u - 1.6 * k, hip_v + 1.4 * k, hip_u - 3.2 * k, hip_v + 0.6 * k, 0.65, skin);  // its shin kicked up
+    seg(hip_u, hip_v, hip_u + 1.9 * k, hip_v + 1.2 * k, 0.85, skin);         // the front thigh
+    seg(hip_u + 1.9 * k, hip_v + 1.2 * k, hip_u + 1.6 * k, 96 - 0.2 * k, 0.7, skin);  // its shin to the ground
+    seg(hip_u + 1.4 * k, 96 - 0.1 * k, hip_u + 2.1 * k, 96 - 0.1 * k, 0.4, 0);      // the spikes
+    seg(hip_u - 3.4 * k, hip_v + 0.5 * k, hip_u - 3.0 * k, hip_v + 0.9 * k, 0.4, 0);
+    p.poly(m, {{hip_u - 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.8 * k, hip_v + 0.6 * k}, {hip_u - 0.8 * k, hip_v + 0.6 * k}}, {shorts}, 0, 0);
+    const double sh_u = hip_u + 0.5 * k, sh_v = hip_v - 2.5 * k;  // the chest thrust forward
+    p.poly(m, {{sh_u - 1.0 * k, sh_v}, {sh_u + 0.95 * k, sh_v + 0.1 * k}, {hip_u + 0.7 * k, hip_v}, {hip_u - 0.7 * k, hip_v}}, {5, 8, 1, 15}, 0.8);
+    p.box(m, sh_u - 0.4 * k, sh_v + 0.8 * k, sh_u + 0.5 * k, sh_v + 1.5 * k, {0}, 0, 0);  // the number on his vest
+    seg(sh_u - 0.9 * k, sh_v + 0.2 * k, sh_u - 2.2 * k, sh_v - 0.6 * k, 0.5, skin);  // arms flung back and wide
+    seg(sh_u - 2.2 * k, sh_v - 0.6 * k, sh_u - 3.2 * k, sh_v - 1.6 * k, 0.45, skin);
+    seg(sh_u + 0.9 * k, sh_v + 0.2 * k, sh_u + 2.0 * k, sh_v - 0.8 * k, 0.5, skin);
+    seg(sh_u + 2.0 * k, sh_v - 0.8 * k, sh_u + 2.9 * k, sh_v - 1.8 * k, 0.45, skin);
+    seg(sh_u - 0.1 * k, sh_v, sh_u - 0.3 * k, sh_v - 0.4 * k, 0.35, skin);  // the neck
+    p.ball(m, sh_u - 0.45 * k, sh_v - 0.85 * k, 0.45 * k, 0.55 * k, {4, 5, 8, 1}, 0.35);  // the head thrown back
+    p.ball(m, sh_u - 0.65 * k, sh_v - 1.1 * k, 0.4 * k, 0.3 * k, {0, 2, 3}, 0.3);
+    p.put(m);
+    // the tape breaking across his chest
+    Canvas tape = p.layer();
+    p.line(tape, -p.half(), sh_v + 1.2 * k - 4, sh_u - 0.9 * k, sh_v + 1.2 * k, 0.6, kWhite);
+    p.line(tape, sh_u + 0.9 * k, sh_v + 1.2 * k, p.half(), sh_v + 1.2 * k + 6, 0.6, kWhite);
+    p.put(tape, false);
+    // the timekeeper's watch
+    Canvas w = p.layer();
+    p.ball(w, p.half() - 16, 20, 11, 11, {8, 1, 15}, 0.3);
+    p.line(w, p.half() - 16, 20, p.half() - 16, 12, 1, kInk);
+    p.line(w, p.half() - 16, 20, p.half() - 11, 22, 1, kInk);
+    p.box(w, p.half() - 18, 6, p.half() - 14, 9, G, 0.5);
+    p.put(w);
+}
+
+void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
+{
+    p.grad(0, 55, 0.85, 0.65);
+    p.sea(55, 0.62, 0.4, G, 3);
+    Solids s;
+    const int hull = s.material({{0, 2, 3, 4, 5}, -0.3, 1.0});
+    s.lathe(-5, 5,
+            [](double t, double& ry, double& rz, double& yc) {
+                double r = 0.6;
+                if (t > 0.85) r = 0.6 * std::sqrt(std::max(0.0, 1 - std::pow((t - 0.85) / 0.15, 2)));
+                if (t < 0.3) r = 0.6 * (0.15 + 0.85 * t / 0.3);
+                ry = std::max(r, 0.05);
+                rz = ry;
+                yc = 0;
+            },
+            hull, s.part(), 30, 18);
+    s.plate({{1.6, 0.3, 0}, {1.3, 1.5, 0}, {0.1, 1.5, 0}, {-0.2, 0.3, 0}}, {0, 0, 1}, 0.3, hull, s.part());
+    s.plate({{1.2, 1.1, -0.9}, {1.2, 1.1, 0.9}, {0.7, 1.1, 0.9}, {0.7, 1.1, -0.9}}, {0, 1, 0}, 0.06, hull, s.part());
+    s.plate({{-4.2, 0, 0}, {-4.9, 0.9, 0}, {-5.1, 0.9, 0}, {-5.0, 0, 0}}, {0, 0, 1}, 0.08, hull, s.part());
+    Canvas sub = render_in(p, s, 14, 4, 57, -0.32, 0.14);
+    // the sea closes over the lower half of the hull
+    for (int py = 0; py < sub.height(); ++py)
+        for (int px = 0; px < sub.width(); ++px)
+            if (py > p.Y(58.5) + 0.12 * (px - p.X(0)) * 0.3 && sub.at(px, py) != kClear) sub.set(px, py, kClear);
+    p.put(sub, false);
+    // the bow wave and the wake
+    Canvas foam = p.layer();
+    for (int k = 0; k < 14; ++k) p.oval(foam, 35 - k * 6 + h01(k, 1) * 3, 59 + h01(1, k) * 2, 4 - k * 0.15, 1, k % 3 ? 1 : 15);
+    p.put(foam, false);
+    // the crew on the bridge and the flag
+    Canvas crew = p.layer();
+    const Vec3 sail = project(apron_view(14 * p.s, p.X(4), p.Y(57), -0.32, 0.14), {0.7, 1.5, 0});
+    const double su = (sail.x - p.X(0)) / p.s, sv = (sail.y - p.y) / p.s;
+    for (int k = 0; k < 3; ++k) p.ball(crew, su - 4 + k * 3.5, sv - 2, 1.3, 1.6, G, 0.6);
+    p.line(crew, su + 7, sv + 1, su + 7, sv - 14, 0.6, kInk);
+    for (int st = 0; st < 3; ++st)
+        p.flat(crew, {{su + 7, sv - 14 + st * 2}, {su + 17, sv - 13 + st * 2}, {su + 17, sv - 11 + st * 2}, {su + 7, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
+    p.flat(crew, {{su + 7, sv - 14}, {su + 11, sv - 13.6}, {su + 11, sv - 10.6}, {su + 7, sv - 11}}, kBlue);
+    p.put(crew);
+    // a tug standing by
+    Canvas tug = p.layer();
+    p.poly(tug, {{-p.half() + 6, 52}, {-p.half() + 30, 52}, {-p.half() + 27, 56}, {-p.half() + 9, 56}}, G, 0.2);
+    p.box(tug, -p.half() + 14, 46, -p.half() + 22, 52, G, 0.4);
+    p.box(tug, -p.half() + 17, 41, -p.half() + 20, 46, G, 0.15);
+    p.put(tug);
+}
+
+void vaccine(Photo& p)  // POLIO VACCINE SAFE
+{
+    p.grad(0, 62, 0.7, 0.55);
+    for (int k = 0; k < 6; ++k) {  // shelves of bottles on the wall
+        Canvas sh = p.layer();
+        p.box(sh, -p.half(), 18 + (k / 3) * 18, -p.half() + 70, 19.5 + (k / 3) * 18, G, 0.3, 0);
+        for (int b = 0; b < 6; ++b) p.box(sh, -p.half() + 4 + b * 11 + (k % 3), 10 + (k / 3) * 18, -p.half() + 9 + b * 11 + (k % 3), 18 + (k / 3) * 18, G, 0.45 + 0.1 * (b % 3), 0.3);
+        if (k % 3 == 0) p.put(sh);
+    }
+    p.grad(62, 100, 0.35, 0.2);  // the bench
+    Canvas bench = p.layer();
+    p.box(bench, -p.half(), 62, p.half(), 66, G, 0.8, 0.05);
+    p.put(bench);
+    Canvas g = p.layer();
+    // flasks and a rack of test tubes
+    auto flask = [&](double u, double tall, double fill) {
+        p.poly(g, {{u - 2, 62 - tall}, {u + 2, 62 - tall}, {u + 2, 62 - tall * 0.55}, {u + tall * 0.4, 62}, {u - tall * 0.4, 62}, {u - 2, 62 - tall * 0.55}},
+               {5, 8, 1, 15}, 0.75, 0.4);
+        p.poly(g, {{u - tall * 0.4 * fill, 62 - tall * 0.45 * fill}, {u + tall * 0.4 * fill, 62 - tall * 0.45 * fill}, {u + tall * 0.4, 62}, {u - tall * 0.4, 62}},
+               kRedR, 0.55, 0.2);
+    };
+    flask(-p.half() + 20, 22, 0.7);
+    flask(-p.half() + 40, 16, 0.5);
+    p.box(g, 30, 54, 62, 58, G, 0.3);
+    for (int k = 0; k < 6; ++k) {
+        p.box(g, 32 + k * 5, 40 + (k % 2) * 2, 35 + k * 5, 58, {5, 8, 1, 15}, 0.8, 0.3);
+        p.box(g, 32 + k * 5, 50, 35 + k * 5, 58, kBlueR, 0.6, 0.1);
+    }
+    p.put(g);
+    // the microscope
+    Canvas mic = p.layer();
+    p.box(mic, -10, 58, 12, 62, G, 0.15);
+    p.line(mic, 8, 58, 8, 34, 4, 3);
+    p.line(mic, 8, 34, -2, 22, 5, 4);
+    p.box(mic, -6, 44, 6, 46, G, 0.3);
+    p.line(mic, 0, 36, 0, 43, 3, 2);
+    p.put(mic);
+    // the scientist in a white coat holding up a phial
+    Canvas m = p.layer();
+    p.person(m, p.half() - 22, 100, 80, 0.9, 1);
+    p.box(m, p.half() - 12, 15, p.half() - 9, 24, kRedR, 0.6, 0);
+    p.put(m);
+}
+
+void sputnik(Photo& p)  // SPUTNIK FIRST IN SPACE
+{
+    p.grad(0, 100, 0.0, 0.1);
+    p.stars(50, 100, 11);
+    // the Earth's rim below
+    Canvas e = p.layer();
+    for (int py = static_cast<int>(p.Y(70)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(-30)) / p.s, dv = (py - p.Y(260)) / p.s;
+            const double d = std::sqrt(du * du + dv * dv);
+            if (d < 195) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1}, 0.1 + (d - 160) / 45));
+        }
+    p.put(e, false);
+    // the polished ball and its four long aerials swept back
+    Canvas a = p.layer();
+    const double u = 14, v = 36;
+    for (int k = 0; k < 4; ++k) {
+        const double spread = (k - 1.5) * 5.5;
+        p.line(a, u - 4, v + spread * 0.3, u - 62, v + spread * 2.6 + 8, 0.7, 5);
+    }
+    p.put(a, false);
+    Canvas b = p.layer();
+    p.ball(b, u, v, 11, 11, {3, 5, 8, 1, 15}, 0.35);
+    p.oval(b, u - 5, v - 4, 1.6, 1.6, 15);  // the glint
+    p.put(b);
+    // its orbit drawn round the Earth
+    for (int k = 0; k < 120; k += 2) p.dot(-p.half() + k * p.half() / 60, 60 + 12 * std::sin(k * 0.05) - 20 * (k / 120.0), 8);
+}
+
+// The Earth from the Earth image's colours would need the file here; a
+// generated one is enough at this size: continents as soft masses, the
+// lit side to the upper left.
+void globe_at(Photo& p, Canvas& l, double u, double v, double r, int seed)
+{
+    for (int py = static_cast<int>(p.Y(v - r)); py <= static_cast<int>(p.Y(v + r)); ++py)
+        for (int px = static_cast<int>(p.X(u - r)); px <= static_cast<int>(p.X(u + r)); ++px) {
+            const double a = (px + 0.5 - p.X(u)) / (r * p.s), b = (py + 0.5 - p.Y(v)) / (r * p.s);
+            const double d = a * a + b * b;
+            if (d >= 1) continue;
+            const double z = std::sqrt(1 - d);
+            const double lon = std::atan2(a, z) + seed, lat = std::asin(std::clamp(-b, -1.0, 1.0));
+            const double land = std::sin(lon * 2.3) * std::cos(lat * 2.2) + 0.5 * std::sin(lon * 5.1 + lat * 3.7 + 1);
+            const double light = 0.25 + 0.7 * (0.55 * z - 0.4 * a - 0.35 * b);
+            l.set(px, py, land > 0.45 ? ramp_at(px, py, kGreenR, light) : ramp_at(px, py, {2, 11, 5, 8}, light));
+        }
+}
+
+void belts(Photo& p)  // EARTHS PROTECTIVE COVER
+{
+    p.grad(0, 100, 0.0, 0.12);
+    p.stars(40, 100, 4);
+    Canvas l = p.layer();
+    globe_at(p, l, 0, 52, 26, 1);
+    p.put(l);
+    // the two belts about it and the sun's wind streaming in from the left
+    Canvas b = p.layer();
+    for (int ring = 0; ring < 2; ++ring) {
+        const double ru = 42 + ring * 18, rv = 14 + ring * 7;
+        for (int k = 0; k < 180; ++k) {
+            const double a = 2 * kPi * k / 180;
+            const double u = ru * std::cos(a), v = 52 + rv * std::sin(a) - 6 * std::cos(a) * 0.5;
+            if (std::sin(a) < 0 && u * u / (26.0 * 26) + std::pow((v - 52) / 26.0, 2) < 1) continue;  // behind the Earth
+            p.oval(b, u, v, 1.2, 1.2, ring ? 8 : 1);
+        }
+    }
+    p.put(b, false);
+    Canvas w = p.layer();
+    for (int k = 0; k < 7; ++k) p.line(w, -p.half(), 20 + k * 10, -p.half() + 18, 22 + k * 10, 0.8, 7);
+    p.ball(w, -p.half() - 4, 52, 10, 30, {7, 8, 15}, 0.4);
+    p.put(w, false);
+}
+
+void moon_hit(Photo& p)  // SOVIET ROCKET HITS MOON
+{
+    p.grad(0, 100, 0.0, 0.1);
+    p.stars(40, 100, 21);
+    Canvas m = p.layer();
+    p.ball(m, 18, 55, 42, 42, {2, 3, 4, 5, 8, 1}, 0.15);
+    p.put(m);
+    Canvas cr = p.layer();
+    for (int k = 0; k < 12; ++k) {
+        const double u = 18 + 60 * (h01(k, 3) - 0.5), v = 55 + 60 * (h01(3, k) - 0.5);
+        if ((u - 18) * (u - 18) + (v - 55) * (v - 55) > 34 * 34) continue;
+        const double r = 2 + 5 * h01(k, 9);
+        p.oval(cr, u, v, r, r * 0.8, 3);
+        p.oval(cr, u + r * 0.3, v + r * 0.2, r * 0.7, r * 0.55, 4);
+    }
+    p.put(cr, false);
+    // the flash where it struck and the rocket's trail from the upper left
+    Canvas f = p.layer();
+    for (int k = 0; k < 12; ++k) {
+        const double a = 2 * kPi * k / 12;
+        p.line(f, 0, 36, 12 * std::cos(a), 36 + 12 * std::sin(a), 1.2, 15);
+    }
+    p.ball(f, 0, 36, 5, 5, {1, 15}, 0.6);
+    for (int k = 0; k < 30; ++k) p.dot(-p.half() + 4 + k * (p.half() - 8) / 30.0, 6 + k * 1.0, 15);
+    p.put(f, false);
+}
+
+void shower(Photo& p)  // SHOWER SALES PLUMMET
+{
+    // a tiled bathroom wall, the shower head dry, a sales chart falling off its board
+    for (int py = p.y; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const int tu = (px - p.x) % static_cast<int>(std::max(4.0, 10 * p.s)), tv = (py - p.y) % static_cast<int>(std::max(4.0, 10 * p.s));
+            p.set(px, py, tu == 0 || tv == 0 ? 5 : ramp_at(px, py, G, 0.8 - 0.2 * (py - p.y) / p.h));
+        }
+    Canvas sh = p.layer();
+    p.line(sh, -40, 100, -40, 22, 3, 3);
+    p.line(sh, -40, 22, -28, 14, 3, 3);
+    p.poly(sh, {{-30, 12}, {-22, 10}, {-14, 26}, {-26, 30}}, G, 0.35);
+    p.box(sh, -46, 56, -34, 60, G, 0.3);  // the taps
+    p.put(sh);
+    Canvas d = p.layer();
+    for (int k = 0; k < 4; ++k) p.oval(d, -22 + k * 3, 34 + k * 5, 0.8, 1.4, 2);  // the last drops
+    p.put(d, false);
+    Canvas ch = p.layer();
+    const double c0 = 0, c1 = p.half() - 6;
+    p.box(ch, c0, 10, c1, 70, {1, 15}, 0.9, 0);
+    const double pts[] = {18, 22, 20, 30, 40, 62};
+    for (int k = 0; k + 1 < 6; ++k)
+        p.line(ch, c0 + 4 + k * (c1 - c0 - 8) / 5, 10 + pts[k] * 0.9, c0 + 4 + (k + 1) * (c1 - c0 - 8) / 5, 10 + pts[k + 1] * 0.9, 2.2, kRed);
+    p.poly(ch, {{c1 - 10, 62}, {c1 - 1, 68}, {c1 - 9, 72}}, kRedR, 0.6, 0);
+    p.put(ch);
+    Canvas tub = p.layer();
+    p.poly(tub, {{-p.half(), 80}, {-10, 80}, {-12, 96}, {-p.half(), 96}}, G, 0.85);
+    p.put(tub);
+}
+
+void ufo(Photo& p)  // UFO SPOTTED OVER TEXAS
+{
+    p.grad(0, 75, 0.05, 0.3);
+    p.stars(30, 60, 8);
+    Canvas mesa = p.layer();
+    p.poly(mesa, {{-p.half(), 75}, {-p.half() + 10, 58}, {-30, 58}, {-22, 75}}, G, 0.2, 0.1);
+    p.poly(mesa, {{40, 75}, {48, 64}, {p.half(), 64}, {p.half(), 75}}, G, 0.2, 0.1);
+    p.put(mesa);
+    p.grad(75, 100, 0.3, 0.15);
+    // the beam of light down to the ground
+    Canvas beam = p.layer();
+    p.poly(beam, {{-6, 38}, {6, 38}, {22, 90}, {-22, 90}}, {5, 8, 1}, 0.5, 0);
+    p.put(beam, false);
+    // the saucer: a flattened disc with a dome and a row of lights
+    Canvas u = p.layer();
+    p.ball(u, 0, 34, 36, 7, {3, 5, 8, 1, 15}, 0.25);
+    p.ball(u, 0, 27, 12, 8, {5, 8, 1, 15}, 0.3);
+    p.put(u);
+    Canvas lights = p.layer();
+    for (int k = -3; k <= 3; ++k) p.oval(lights, k * 9, 35 + std::abs(k) * 0.3, 1.5, 1.2, kWhite);
+    p.put(lights, false);
+    // a cactus and a windmill on the ranch
+    Canvas r = p.layer();
+    p.line(r, -p.half() + 20, 98, -p.half() + 20, 70, 4, 9);
+    p.line(r, -p.half() + 20, 84, -p.half() + 13, 84, 3, 9);
+    p.line(r, -p.half() + 13, 85, -p.half() + 13, 76, 3, 9);
+    p.line(r, -p.half() + 20, 80, -p.half() + 26, 80, 3, 9);
+    p.line(r, -p.half() + 26, 81, -p.half() + 26, 73, 3, 9);
+    // the ranch's windpump: a braced tower, the wheel of blades, the tail vane
+    const double wu = p.half() - 18;
+    p.line(r, wu - 6, 98, wu - 1, 58, 0.9, kInk);
+    p.line(r, wu + 6, 98, wu + 1, 58, 0.9, kInk);
+    for (int k = 0; k < 4; ++k) {
+        const double v0 = 62 + k * 9, v1 = v0 + 9;
+        const double a0 = 1 + (v0 - 58) / 40 * 5, a1 = 1 + (v1 - 58) / 40 * 5;
+        p.line(r, wu - a0, v0, wu + a1, v1, 0.5, kInk);
+        p.line(r, wu + a0, v0, wu - a1, v1, 0.5, kInk);
+    }
+    p.put(r);
+    Canvas wheel = p.layer();
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        p.poly(wheel, {{wu, 54}, {wu + 9 * std::cos(a), 54 + 9 * std::sin(a)}, {wu + 9 * std::cos(a + 0.3), 54 + 9 * std::sin(a + 0.3)}}, G, 0.3, 0);
+    }
+    p.poly(wheel, {{wu + 2, 53}, {wu + 16, 50}, {wu + 16, 57}, {wu + 2, 55}}, G, 0.2, 0);
+    p.put(wheel);
+}
+
+void cosmonaut(Photo& p)  // MAN ORBITS THE EARTH
+{
+    p.grad(0, 100, 0.1, 0.3);
+    p.stars(25, 100, 2);
+    Canvas l = p.layer();
+    globe_at(p, l, -p.half() - 10, 40, 45, 3);
+    p.put(l, false);
+    // the cosmonaut's helmet and shoulders, the visor open, his face smiling
+    Canvas h = p.layer();
+    p.poly(h, {{-40, 100}, {-32, 74}, {32, 74}, {40, 100}}, {3, 5, 8, 1}, 0.55);  // the suit's shoulders
+    p.ball(h, 0, 46, 30, 32, {4, 5, 8, 1, 15}, 0.3);
+    p.put(h);
+    Canvas f = p.layer();
+    p.ball(f, 0, 46, 19, 21, {0, 2, 3}, 0.1);  // the visor's rim
+    p.ball(f, 0, 48, 15, 18, {4, 5, 8, 1}, 0.25);  // the face
+    p.oval(f, -6, 44, 2, 1.4, kInk);
+    p.oval(f, 6, 44, 2, 1.4, kInk);
+    p.line(f, -6, 57, 0, 59, 1.2, kInk);
+    p.line(f, 0, 59, 6, 57, 1.2, kInk);
+    p.line(f, 0, 46, -1, 52, 1, 3);
+    p.put(f, false);
+    // the red letters on the helmet
+    const Sheet small = small_font(0);
+    stamp_text(p.c, small, 32, "CCCP", static_cast<int>(p.X(-11)), static_cast<int>(p.Y(16)), 1, kRed);
+}
+
+void train(Photo& p)  // GREAT TRAIN ROBBERY
+{
+    p.grad(0, 62, 0.05, 0.22);
+    p.grad(62, 100, 0.25, 0.1);
+    // the rails running in from the left under the stopped train
+    Canvas r = p.layer();
+    p.line(r, -p.half(), 70, p.half(), 92, 1.3, 5);
+    p.line(r, -p.half(), 76, p.half(), 100, 1.3, 5);
+    for (double u = -p.half(); u < p.half(); u += 7) p.line(r, u, 71 + (u + p.half()) * 0.11, u - 3, 78 + (u + p.half()) * 0.12, 1.4, 3);
+    p.put(r, false);
+    // the mail coaches behind, the locomotive in front: its long side, its
+    // blunt nose with the two cab windows, the headlamp and the buffers
+    Canvas t = p.layer();
+    const double nose = 34;  // where the side meets the front
+    auto side_y = [&](double u, double v) { return v + (u + p.half()) * 0.11; };
+    p.poly(t, {{-p.half(), side_y(-p.half(), 30)}, {nose, side_y(nose, 30)}, {nose, side_y(nose, 66)}, {-p.half(), side_y(-p.half(), 66)}}, G, 0.4, 0.2);
+    for (double u = -p.half() + 4; u < nose - 10; u += 9)  // the coaches' windows and the loco's vents
+        p.box(t, u, side_y(u, 38), u + 5, side_y(u, 45), u < -20 ? Ramp{8, 1} : Ramp{3}, 0.6, 0);
+    p.line(t, -22, side_y(-22, 30), -22, side_y(-22, 66), 1, kInk);  // the gap between coach and loco
+    p.poly(t, {{nose, side_y(nose, 30)}, {nose + 8, side_y(nose, 28)}, {nose + 26, side_y(nose, 36)}, {nose + 28, side_y(nose, 70)}, {nose, side_y(nose, 66)}}, G, 0.55, 0.3);
+    p.put(t);
+    Canvas f = p.layer();
+    p.poly(f, {{nose + 3, side_y(nose, 34)}, {nose + 12, side_y(nose, 33)}, {nose + 13, side_y(nose, 41)}, {nose + 3, side_y(nose, 42)}}, {2}, 0, 0);
+    p.poly(f, {{nose + 15, side_y(nose, 35)}, {nose + 23, side_y(nose, 38)}, {nose + 24, side_y(nose, 45)}, {nose + 16, side_y(nose, 43)}}, {2}, 0, 0);
+    p.ball(f, nose + 14, side_y(nose, 54), 3.5, 3.5, {8, 1, 15}, 0.8);
+    p.oval(f, nose + 5, side_y(nose, 66), 2.5, 2.5, 3);
+    p.oval(f, nose + 23, side_y(nose, 68), 2.5, 2.5, 3);
+    p.put(f);
+    Canvas lamp = p.layer();
+    p.poly(lamp, {{nose + 16, side_y(nose, 52)}, {p.half(), side_y(nose, 44)}, {p.half(), side_y(nose, 72)}, {nose + 16, side_y(nose, 56)}}, {4, 5, 8}, 0.5, 0);
+    p.put(lamp, false);
+    for (double u = -p.half() + 6; u < nose; u += 14) {  // the bogies' wheels
+        Canvas wh = p.layer();
+        p.oval(wh, u, side_y(u, 68), 3, 3, 2);
+        p.oval(wh, u + 7, side_y(u + 7, 68), 3, 3, 2);
+        p.put(wh);
+    }
+    // the signal set at red, and the robbers carrying off the mail sacks
+    Canvas g = p.layer();
+    p.line(g, p.half() - 8, 100, p.half() - 8, 20, 1.2, kInk);
+    p.box(g, p.half() - 12, 14, p.half() - 4, 26, G, 0.1);
+    p.oval(g, p.half() - 8, 18, 2, 2, kRed);
+    for (int k = 0; k < 2; ++k) {
+        const double u = -46 + k * 18;
+        p.person(g, u, 98, 26, 0.12, 3, 1);
+        p.ball(g, u + 8, 81, 5, 6, G, 0.55);  // the sack on his back
+        p.box(g, u - 1.8, 73, u + 1.8, 74.5, {0}, 0, 0);  // the mask
+    }
+    p.put(g);
+}
+
+void hotline(Photo& p)  // HOT LINE TO MOSCOW
+{
+    p.grad(0, 60, 0.75, 0.55);
+    // the Kremlin wall and its towers with their stars, a dome with an onion top
+    Canvas k = p.layer();
+    p.box(k, -p.half(), 48, p.half(), 62, kRedR, 0.5, 0.1);
+    for (double u = -p.half(); u < p.half(); u += 6) p.box(k, u, 45, u + 3, 48, kRedR, 0.5, 0);
+    auto tower = [&](double u, double top, double wd) {
+        p.box(k, u - wd, top + 14, u + wd, 62, kRedR, 0.45, 0.2);
+        p.poly(k, {{u - wd, top + 14}, {u, top}, {u + wd, top + 14}}, kGreenR, 0.5, 0.2);
+        p.oval(k, u, top - 2, 1.6, 1.6, kRed);
+    };
+    tower(-50, 8, 7);
+    tower(50, 18, 6);
+    p.box(k, -28, 30, -16, 48, G, 0.8, 0.2);
+    p.ball(k, -22, 24, 7, 8, {3, 9, 6, 13}, 0.3);  // the onion dome
+    p.line(k, -22, 16, -22, 10, 1, 5);
+    p.put(k);
+    // the desk and the telephone on it: the body, the dial, the handset on its cradle, the cord
+    p.grad(60, 100, 0.35, 0.2);
+    Canvas ph = p.layer();
+    p.poly(ph, {{-26, 96}, {-20, 70}, {20, 70}, {26, 96}}, {0, 7, 7, 8}, 0.45, 0.3);
+    p.ball(ph, 0, 84, 10, 8, {8, 1, 15}, 0.3);
+    p.put(ph);
+    Canvas dial = p.layer();
+    for (int d = 0; d < 10; ++d) {
+        const double a = d * 0.55 + 0.9;
+        p.oval(dial, 6.5 * std::cos(a), 84 + 5 * std::sin(a), 1.3, 1.1, kInk);
+    }
+    p.oval(dial, 0, 84, 2.5, 2, kRed);
+    p.put(dial, false);
+    Canvas hs = p.layer();
+    p.poly(hs, {{-28, 62}, {-22, 58}, {22, 58}, {28, 62}, {22, 66}, {-22, 66}}, {0, 7, 7, 8}, 0.55, 0.3);  // the grip
+    p.ball(hs, -27, 66, 8, 5, {0, 7, 8}, 0.3);  // the ear and the mouth pieces
+    p.ball(hs, 27, 66, 8, 5, {0, 7, 8}, 0.3);
+    p.put(hs);
+    Canvas cord = p.layer();
+    for (int c = 0; c < 16; ++c) p.oval(cord, 26 + c * 2.2, 92 - c * 0.3 + 1.5 * std::sin(c * 1.6), 1.4, 1.4, 7);
+    p.put(cord, false);
+}
+
+void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
+{
+    p.grad(0, 60, 0.9, 0.65);
+    // the stadium's stands and the cauldron's flame
+    Canvas st = p.layer();
+    p.poly(st, {{-p.half(), 62}, {-p.half(), 50}, {0, 42}, {p.half(), 50}, {p.half(), 62}}, G, 0.35, 0.1);
+    p.put(st);
+    p.crowd(55, 9, 0.4);
+    p.grad(84, 100, 0.4, 0.3, kRedR);
+    Canvas torch = p.layer();
+    p.poly(torch, {{p.half() - 24, 44}, {p.half() - 10, 44}, {p.half() - 14, 52}, {p.half() - 20, 52}}, G, 0.2);
+    p.line(torch, p.half() - 17, 52, p.half() - 17, 70, 2, 3);
+    for (int k = 0; k < 4; ++k) p.ball(torch, p.half() - 17 + (k - 1.5) * 2.5, 36 - k * 3, 5 - k, 8 - k, {7, 8, 1, 15}, 0.5);
+    p.put(torch);
+    // the five rings
+    Canvas r = p.layer();
+    const int colours[5] = {kBlue, kInk, kRed, 5, kGreen};
+    for (int k = 0; k < 5; ++k) {
+        const double u = -44 + k * 22, v = k % 2 ? 30 : 18;
+        const double rad = 12;
+        for (int a = 0; a < 120; ++a) {
+            const double t = 2 * kPi * a / 120;
+            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.9, 1.9, colours[k]);
+        }
+    }
+    p.put(r, false);
+}
+
+void spacewalk(Photo& p)  // FIRST WALK IN SPACE
+{
+    p.grad(0, 100, 0.0, 0.08);
+    p.stars(25, 100, 6);
+    Canvas e = p.layer();
+    for (int py = static_cast<int>(p.Y(62)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(0)) / p.s, dv = (py - p.Y(300)) / p.s;
+            const double d = std::sqrt(du * du + dv * dv);
+            if (d < 238) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1, 15}, 0.35 + (d - 200) / 50 + 0.2 * std::sin(px * 0.11) * std::sin(py * 0.3)));
+        }
+    p.put(e, false);
+    // the capsule's hatch at the left, the tether, the floating man in his suit
+    Canvas cap = p.layer();
+    p.poly(cap, {{-p.half(), 10}, {-p.half() + 26, 16}, {-p.half() + 30, 50}, {-p.half(), 58}}, G, 0.45, 0.3);
+    p.ball(cap, -p.half() + 22, 30, 5, 8, G, -0.3);
+    p.put(cap);
+    Canvas t = p.layer();
+    for (int k = 0; k < 40; ++k) {
+        const double a = k / 40.0;
+        p.dot(-p.half() + 24 + a * (p.half() + 6), 32 + 18 * std::sin(a * kPi) + a * 4, 15);
+    }
+    p.put(t, false);
+    Canvas m = p.layer();
+    const double u = 16, v = 38;
+    p.poly(m, {{u - 9, v - 6}, {u + 9, v - 8}, {u + 10, v + 14}, {u - 8, v + 15}}, {4, 5, 8, 1, 15}, 0.7);  // body
+    p.line(m, u - 6, v + 14, u - 14, v + 30, 6, 8);  // legs
+    p.line(m, u + 6, v + 14, u + 10, v + 31, 6, 1);
+    p.line(m, u - 9, v - 3, u - 20, v + 8, 5, 8);  // arms spread
+    p.line(m, u + 9, v - 4, u + 22, v - 12, 5, 1);
+    p.ball(m, u + 1, v - 14, 8, 8, {4, 5, 8, 1, 15}, 0.3);  // the helmet
+    p.put(m);
+    Canvas vz = p.layer();
+    p.ball(vz, u + 3, v - 14, 4.5, 4, {0, 2, 11}, 0.4);
+    p.box(vz, u - 5, v - 4, u + 6, v + 4, G, 0.35);  // the chest pack
+    p.put(vz, false);
+}
+
+void wreck(Photo& p)  // TORREY CANYON WRECKED
+{
+    p.grad(0, 50, 0.7, 0.5);
+    p.sea(50, 0.45, 0.25, G, 7);
+    // the slick spreading black over the water
+    Canvas oil = p.layer();
+    for (int k = 0; k < 14; ++k) p.oval(oil, -p.half() + k * p.half() / 7 + h01(k, 3) * 8, 64 + h01(3, k) * 24, 16, 3 + 2 * h01(k, 5), k % 3 ? 2 : kInk);
+    p.put(oil, false);
+    // the rocks, and the tanker broken on them, bow up
+    Canvas ship = p.layer();
+    p.poly(ship, {{-62, 50}, {-10, 52}, {-8, 62}, {-58, 62}}, G, 0.25, 0.2);          // the stern half
+    p.box(ship, -56, 40, -44, 50, G, 0.7, 0.2);                                          // its bridge
+    p.box(ship, -53, 33, -49, 40, G, 0.2, 0);                                            // its funnel
+    p.poly(ship, {{0, 60}, {6, 48}, {66, 36}, {70, 42}, {52, 60}}, G, 0.3, 0.2);          // the bow, tilted
+    p.put(ship);
+    Canvas rocks = p.layer();
+    for (int k = 0; k < 5; ++k) p.ball(rocks, -10 + k * 10, 62 + (k % 2) * 2, 7, 4, G, -0.2);
+    p.put(rocks);
+    // the salvage tug standing off
+    Canvas tug = p.layer();
+    p.poly(tug, {{p.half() - 34, 52}, {p.half() - 8, 52}, {p.half() - 11, 57}, {p.half() - 31, 57}}, G, 0.2);
+    p.box(tug, p.half() - 26, 46, p.half() - 17, 52, G, 0.5);
+    p.box(tug, p.half() - 23, 40, p.half() - 20, 46, kRedR, 0.4);
+    p.put(tug);
+}
+
+void tank(Photo& p)  // TANKS CRUSH PRAGUE
+{
+    p.grad(0, 100, 0.7, 0.5);
+    // old houses with steep roofs, a spire, the street
+    Canvas town = p.layer();
+    for (int k = 0; k < 7; ++k) {
+        const double u0 = -p.half() + k * (2 * p.half() / 7), u1 = u0 + 2 * p.half() / 7 - 1;
+        const double top = 28 + 10 * h01(k, 4);
+        p.box(town, u0, top + 8, u1, 70, G, 0.55 + 0.15 * (k % 2), 0.2);
+        p.poly(town, {{u0 - 1, top + 8}, {(u0 + u1) / 2, top - 6}, {u1 + 1, top + 8}}, kRedR, 0.35 + 0.1 * (k % 2), 0.2);
+        for (double wu = u0 + 3; wu < u1 - 3; wu += 6)
+            for (double wv = top + 12; wv < 64; wv += 9) p.box(town, wu, wv, wu + 3, wv + 4, G, 0.15, 0);
+    }
+    p.poly(town, {{10, 30}, {14, 4}, {18, 30}}, G, 0.3, 0.2);  // the church spire
+    p.box(town, 8, 30, 20, 50, G, 0.45);
+    p.put(town);
+    p.grad(70, 100, 0.4, 0.25);
+    // the tank: tracks, hull, turret and its gun
+    Canvas t = p.layer();
+    p.poly(t, {{-44, 82}, {36, 82}, {42, 90}, {34, 97}, {-40, 97}, {-48, 90}}, G, 0.1, 0.1);
+    for (int k = 0; k < 7; ++k) p.ball(t, -38 + k * 12, 90, 4.5, 4.5, G, 0.2);
+    p.poly(t, {{-46, 74}, {38, 74}, {44, 82}, {-48, 82}}, kGreenR, 0.45, 0.2);
+    p.poly(t, {{-22, 62}, {12, 62}, {18, 74}, {-28, 74}}, kGreenR, 0.55, 0.2);
+    p.box(t, 14, 65, 70, 68.5, kGreenR, 0.5, 0);
+    p.box(t, -10, 58, 0, 62, kGreenR, 0.5);
+    p.put(t);
+    // people in the street facing it
+    Canvas m = p.layer();
+    p.person(m, p.half() - 20, 98, 30, 0.2, 1);
+    p.person(m, p.half() - 8, 99, 28, 0.35, 0);
+    p.put(m);
+}
+
+void moon_landing(Photo& p)  // ONE SMALL STEP
+{
+    p.grad(0, 66, 0.0, 0.05);
+    p.stars(25, 60, 13);
+    Canvas e = p.layer();
+    p.ball(e, -p.half() + 24, 18, 9, 9, {2, 11, 5, 8, 1}, 0.2);  // the Earth
+    p.put(e, false);
+    // the grey plain with its craters
+    for (int py = static_cast<int>(p.Y(66)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) p.set(px, py, ramp_at(px, py, G, 0.7 - 0.3 * (py - p.Y(66)) / (p.h * 0.34) + 0.08 * h01(px / 3, py / 2)));
+    Canvas cr = p.layer();
+    for (int k = 0; k < 6; ++k) p.oval(cr, -p.half() + h01(k, 1) * 2 * p.half(), 74 + h01(1, k) * 22, 6 + 4 * h01(k, 8), 1.6 + h01(k, 8), 4);
+    p.put(cr, false);
+    // the lander: the gold descent stage on its legs, the ascent stage on top
+    Canvas lm = p.layer();
+    const double u = -18;
+    for (int side : {-1, 1}) {
+        p.line(lm, u + side * 12, 52, u + side * 24, 74, 1.4, 5);
+        p.oval(lm, u + side * 25, 75, 4, 1.2, 8);
+    }
+    p.poly(lm, {{u - 16, 46}, {u + 16, 46}, {u + 18, 58}, {u - 18, 58}}, {0, 7, 8, 1}, 0.6);
+    p.poly(lm, {{u - 12, 28}, {u + 8, 26}, {u + 14, 34}, {u + 12, 46}, {u - 13, 46}}, G, 0.7, 0.3);
+    p.poly(lm, {{u - 6, 31}, {u + 2, 30}, {u + 2, 36}, {u - 6, 37}}, G, 0.1, 0);
+    p.line(lm, u + 8, 26, u + 14, 16, 1, 3);
+    p.put(lm);
+    // the man beside it and the flag
+    Canvas m = p.layer();
+    p.line(m, 34, 84, 34, 40, 1, 5);
+    for (int st = 0; st < 5; ++st) p.box(m, 35, 40 + st * 3, 56, 43 + st * 3, {st % 2 ? 15 : 7}, 0, 0);
+    p.box(m, 35, 40, 44, 49, {kBlue}, 0, 0);
+    p.person(m, 18, 86, 36, 0.85, 1, 1, {4, 5, 8, 1, 15});
+    p.put(m);
+    Canvas v = p.layer();
+    p.ball(v, 18, 52, 2.8, 2.6, {2, 5, 1}, 0.5);  // the gold visor
+    p.put(v, false);
+}
+
+void rig(Photo& p, int seed)  // NORTH SEA GOLD
+{
+    p.grad(0, 62, 0.55, 0.8);
+    p.sea(62, 0.4, 0.2, G, seed);
+    Canvas r = p.layer();
+    // three legs, the deck, the derrick, the crane and the flare boom
+    for (int k = 0; k < 3; ++k) p.box(r, -36 + k * 30, 30, -32 + k * 30, 70, G, 0.25, 0.3);
+    for (int k = 0; k < 2; ++k) {
+        p.line(r, -34 + k * 30, 62, -4 + k * 30, 38, 1, 2);
+        p.line(r, -34 + k * 30, 38, -4 + k * 30, 62, 1, 2);
+    }
+    p.box(r, -44, 30, 30, 38, G, 0.5, 0.2);
+    p.box(r, -40, 22, -16, 30, G, 0.7, 0.2);
+    p.put(r);
+    // the derrick: a lattice tower tapering to its crown block
+    Canvas d = p.layer();
+    auto leg_u = [](double side, double v) { return 7 + side * (7 - (30 - v) * 0.17); };
+    p.line(d, leg_u(-1, 30), 30, leg_u(-1, 2), 2, 0.9, 2);
+    p.line(d, leg_u(1, 30), 30, leg_u(1, 2), 2, 0.9, 2);
+    for (double v = 30; v > 4; v -= 5) {
+        p.line(d, leg_u(-1, v), v, leg_u(1, v - 5), v - 5, 0.45, 3);
+        p.line(d, leg_u(1, v), v, leg_u(-1, v - 5), v - 5, 0.45, 3);
+        p.line(d, leg_u(-1, v), v, leg_u(1, v), v, 0.45, 3);
+    }
+    p.box(d, 4, 0, 10, 2.5, G, 0.2, 0);
+    p.put(d, false);
+    r = p.layer();
+    p.line(r, 26, 30, 56, 14, 1.4, 2);  // the flare boom
+    p.line(r, -40, 22, -60, 8, 1.2, 2);  // the crane
+    p.line(r, -60, 8, -60, 26, 0.5, 2);
+    p.oval(r, -16, 20, 6, 1.5, 3);  // the helideck
+    p.put(r);
+    Canvas f = p.layer();
+    for (int k = 0; k < 4; ++k) p.ball(f, 58 + k * 1.5, 11 - k * 3, 4 - k * 0.7, 5 - k, {7, 8, 1, 15}, 0.6);
+    p.put(f, false);
+    Canvas foam = p.layer();
+    for (int k = 0; k < 3; ++k) p.oval(foam, -34 + k * 30, 71, 5, 1, 15);
+    p.put(foam, false);
+}
+
+void rock_show(Photo& p)  // CHARITY ROCK SHOW
+{
+    p.grad(0, 100, 0.0, 0.1);
+    // beams of light from the rig, the speaker stacks either side
+    for (int k = 0; k < 4; ++k) {
+        Canvas b = p.layer();
+        const double u = -45 + k * 30;
+        p.poly(b, {{u - 2, 0}, {u + 2, 0}, {u + 16 - k * 8, 70}, {u - 2 - k * 8, 70}}, {3, 4, 5}, 0.6, 0);
+        p.put(b, false);
+    }
+    Canvas st = p.layer();
+    for (int side : {-1, 1})
+        for (int k = 0; k < 3; ++k) {
+            const double u = side * (p.half() - 12);
+            p.box(st, u - 10, 20 + k * 16, u + 10, 35 + k * 16, G, 0.15, 0.1);
+            p.oval(st, u, 27.5 + k * 16, 5, 5, 3);
+            p.oval(st, u, 27.5 + k * 16, 2, 2, 2);
+        }
+    p.box(st, -p.half(), 68, p.half(), 74, G, 0.45, 0);
+    p.put(st);
+    // the guitarist and the drummer behind him
+    Canvas d = p.layer();
+    p.ball(d, 24, 58, 9, 7, G, 0.4);
+    p.oval(d, 12, 46, 6, 1.5, 5);
+    p.oval(d, 38, 44, 6, 1.5, 5);
+    p.person(d, 26, 62, 22, 0.2, 2);
+    p.put(d);
+    Canvas g = p.layer();
+    p.person(g, -18, 70, 54, 0.25, 0, 1);
+    p.ball(g, -24, 46, 7, 5.5, kRedR, 0.3);  // the guitar's body
+    p.ball(g, -17, 43, 5, 4.5, kRedR, 0.3);
+    p.line(g, -14, 42, 14, 26, 1.6, 3);        // its neck and head
+    p.box(g, 12, 23, 17, 27, G, 0.2, 0);
+    p.line(g, -22, 46, -12, 41, 0.5, 15);      // the strings' sheen
+    p.put(g);
+    p.crowd(74, 17, 0.2, true);
+}
+
+void decimal(Photo& p)  // DECIMAL MONEY ARRIVES
+{
+    p.grad(0, 100, 0.6, 0.4);
+    const Sheet medium = medium_font(0);
+    // the new coins, big and bright, the seven-sided one in front
+    struct Coin { double u, v, r; const char* value; bool seven; };
+    const Coin coins[] = {{-48, 38, 22, "10", false}, {40, 34, 20, "2", false}, {-8, 22, 12, "1", false},
+                          {10, 62, 28, "50", true}, {-50, 78, 14, "5", false}};
+    for (const Coin& k : coins) {
+        Canvas l = p.layer();
+        if (k.seven) {
+            Pts pts;
+            for (int e = 0; e < 7; ++e) {
+                const double a = -kPi / 2 + 2 * kPi * e / 7;
+                pts.push_back({k.u + k.r * std::cos(a), k.v + k.r * 0.9 * std::sin(a)});
+            }
+            p.poly(l, pts, {3, 5, 8, 1, 15}, 0.65, 0.5);
+        } else {
+            p.ball(l, k.u, k.v, k.r, k.r * 0.9, k.r < 15 ? Ramp{0, 7, 8, 1} : Ramp{3, 5, 8, 1, 15}, 0.2);
+        }
+        p.put(l);
+        Canvas rim = p.layer();
+        p.oval(rim, k.u, k.v, k.r * 0.8, k.r * 0.72, 4);
+        p.oval(rim, k.u, k.v, k.r * 0.72, k.r * 0.64, kClear);
+        p.put(rim, false);
+        const int tw = text_width(medium, 32, k.value, 1);
+        stamp_text(p.c, medium, 32, k.value, static_cast<int>(p.X(k.u)) - tw / 2, static_cast<int>(p.Y(k.v)) - 8, 1, kInk);
+    }
+}
+
+void capitol(Photo& p)  // WATERGATE HEARING
+{
+    p.grad(0, 100, 0.85, 0.55);
+    Canvas b = p.layer();
+    // the wings either side, the drum with its columns, the dome and the lantern
+    p.box(b, -p.half(), 62, p.half(), 86, G, 0.8, 0.1);
+    for (double u = -p.half() + 3; u < p.half(); u += 7) p.box(b, u, 64, u + 3, 84, G, 0.95, 0.3);
+    p.box(b, -30, 44, 30, 62, G, 0.85, 0.1);
+    for (double u = -28; u < 30; u += 5) p.box(b, u, 46, u + 2.5, 62, G, 0.95, 0.3);
+    p.poly(b, {{-26, 44}, {26, 44}, {22, 22}, {12, 10}, {0, 7}, {-12, 10}, {-22, 22}}, G, 0.8, 0.45);
+    for (int k = -3; k <= 3; ++k) p.line(b, k * 6.5, 44, k * 3, 10, 0.5, 5);
+    p.box(b, -4, 0, 4, 7, G, 0.8);
+    p.put(b);
+    p.grad(86, 100, 0.4, 0.3);
+    // the television cameras in front
+    Canvas cam = p.layer();
+    for (int side : {-1, 1}) {
+        const double u = side * (p.half() - 22);
+        p.box(cam, u - 8, 78, u + 8, 88, G, 0.15);
+        p.box(cam, u + 8 * side, 80, u + 14 * side, 86, G, 0.1);
+        p.line(cam, u, 88, u - 6, 100, 1, kInk);
+        p.line(cam, u, 88, u + 6, 100, 1, kInk);
+    }
+    p.put(cam);
+}
+
+void terminal(Photo& p)  // MORE NORTH SEA GOLD
+{
+    p.grad(0, 58, 0.9, 0.6);
+    p.sea(58, 0.5, 0.3, G, 11);
+    // the storage tanks on the shore and the tanker at the jetty, loading
+    Canvas t = p.layer();
+    p.poly(t, {{-p.half(), 48}, {p.half(), 52}, {p.half(), 60}, {-p.half(), 60}}, kGreenR, 0.4, 0.1);
+    for (int k = 0; k < 4; ++k) {
+        const double u = -p.half() + 16 + k * 26;
+        p.box(t, u - 10, 32, u + 10, 52, G, 0.8, 0.6);
+        p.oval(t, u, 32, 10, 2.5, 1);
+    }
+    p.put(t);
+    Canvas j = p.layer();
+    p.box(j, 10, 56, 18, 70, G, 0.3);
+    p.line(j, 14, 56, 30, 62, 1.5, 2);
+    p.poly(j, {{-70, 64}, {60, 64}, {70, 70}, {62, 78}, {-66, 78}}, G, 0.2, 0.2);
+    p.box(j, -66, 54, -50, 64, G, 0.75);
+    p.box(j, -60, 46, -55, 54, kRedR, 0.5);
+    p.put(j);
+    Canvas pipes = p.layer();
+    for (int k = 0; k < 6; ++k) p.line(pipes, -40 + k * 16, 64, -38 + k * 16, 62, 1, 5);
+    p.put(pipes, false);
+}
+
+void tory(Photo& p)  // WOMAN HEADS TORIES
+{
+    p.grad(0, 100, 0.7, 0.5);
+    // the party's blue backdrop with its banner, flags either side
+    Canvas bn = p.layer();
+    p.box(bn, -p.half(), 4, p.half(), 18, kBlueR, 0.55, 0);
+    for (double u = -p.half() + 8; u < p.half() - 8; u += 12) p.poly(bn, {{u, 8}, {u + 4, 14}, {u + 8, 8}}, {8, 1, 15}, 0.8, 0);
+    p.put(bn);
+    for (int side : {-1, 1}) {
+        Canvas f = p.layer();
+        const double u = side * (p.half() - 14);
+        p.line(f, u, 100, u, 24, 1, kInk);
+        p.flat(f, {{u, 25}, {u - side * 22, 27}, {u - side * 22, 43}, {u, 41}}, kBlue);
+        p.line(f, u, 33, u - side * 22, 35, 2.5, 15);
+        p.line(f, u - side * 11, 25.5, u - side * 11, 42, 2.5, 15);
+        p.line(f, u, 33, u - side * 22, 35, 1, kRed);
+        p.line(f, u - side * 11, 25.5, u - side * 11, 42, 1, kRed);
+        p.put(f);
+    }
+    Canvas w = p.layer();
+    // the suit's shoulders, the blouse's bow, the neck, the face
+    p.poly(w, {{-28, 100}, {-24, 68}, {-9, 62}, {9, 62}, {24, 68}, {28, 100}}, kBlueR, 0.6);
+    p.box(w, -3.5, 52, 3.5, 63, {4, 5, 8, 1}, 0.75, 0.1);
+    p.ball(w, 0, 42, 9.5, 12.5, {4, 5, 8, 1, 15}, 0.5);
+    p.put(w);
+    Canvas bow = p.layer();
+    p.poly(bow, {{0, 64}, {-7, 60}, {-7, 68}}, {8, 1, 15}, 0.8, 0);
+    p.poly(bow, {{0, 64}, {7, 60}, {7, 68}}, {8, 1, 15}, 0.8, 0);
+    p.put(bow);
+    // her hair set in a wave swept up and back from the brow
+    Canvas hair = p.layer();
+    p.poly(hair, {{-11, 46}, {-13, 34}, {-8, 25}, {2, 22}, {11, 26}, {13, 36}, {11, 46}, {9, 34}, {2, 31}, {-6, 32}, {-9, 38}}, {2, 3, 4, 5, 8}, 0.6, 0.4);
+    p.put(hair);
+    Canvas face = p.layer();
+    p.oval(face, -3.8, 42, 1.4, 0.9, kInk);
+    p.oval(face, 3.8, 42, 1.4, 0.9, kInk);
+    p.line(face, 0, 43, -0.8, 47, 0.6, 4);
+    p.line(face, -2.5, 50, 2.5, 50, 0.9, kRed);
+    for (int k = 0; k < 7; ++k) p.oval(face, -6 + k * 2, 58.5 + 0.2 * (k - 3) * (k - 3), 0.8, 0.8, 15);  // pearls
+    p.put(face, false);
+    // a raised hand, waving
+    Canvas hand = p.layer();
+    p.line(hand, 22, 72, 32, 44, 5, 11);
+    p.ball(hand, 33, 40, 3.2, 4, {5, 8, 1}, 0.4);
+    p.put(hand);
+    // the lectern before her with its microphones
+    Canvas lec = p.layer();
+    p.poly(lec, {{-24, 100}, {-20, 86}, {20, 86}, {24, 100}}, G, 0.25, 0.2);
+    p.box(lec, -24, 84, 24, 87, G, 0.4, 0);
+    for (int side : {-1, 1}) {
+        p.line(lec, side * 5, 85, side * 8, 70, 0.8, kInk);
+        p.ball(lec, side * 8, 68, 1.8, 2.6, G, 0.3);
+    }
+    p.put(lec);
+}
+
+void viking(Photo& p)  // VIKING ON MARS
+{
+    p.grad(0, 55, 0.7, 0.5, {0, 7, 8, 1});
+    // the rusty plain strewn with rocks
+    for (int py = static_cast<int>(p.Y(55)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) p.set(px, py, ramp_at(px, py, {0, 7, 8}, 0.55 - 0.25 * (py - p.Y(55)) / (p.h * 0.45) + 0.15 * h01(px / 2, py / 2)));
+    Canvas rocks = p.layer();
+    for (int k = 0; k < 16; ++k) {
+        const double v = 60 + h01(k, 2) * 38, r = 1.5 + (v - 55) * 0.12 * h01(k, 5);
+        p.ball(rocks, -p.half() + h01(k, 1) * 2 * p.half(), v, r * 1.4, r, {0, 7, 8}, 0.1);
+    }
+    p.put(rocks);
+    // the lander: a six-sided body on three legs, the dish, the arm, the mast
+    Canvas l = p.layer();
+    p.line(l, -20, 60, -34, 80, 2, 5);
+    p.line(l, 12, 60, 26, 80, 2, 5);
+    p.line(l, -4, 62, -4, 84, 2, 5);
+    for (double u : {-34.0, 26.0, -4.0}) p.oval(l, u, 81 + (u == -4 ? 3 : 0), 5, 1.8, 8);
+    p.poly(l, {{-26, 50}, {18, 50}, {22, 58}, {14, 64}, {-22, 64}, {-30, 58}}, G, 0.75, 0.3);
+    p.box(l, -20, 40, -10, 50, G, 0.6);  // the power units
+    p.box(l, 4, 42, 12, 50, G, 0.55);
+    p.line(l, 0, 50, 4, 18, 1.2, 3);  // the mast and the dish
+    p.ball(l, 4, 16, 11, 3.5, {4, 5, 8, 1, 15}, 0.3);
+    p.line(l, 18, 56, 38, 66, 1.2, 3);  // the sampling arm
+    p.line(l, -18, 40, -22, 28, 1, 3);  // the camera
+    p.box(l, -25, 24, -19, 28, G, 0.4);
+    p.put(l);
+}
+
+void heatwave(Photo& p)  // HEATWAVE GRIPS BRITAIN
+{
+    p.grad(0, 58, 0.95, 0.7);
+    Canvas sun = p.layer();
+    for (int k = 0; k < 16; ++k) {
+        const double a = 2 * kPi * k / 16;
+        p.line(sun, 30 + 14 * std::cos(a), 20 + 14 * std::sin(a), 30 + 22 * std::cos(a), 20 + 22 * std::sin(a), 1.5, 15);
+    }
+    p.ball(sun, 30, 20, 11, 11, {1, 15}, 0.8);
+    p.put(sun, false);
+    // the dried-up reservoir: cracked mud to the horizon, a boat stranded on it
+    for (int py = static_cast<int>(p.Y(58)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) p.set(px, py, ramp_at(px, py, G, 0.7 - 0.2 * (py - p.Y(58)) / (p.h * 0.4)));
+    Canvas cr = p.layer();
+    for (int k = 0; k < 40; ++k) {
+        const double u = -p.half() + h01(k, 4) * 2 * p.half(), v = 60 + h01(4, k) * 40;
+        const double len = 2 + (v - 58) * 0.25;
+        p.line(cr, u, v, u + len * (h01(k, 9) - 0.5) * 2, v + len * 0.4, 0.5, 3);
+        p.line(cr, u, v, u - len, v + len * 0.2 * (h01(k, 11) - 0.5), 0.5, 3);
+    }
+    p.put(cr, false);
+    Canvas boat = p.layer();
+    p.poly(boat, {{-50, 74}, {-22, 72}, {-26, 80}, {-46, 81}}, G, 0.25);
+    p.line(boat, -36, 73, -36, 52, 1, kInk);
+    p.put(boat);
+    // the thermometer at the top of its scale
+    Canvas th = p.layer();
+    const double tu = -p.half() + 12;
+    p.box(th, tu - 4, 6, tu + 4, 56, {1, 15}, 0.9, 0);
+    p.box(th, tu - 1, 9, tu + 1, 50, {kRed}, 0, 0);
+    p.ball(th, tu, 52, 4, 4, {0, 7, 8}, 0.4);
+    for (int k = 0; k < 8; ++k) p.line(th, tu + 1.5, 12 + k * 5, tu + 3.5, 12 + k * 5, 0.5, kInk);
+    p.put(th);
+}
+
+void oil_beach(Photo& p)  // MORE OIL HITS FRANCE
+{
+    p.grad(0, 50, 0.75, 0.55);
+    p.sea(50, 0.2, 0.05, {0, 2, 3, 4}, 5);  // the black tide
+    // the beach, the oil along its edge, the lighthouse on the point
+    Canvas b = p.layer();
+    p.poly(b, {{-p.half(), 70}, {p.half(), 86}, {p.half(), 100}, {-p.half(), 100}}, G, 0.75, 0.1);
+    p.put(b, false);
+    Canvas o = p.layer();
+    for (int k = 0; k < 12; ++k) p.oval(o, -p.half() + k * p.half() / 6, 72 + k * 1.3 + 2 * h01(k, 1), 10, 2.2, kInk);
+    p.put(o, false);
+    Canvas lh = p.layer();
+    p.poly(lh, {{-p.half(), 50}, {-p.half() + 30, 46}, {-p.half() + 44, 58}, {-p.half(), 62}}, G, 0.3, 0.2);
+    p.poly(lh, {{-p.half() + 16, 46}, {-p.half() + 24, 46}, {-p.half() + 22, 14}, {-p.half() + 18, 14}}, G, 0.9, 0.3);
+    p.box(lh, -p.half() + 18, 22, -p.half() + 22, 28, {kRed}, 0, 0);
+    p.box(lh, -p.half() + 16, 8, -p.half() + 24, 14, G, 0.2);
+    p.poly(lh, {{-p.half() + 16, 8}, {-p.half() + 20, 4}, {-p.half() + 24, 8}}, G, 0.1);
+    p.put(lh);
+    // a worker with a shovel and a blackened bird
+    Canvas m = p.layer();
+    p.person(m, 30, 98, 40, 0.8, 3, 1);
+    p.line(m, 36, 70, 50, 96, 1.2, kInk);
+    p.poly(m, {{46, 94}, {54, 94}, {52, 99}, {47, 99}}, G, 0.2);
+    p.ball(m, -10, 92, 6, 3.5, {0, 2, 3}, 0.2);
+    p.ball(m, -4, 88, 2.2, 2.2, {0, 2, 3}, 0.2);
+    p.put(m);
+}
+
+void angkor(Photo& p)  // CAMBODIA FALLS
+{
+    p.grad(0, 100, 0.45, 0.8);
+    // the smoke of the fighting rising behind
+    Canvas sm = p.layer();
+    for (int col : {-1, 1})
+        for (int k = 0; k < 8; ++k) p.ball(sm, col * (52 + k * 1.5) + 3 * std::sin(k), 58 - k * 7, 5 + k * 0.9, 4 + k * 0.6, {2, 3, 4, 5}, 0.15);
+    p.put(sm, false);
+    // the temple: five towers like lotus buds, the tallest in the middle, on its terraces
+    Canvas t = p.layer();
+    p.box(t, -70, 62, 70, 78, G, 0.35, 0.1);
+    p.box(t, -56, 52, 56, 62, G, 0.4, 0.1);
+    auto tower = [&](double u, double top, double wd) {
+        Pts pts;
+        for (int k = 0; k <= 10; ++k) {
+            const double t2 = k / 10.0;
+            pts.push_back({u - wd * (1 - t2 * t2) , top + (62 - top) * (1 - t2)});
+        }
+        for (int k = 10; k >= 0; --k) {
+            const double t2 = k / 10.0;
+            pts.push_back({u + wd * (1 - t2 * t2), top + (62 - top) * (1 - t2)});
+        }
+        p.poly(t, pts, G, 0.35, 0.3);
+        for (int k = 1; k < 5; ++k) p.line(t, u - wd * 0.9, 62 - k * (62 - top) / 5.5, u + wd * 0.9, 62 - k * (62 - top) / 5.5, 0.6, 3);
+    };
+    tower(-40, 28, 9);
+    tower(40, 28, 9);
+    tower(-20, 20, 10);
+    tower(20, 20, 10);
+    tower(0, 6, 12);
+    p.put(t);
+    p.grad(78, 100, 0.3, 0.15, kGreenR);
+    // palms before it
+    Canvas palm = p.layer();
+    for (double u : {-p.half() + 10, p.half() - 14}) {
+        p.line(palm, u, 100, u + 3, 50, 1.6, kInk);
+        for (int k = 0; k < 6; ++k) {
+            const double a = kPi * (0.1 + 0.8 * k / 5);
+            p.line(palm, u + 3, 50, u + 3 - 14 * std::cos(a), 50 - 8 * std::sin(a) + 6, 1.4, 9);
+        }
+    }
+    p.put(palm);
+}
+
+void shipyard(Photo& p)  // POLISH WORKERS STRIKE
+{
+    p.grad(0, 100, 0.75, 0.5);
+    // the cranes of the yard behind the gate: lattice towers and long jibs
+    Canvas cr = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const double u = -56 + k * 50, top = 8 + k * 5, jib = top + 2;
+        p.line(cr, u - 3, 66, u - 2, top, 1, 3);
+        p.line(cr, u + 3, 66, u + 2, top, 1, 3);
+        for (double v = top + 4; v < 66; v += 6) p.line(cr, u - 3, v, u + 3, v + 5, 0.6, 3);
+        p.line(cr, u - 12, jib, u + 34, jib, 1.4, 3);
+        p.line(cr, u, top - 5, u + 30, jib, 0.6, 3);
+        p.line(cr, u, top - 5, u - 12, jib, 0.6, 3);
+        p.box(cr, u - 12, jib, u - 6, jib + 5, G, 0.2, 0);  // the counterweight
+        p.line(cr, u + 26, jib, u + 26, jib + 18, 0.4, 3);
+    }
+    p.put(cr, false);
+    // the gate with its banner and flowers
+    Canvas g = p.layer();
+    p.box(g, -p.half(), 34, -30, 80, G, 0.55, 0.1);
+    p.box(g, 30, 34, p.half(), 80, G, 0.55, 0.1);
+    p.box(g, -34, 30, -28, 80, G, 0.4, 0.1);
+    p.box(g, 28, 30, 34, 80, G, 0.4, 0.1);
+    p.put(g);
+    Canvas bn = p.layer();
+    p.box(bn, -28, 40, 28, 46, {15}, 0, 0);
+    p.box(bn, -28, 46, 28, 52, {kRed}, 0, 0);
+    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 56, 2.2, 2.2, k % 2 ? kRed : 15);
+    p.put(bn);
+    p.crowd(74, 23, 0.3, true);
+}
+
+void princess(Photo& p)  // A NEW PRINCESS
+{
+    p.grad(0, 100, 0.3, 0.15);
+    // the palace's tall windows behind her
+    Canvas win = p.layer();
+    for (int k = -2; k <= 2; ++k)
+        if (k != 0) {
+            const double u = k * 34;
+            p.box(win, u - 8, 14, u + 8, 70, G, 0.5, 0.3);
+            p.oval(win, u, 14, 8, 6, 5);
+            p.line(win, u, 10, u, 70, 0.6, 3);
+            p.line(win, u - 8, 40, u + 8, 40, 0.6, 3);
+        }
+    p.put(win);
+    // the veil falling from her tiara over her shoulders
+    Canvas v = p.layer();
+    p.poly(v, {{-30, 100}, {-24, 44}, {-12, 22}, {12, 22}, {24, 44}, {30, 100}}, {4, 5, 8, 1}, 0.6, 0.3);
+    p.put(v);
+    // the gown, the neck, the face
+    Canvas b = p.layer();
+    p.poly(b, {{-24, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {24, 100}}, {8, 1, 15}, 0.85, 0.3);
+    p.poly(b, {{-4, 54}, {4, 54}, {5, 64}, {0, 68}, {-5, 64}}, {5, 8, 1}, 0.75, 0.1);
+    p.ball(b, 0, 42, 9, 12, {4, 5, 8, 1, 15}, 0.45);
+    p.put(b);
+    // the fair hair in a short cut, the tiara on it
+    Canvas hair = p.layer();
+    p.poly(hair, {{-11, 44}, {-12, 34}, {-6, 27}, {4, 26}, {11, 31}, {12, 44}, {8, 36}, {0, 34}, {-7, 37}}, {3, 4, 5, 8}, 0.7, 0.3);
+    p.put(hair);
+    Canvas f = p.layer();
+    p.oval(f, -3.8, 43, 1.5, 1, kInk);
+    p.oval(f, 3.8, 43, 1.5, 1, kInk);
+    p.line(f, -3, 50.5, 3, 50.5, 1.1, kRed);
+    p.line(f, -9, 28, 9, 28, 1, 15);
+    for (int k = 0; k < 5; ++k) p.line(f, -8 + k * 4, 28, -8 + k * 4, 25 - (k == 2 ? 3 : k % 2), 1, 15);
+    p.put(f, false);
+    // the bouquet of roses and leaves at her waist
+    Canvas bq = p.layer();
+    for (int k = 0; k < 5; ++k) p.ball(bq, -9 + k * 4.5, 84 + (k % 2) * 4, 3, 4, kGreenR, 0.2);
+    for (int k = 0; k < 7; ++k) p.ball(bq, -7 + (k % 4) * 4.5, 78 + (k / 4) * 4, 2.8, 2.8, k % 3 ? kRedR : Ramp{8, 1, 15}, 0.35);
+    p.put(bq);
+    // the coronet in the corner, as the paper prints it over royal news
+    Canvas cr = p.layer();
+    const double cu = p.half() - 14;
+    p.poly(cr, {{cu - 10, 24}, {cu - 10, 10}, {cu - 5, 16}, {cu, 6}, {cu + 5, 16}, {cu + 10, 10}, {cu + 10, 24}}, {0, 7, 8}, 0.55);
+    for (int k = -1; k <= 1; ++k) p.oval(cr, cu + k * 6, 20, 1.4, 1.4, 15);
+    p.put(cr);
+}
+
+void phones(Photo& p)  // PHONE SALES INCREASE
+{
+    p.grad(0, 100, 0.8, 0.55);
+    // the shop's shelves of new push-button telephones, a price ticket on each
+    for (int row = 0; row < 2; ++row) {
+        Canvas sh = p.layer();
+        const double v = 40 + row * 40;
+        p.box(sh, -p.half(), v, p.half(), v + 4, G, 0.35, 0);
+        for (double u = -p.half() + 6; u < p.half() - 18; u += 30) {
+            const bool red = static_cast<int>(u + row * 3) % 2 == 0;
+            const Ramp r = red ? kRedR : Ramp{3, 5, 8, 1, 15};
+            p.poly(sh, {{u, v}, {u + 3, v - 16}, {u + 21, v - 16}, {u + 24, v}}, r, 0.6);
+            p.poly(sh, {{u + 1, v - 17}, {u + 23, v - 17}, {u + 21, v - 22}, {u + 3, v - 22}}, r, 0.45);
+            for (int k = 0; k < 9; ++k) p.box(sh, u + 7 + (k % 3) * 3.6, v - 13 + (k / 3) * 3.4, u + 9 + (k % 3) * 3.6, v - 11 + (k / 3) * 3.4, {15}, 0, 0);
+            p.box(sh, u + 16, v - 4, u + 26, v + 2, {15}, 0, 0);
+        }
+        p.put(sh);
+    }
+    // the sales arrow climbing across the window
+    Canvas a = p.layer();
+    p.line(a, -p.half() + 8, 96, p.half() - 16, 8, 3, kGreen);
+    p.poly(a, {{p.half() - 6, 2}, {p.half() - 10, 16}, {p.half() - 22, 6}}, kGreenR, 0.3, 0);
+    p.put(a);
+}
+
+void yachts(Photo& p)  // AUSTRALIA TAKES CUP
+{
+    p.grad(0, 60, 0.75, 0.55);
+    p.sea(60, 0.5, 0.25, kBlueR, 2);
+    auto yacht = [&](double u, double size, const Ramp& sail, int hull_level) {
+        Canvas y = p.layer();
+        p.poly(y, {{u - size * 0.35, 62}, {u + size * 0.45, 62}, {u + size * 0.3, 66}, {u - size * 0.28, 66}}, G, hull_level / 10.0);
+        p.poly(y, {{u, 61}, {u, 62 - size}, {u + size * 0.34, 61}}, sail, 0.75, 0.3);  // the mainsail
+        p.poly(y, {{u - 1, 61}, {u - 1, 64 - size * 0.85}, {u - size * 0.3, 61}}, sail, 0.55, 0.3);  // the jib
+        p.line(y, u, 62, u, 62 - size - 2, 0.6, kInk);
+        p.put(y);
+    };
+    yacht(-30, 50, {5, 8, 1, 15}, 2);
+    yacht(36, 62, {5, 8, 1, 15}, 7);
+    // the cup on its plinth in the corner
+    Canvas c = p.layer();
+    const double cu = -p.half() + 14;
+    p.poly(c, {{cu - 8, 8}, {cu + 8, 8}, {cu + 5, 22}, {cu + 2, 26}, {cu + 2, 34}, {cu + 6, 38}, {cu - 6, 38}, {cu - 2, 34}, {cu - 2, 26}, {cu - 5, 22}},
+           {3, 5, 8, 1, 15}, 0.65, 0.5);
+    p.box(c, cu - 8, 38, cu + 8, 44, G, 0.2);
+    p.put(c);
+    Canvas foam = p.layer();
+    for (int k = 0; k < 8; ++k) p.oval(foam, -50 + k * 12 + h01(k, 7) * 4, 66 + (k % 3), 3, 0.8, 15);
+    p.put(foam, false);
+}
+
+void glasshouse(Photo& p)  // GREENHOUSE EFFECT SHINES
+{
+    p.grad(0, 70, 0.9, 0.65);
+    Canvas sun = p.layer();
+    for (int k = 0; k < 12; ++k) {
+        const double a = 2 * kPi * k / 12;
+        p.line(sun, -p.half() + 22 + 12 * std::cos(a), 18 + 12 * std::sin(a), -p.half() + 22 + 19 * std::cos(a), 18 + 19 * std::sin(a), 1.3, 15);
+    }
+    p.ball(sun, -p.half() + 22, 18, 9, 9, {1, 15}, 0.8);
+    p.put(sun, false);
+    p.grad(70, 100, 0.4, 0.2, kGreenR);
+    // the glasshouse: a pitched roof of panes on low walls, plants inside
+    Canvas g = p.layer();
+    const double u0 = -40, u1 = 56;
+    p.box(g, u0, 62, u1, 80, G, 0.45, 0.1);
+    p.poly(g, {{u0, 40}, {(u0 + u1) / 2, 20}, {u1, 40}, {u1, 62}, {u0, 62}}, {5, 8, 1, 15}, 0.6, 0.5);
+    p.put(g);
+    Canvas inside = p.layer();
+    for (int k = 0; k < 6; ++k) p.ball(inside, u0 + 8 + k * 15, 56, 6, 7, kGreenR, 0.2);
+    for (int k = 0; k < 6; ++k) p.oval(inside, u0 + 6 + k * 15, 52, 1.3, 1.3, kRed);
+    p.put(inside, false);
+    Canvas bars = p.layer();
+    for (double u = u0; u <= u1; u += 8) {
+        const double top = 40 - 20 * (1 - std::fabs(u - (u0 + u1) / 2) / ((u1 - u0) / 2));
+        p.line(bars, u, 62, u, top, 0.5, 3);
+    }
+    p.line(bars, u0, 40, u1, 40, 0.5, 3);
+    p.line(bars, u0, 62, u1, 62, 0.8, 3);
+    p.line(bars, u0, 40, (u0 + u1) / 2, 20, 0.8, 3);
+    p.line(bars, u1, 40, (u0 + u1) / 2, 20, 0.8, 3);
+    for (int k = 0; k < 4; ++k) p.line(bars, u0 + 14 + k * 20, 46 - k * 2, u0 + 20 + k * 20, 36 - k * 2, 0.5, 15);  // glints
+    p.put(bars, false);
+}
+
+void colliery(Photo& p)  // PIT STRIKE BEGINS
+{
+    p.grad(0, 100, 0.6, 0.4);
+    // the winding tower with its wheels, the engine house, a slag heap
+    Canvas t = p.layer();
+    p.poly(t, {{-p.half(), 60}, {-p.half() + 40, 36}, {-p.half() + 80, 60}}, G, 0.15, 0.1);
+    p.box(t, 20, 36, p.half(), 64, kRedR, 0.4, 0.1);
+    p.poly(t, {{18, 36}, {p.half() / 2 + 26, 26}, {p.half() + 2, 36}}, G, 0.25, 0.1);
+    p.line(t, -14, 64, -4, 14, 2, 2);
+    p.line(t, 14, 64, 4, 14, 2, 2);
+    p.line(t, -10, 44, 10, 44, 1.2, 2);
+    p.line(t, -7, 30, 7, 30, 1.2, 2);
+    p.line(t, 0, 14, 40, 50, 1.6, 2);  // the back stay
+    p.put(t);
+    Canvas wh = p.layer();
+    for (int k = 0; k < 2; ++k) {
+        const double u = -4 + k * 8;
+        for (int a = 0; a < 60; ++a) p.oval(wh, u + 8 * std::cos(a * kPi / 30), 12 + 8 * std::sin(a * kPi / 30), 0.8, 0.8, 2);
+        for (int a = 0; a < 4; ++a) p.line(wh, u - 8 * std::cos(a * kPi / 4), 12 - 8 * std::sin(a * kPi / 4), u + 8 * std::cos(a * kPi / 4), 12 + 8 * std::sin(a * kPi / 4), 0.5, 2);
+    }
+    p.put(wh, false);
+    p.grad(64, 100, 0.35, 0.2);
+    // the pickets round their brazier, a banner held up
+    Canvas m = p.layer();
+    p.box(m, -40, 62, 0, 72, {15}, 0, 0);
+    p.line(m, -40, 62, -40, 84, 1, kInk);
+    p.line(m, 0, 62, 0, 84, 1, kInk);
+    p.box(m, -38, 64, -2, 66, {kRed}, 0, 0);
+    for (int k = 0; k < 5; ++k) p.person(m, -56 + k * 14 + (k > 2 ? 20 : 0), 99, 34, 0.15 + 0.05 * (k % 3), k == 1 ? 1 : 0);
+    p.box(m, 26, 86, 38, 98, G, 0.15);
+    p.put(m);
+    Canvas fire = p.layer();
+    for (int k = 0; k < 3; ++k) p.ball(fire, 29 + k * 3, 84 - (k % 2) * 2, 2.6, 4.5 - (k % 2), {0, 7, 7, 8}, 0.4);
+    p.ball(fire, 32, 84, 1.4, 2.2, {8, 1, 15}, 0.6);
+    for (int k = 0; k < 4; ++k) p.oval(fire, 30 + k * 2.5, 76 - k * 3, 0.8, 0.8, k % 2 ? 7 : 8);  // sparks
+    p.put(fire, false);
+}
 
 }  // namespace
 
-void paint_photo(Canvas& c, int x, int y, int w, int h, Photo kind, int seed)
+void paint_story_photo(Canvas& c, int x, int y, int w, int h, int row)
 {
-    Photo_ p{c, x, y, w, h, seed};
-    const double horizon = h * (0.62 + 0.1 * h01(seed, 1));
-    switch (kind) {
-    case Photo::Blast: {
-        p.grad(0.75, 0.95, 0, static_cast<int>(horizon));
-        p.grad(0.45, 0.2, static_cast<int>(horizon), h);
-        const double cx = w * (0.4 + 0.2 * h01(seed, 2));
-        for (int v = static_cast<int>(h * 0.3); v < horizon; ++v) p.blob(cx, v, w * 0.05 + (v - h * 0.3) * 0.08, 1.5, 0.55);
-        for (int k = 0; k < 9; ++k) p.blob(cx + (k - 4) * w * 0.05, h * 0.25 + (k % 3) * 2, w * 0.1, h * 0.1, 0.7 - 0.04 * (k % 3));
-        p.blob(cx, h * 0.2, w * 0.14, h * 0.09, 0.85);
-        break;
+    Photo p(c, x, y, w, h);
+    switch (row) {
+    case 0: bomb(p); break;
+    case 1: sound_barrier(p); break;
+    case 2: nato(p); break;
+    case 3: football(p); break;
+    case 4: korea(p); break;
+    case 5: singer(p); break;
+    case 6: comet(p); break;
+    case 7: mile(p); break;
+    case 8: submarine(p); break;
+    case 9: vaccine(p); break;
+    case 10: sputnik(p); break;
+    case 11: belts(p); break;
+    case 12: moon_hit(p); break;
+    case 13: shower(p); break;
+    case 14: ufo(p); break;
+    case 15: cosmonaut(p); break;
+    case 16: train(p); break;
+    case 17: hotline(p); break;
+    case 18: olympics(p); break;
+    case 19: spacewalk(p); break;
+    case 20: wreck(p); break;
+    case 21: tank(p); break;
+    case 22: moon_landing(p); break;
+    case 23: rig(p, 3); break;
+    case 24: rock_show(p); break;
+    case 25: decimal(p); break;
+    case 26: capitol(p); break;
+    case 27: terminal(p); break;
+    case 28: tory(p); break;
+    case 29: viking(p); break;
+    case 30: heatwave(p); break;
+    case 31: oil_beach(p); break;
+    case 32: angkor(p); break;
+    case 33: shipyard(p); break;
+    case 34: princess(p); break;
+    case 35: phones(p); break;
+    case 36: yachts(p); break;
+    case 37: glasshouse(p); break;
+    default: colliery(p); break;
     }
-    case Photo::Rocket: {
-        p.grad(0.1, 0.5);
-        for (int k = 0; k < 20; ++k) p.px(static_cast<int>(h01(seed, k) * w), static_cast<int>(h01(k, seed) * h * 0.5), 1.0);
-        const double cx = w * 0.5;
-        for (int v = static_cast<int>(h * 0.62); v < h; ++v) p.blob(cx + std::sin(v * 0.5) * 2, v, 3 + (v - h * 0.62) * 0.5, 1.5, 0.95);
-        p.box(static_cast<int>(cx - 3), static_cast<int>(h * 0.18), 7, static_cast<int>(h * 0.44), 0.85);
-        for (int k = 0; k < 4; ++k) p.px(static_cast<int>(cx) - 3 + k, static_cast<int>(h * 0.18) - 1 - k / 2, 0.9);
-        p.box(static_cast<int>(cx - 6), static_cast<int>(h * 0.55), 13, 3, 0.7);
-        p.box(static_cast<int>(w * 0.75), static_cast<int>(h * 0.2), 4, static_cast<int>(h * 0.8), 0.25);
-        break;
+    p.frame();
+}
+
+void paint_city_photo(Canvas& c, int x, int y, int w, int h)
+{
+    Photo p(c, x, y, w, h);
+    p.grad(0, 70, 0.55, 0.95);
+    const double H = p.half();
+    // the towers of the city over the river: a stepped spire, a crowned one, a dome, slabs between
+    Canvas far = p.layer();
+    for (int k = 0; k < 14; ++k) {
+        const double u = -H + k * (2 * H / 13), top = 44 + 14 * h01(k, 3);
+        p.box(far, u - 6, top, u + 6, 72, G, 0.6, 0.1);
+        p.box(far, u - 3, top - 4 - 4 * h01(k, 8), u + 3, top, G, 0.6, 0.1);  // a setback
+        for (double wv = top + 2; wv < 70; wv += 4)
+            for (double wu = u - 4; wu < u + 4; wu += 3) p.box(far, wu, wv, wu + 1, wv + 1.2, G, 0.75, 0);
     }
-    case Photo::Sky: {
-        p.grad(0.0, 0.15);
-        for (int k = 0; k < 30; ++k) p.px(static_cast<int>(h01(seed, k) * w), static_cast<int>(h01(k, seed + 3) * h), 0.9);
-        p.blob(w * (0.3 + 0.3 * h01(seed, 5)), h * 0.45, h * 0.3, h * 0.3, 0.7);
-        p.blob(w * 0.78, h * 0.25, h * 0.08, h * 0.08, 0.9);
-        p.box(static_cast<int>(w * 0.7), static_cast<int>(h * 0.7), 8, 3, 0.8);
-        p.box(static_cast<int>(w * 0.7) + 3, static_cast<int>(h * 0.7) - 2, 2, 7, 0.6);
-        break;
-    }
-    case Photo::Crowd: {
-        p.grad(0.8, 0.6, 0, static_cast<int>(h * 0.5));
-        p.box(static_cast<int>(w * 0.15), static_cast<int>(h * 0.15), static_cast<int>(w * 0.7), static_cast<int>(h * 0.4), 0.45);
-        for (int k = 0; k < 6; ++k) p.box(static_cast<int>(w * 0.2 + k * w * 0.11), static_cast<int>(h * 0.22), 3, static_cast<int>(h * 0.3), 0.7);
-        p.grad(0.3, 0.15, static_cast<int>(h * 0.5), h);
-        for (int k = 0; k < w / 3; ++k) p.blob(k * 3 + h01(k, seed) * 2, h * 0.55 + h01(seed, k) * h * 0.3, 2, 2.5, 0.3 + 0.4 * h01(k, k));
-        for (int k = 0; k < 3; ++k) {
-            int u = static_cast<int>(w * (0.2 + 0.3 * k + 0.05 * h01(seed, k)));
-            p.box(u, static_cast<int>(h * 0.35), 1, static_cast<int>(h * 0.3), 0.1);
-            p.box(u + 1, static_cast<int>(h * 0.35), 8, 5, 0.95);
+    p.put(far, false);
+    Canvas t = p.layer();
+    auto windows = [&](double u0, double u1, double top) {
+        for (double wv = top + 3; wv < 70; wv += 3.5)
+            for (double wu = u0 + 2; wu < u1 - 1; wu += 3) p.box(t, wu, wv, wu + 1.2, wv + 1.4, G, 0.85, 0);
+    };
+    // the stepped tower with its mast
+    const double e = -34;
+    p.box(t, e - 10, 30, e + 10, 72, G, 0.3, 0.3);
+    p.box(t, e - 7, 20, e + 7, 30, G, 0.32, 0.3);
+    p.box(t, e - 4, 12, e + 4, 20, G, 0.34, 0.3);
+    p.poly(t, {{e - 2, 12}, {e, 0}, {e + 2, 12}}, G, 0.3);
+    windows(e - 10, e + 10, 30);
+    // the crowned tower: arches narrowing to a needle
+    const double k = 20;
+    p.box(t, k - 8, 26, k + 8, 72, G, 0.42, 0.3);
+    for (int a = 0; a < 4; ++a) p.poly(t, {{k - 8 + a * 1.6, 26 - a * 4}, {k, 14 - a * 4}, {k + 8 - a * 1.6, 26 - a * 4}}, G, 0.6 + 0.05 * a, 0.4);
+    p.poly(t, {{k - 1, 12}, {k, 2}, {k + 1, 12}}, G, 0.6);
+    windows(k - 8, k + 8, 26);
+    // a domed hall and slab blocks
+    p.box(t, -8, 50, 8, 72, G, 0.6);
+    p.ball(t, 0, 50, 8, 7, G, 0.2);
+    p.box(t, 40, 38, 56, 72, G, 0.25, 0.2);
+    windows(40, 56, 38);
+    p.box(t, -62, 44, -48, 72, G, 0.45, 0.2);
+    windows(-62, -48, 44);
+    p.box(t, 60, 50, H, 72, G, 0.35, 0.2);
+    p.box(t, -H, 54, -64, 72, G, 0.35, 0.2);
+    p.put(t);
+    // the river: the towers mirrored in it, darker and broken by ripples
+    const int wl = static_cast<int>(p.Y(72));
+    for (int py = wl; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const int ripple = static_cast<int>(std::lround(1.5 * std::sin(py * 1.7 + px * 0.05)));
+            const int src = std::max(p.y, 2 * wl - py - 1 + ripple);
+            const int colour = p.c.at(std::clamp(px + ripple, p.x, p.x + p.w - 1), src);
+            int idx = 0;
+            for (size_t g = 0; g < G.size(); ++g)
+                if (G[g] == colour) idx = static_cast<int>(g);
+            const double depth = (py - wl) / static_cast<double>(p.y + p.h - wl);
+            p.set(px, py, ramp_at(px, py, G, (idx - 1.2 - depth) / 6.0));
         }
-        break;
+    // the suspension bridge: two portal towers, the cables, the deck and its hangers
+    Canvas br = p.layer();
+    const double ta = -52, tb = 38, top = 46, deck = 80;
+    auto cable = [&](double u) {
+        if (u < ta) return top + (ta - u) * 0.55;
+        if (u > tb) return top + (u - tb) * 0.55;
+        const double a = (u - ta) / (tb - ta);
+        return top + 26 * (1 - std::pow(2 * a - 1, 2));
+    };
+    for (double u = -H; u < H; u += 0.5) p.dot(u, std::min(deck, cable(u)), 2);
+    for (double u = -H; u < H; u += 8)
+        if (cable(u) < deck - 1) p.line(br, u, cable(u), u, deck, 0.3, 3);
+    p.box(br, -H, deck, H, deck + 3, G, 0.15, 0);
+    for (double tw : {ta, tb}) {
+        p.box(br, tw - 4, top - 2, tw - 2, deck + 12, G, 0.3, 0.2);
+        p.box(br, tw + 2, top - 2, tw + 4, deck + 12, G, 0.3, 0.2);
+        p.box(br, tw - 4, top - 2, tw + 4, top + 1, G, 0.3, 0);
+        p.box(br, tw - 4, top + 14, tw + 4, top + 16, G, 0.3, 0);
     }
-    case Photo::Sun: {
-        p.grad(0.95, 0.6, 0, static_cast<int>(horizon));
-        p.blob(w * 0.6, h * 0.3, h * 0.15, h * 0.15, 1.0);
-        for (int k = 0; k < 12; ++k) {
-            double a = k * std::numbers::pi / 6;
-            for (int r = static_cast<int>(h * 0.2); r < h * 0.32; ++r)
-                p.px(static_cast<int>(w * 0.6 + r * std::cos(a)), static_cast<int>(h * 0.3 + r * std::sin(a)), 1.0);
-        }
-        for (int v = static_cast<int>(horizon); v < h; ++v)
-            for (int u = 0; u < w; ++u) p.px(u, v, 0.55 + 0.2 * std::sin(u * 0.4 + v * 0.1) - 0.2 * (v - horizon) / h);
-        p.blob(w * 0.2, horizon - 4, 5, 6, 0.2);
-        p.box(static_cast<int>(w * 0.2), static_cast<int>(horizon - 2), 1, 4, 0.1);
-        break;
+    p.put(br);
+    // the airliner climbing away over it all
+    Solids s;
+    PlaneLook look = paper_look(5 * p.s);
+    jetliner(s, look, 4, false);
+    Canvas plane = render_in(p, s, 5, H - 40, 18, -0.45, 0.2, -0.22);
+    p.put(plane, false);
+    p.frame();
+}
+
+void paint_grounded_photo(Canvas& c, int x, int y, int w, int h)
+{
+    Photo p(c, x, y, w, h);
+    p.grad(0, 58, 0.35, 0.25);
+    p.grad(58, 100, 0.3, 0.15);
+    // the idle aircraft on the wet apron, engines covered, no one about
+    for (int k = 0; k < 2; ++k) {
+        Solids s;
+        PlaneLook look = paper_look(7 * p.s);
+        look.body = {2, 3, 4, 5, 8, 1};
+        look.wing = {2, 3, 4, 5};
+        look.tail = {2, 3, 4};
+        look.stripe = -1;
+        jetliner(s, look, 2, false, false, true);
+        Canvas plane = render_in(p, s, k ? 5.5 : 7, k ? 38 : -24, k ? 49 : 53, k ? -2.7 : -0.55, 0.1);
+        p.put(plane, false);
     }
-    case Photo::Sea: {
-        p.grad(0.8, 0.55, 0, static_cast<int>(horizon));
-        for (int v = static_cast<int>(horizon); v < h; ++v)
-            for (int u = 0; u < w; ++u) p.px(u, v, 0.35 + 0.2 * std::sin(u * 0.5 + v * 1.3 + seed));
-        const double sx = w * (0.25 + 0.3 * h01(seed, 9)), sy = horizon;
-        for (int u = 0; u < w * 0.45; ++u) {
-            double top = sy - 6 + (u < 4 ? 4 - u : 0);
-            for (int v = static_cast<int>(top); v < sy + 2; ++v) p.px(static_cast<int>(sx + u), v, 0.12);
-        }
-        p.box(static_cast<int>(sx + w * 0.25), static_cast<int>(sy - 14), 8, 8, 0.2);
-        p.box(static_cast<int>(sx + w * 0.29), static_cast<int>(sy - 20), 3, 6, 0.1);
-        if (seed % 2) p.blob(sx + w * 0.3, sy - 26, 6, 4, 0.35);  // smoke
-        break;
+    // the chain-link fence across the front, its posts, the padlocked gate's notice
+    Canvas f = p.layer();
+    for (int py = static_cast<int>(p.Y(62)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px)
+            if ((px + py) % 6 == 0 || (px - py + 600) % 6 == 0) f.set(px, py, 2);
+    p.put(f, false);
+    Canvas posts = p.layer();
+    for (double u = -p.half() + 6; u < p.half(); u += 36) p.box(posts, u, 58, u + 3, 100, G, 0.1, 0);
+    p.box(posts, -p.half(), 60, p.half(), 62, G, 0.1, 0);
+    p.box(posts, -14, 68, 14, 82, {15}, 0, 0);
+    p.line(posts, -10, 72, 10, 72, 1, kInk);
+    p.line(posts, -10, 77, 6, 77, 1, kInk);
+    p.line(posts, -30, 88, 30, 92, 1.2, 3);  // the chain
+    p.oval(posts, 0, 88, 3.5, 3.5, 3);        // the padlock
+    p.box(posts, -3, 89, 3, 95, G, 0.3, 0);
+    p.put(posts);
+    // rain
+    for (int k = 0; k < w * h / 120; ++k) {
+        const int rx = x + static_cast<int>(h01(k, 7) * w), ry = y + static_cast<int>(h01(7, k) * (h - 4));
+        for (int t = 0; t < 3; ++t) p.set(rx + t / 2, ry + t, kPale);
     }
-    case Photo::Stadium: {
-        p.grad(0.85, 0.7, 0, static_cast<int>(h * 0.3));
-        for (int v = static_cast<int>(h * 0.3); v < h * 0.55; ++v)
-            for (int u = 0; u < w; ++u) p.px(u, v, 0.25 + 0.35 * h01(u / 2, v / 2));
-        p.grad(0.55, 0.45, static_cast<int>(h * 0.55), h);
-        for (int k = 0; k < 4; ++k)
-            for (int u = 0; u < w; ++u) p.px(u, static_cast<int>(h * 0.62 + k * h * 0.1), 0.95);
-        for (int k = 0; k < 2; ++k) {
-            double u = w * (0.35 + 0.25 * k + 0.05 * h01(seed, k)), v = h * 0.75;
-            p.blob(u, v - 12, 2.5, 2.5, 0.15);
-            p.box(static_cast<int>(u) - 2, static_cast<int>(v - 10), 4, 7, 0.15);
-            for (int t = 0; t < 6; ++t) {
-                p.px(static_cast<int>(u - 1 - t / 2), static_cast<int>(v - 3 + t), 0.1);
-                p.px(static_cast<int>(u + 1 + t / 2), static_cast<int>(v - 3 + t), 0.1);
-            }
-        }
-        break;
-    }
-    case Photo::City: {
-        p.grad(0.9, 0.65);
-        for (int k = 0; k < 9; ++k) {
-            int bw = 8 + static_cast<int>(h01(seed, k) * 10), bh = static_cast<int>(h * (0.3 + 0.5 * h01(k, seed)));
-            int u = static_cast<int>(k * w / 8.0) - 4;
-            p.box(u, h - bh, bw, bh, 0.2 + 0.25 * h01(k, 3));
-            for (int j = h - bh + 3; j < h - 2; j += 4)
-                for (int i = u + 2; i < u + bw - 1; i += 3) p.px(i, j, 0.85);
-        }
-        int tu = static_cast<int>(w * 0.55);
-        p.box(tu, static_cast<int>(h * 0.1), 9, static_cast<int>(h * 0.9), 0.3);
-        p.blob(tu + 4.5, h * 0.25, 3, 3, 0.95);
-        break;
-    }
-    case Photo::Aircraft: {
-        p.grad(0.55, 0.9);
-        for (int k = 0; k < 5; ++k) p.blob(w * h01(seed, k + 20), h * (0.7 + 0.2 * h01(k, 7)), w * 0.2, h * 0.1, 1.0);
-        SideStyle s;
-        s.length = std::max(30, w * 2 / 3);
-        s.body = {5, 8, 1, 15};
-        s.outline = kInk;
-        s.window = 3;
-        s.tail = 3;
-        s.stripe = 3;
-        s.engine = 4;
-        s.jet = seed % 3 != 0;
-        s.blur = true;
-        Canvas plane = crop_to_ink(side_aircraft(s, false));
-        c.blit(plane, x + (w - plane.width()) / 2, y + static_cast<int>(h * 0.25));
-        break;
-    }
-    case Photo::Rig: {
-        p.grad(0.75, 0.55, 0, static_cast<int>(horizon));
-        for (int v = static_cast<int>(horizon); v < h; ++v)
-            for (int u = 0; u < w; ++u) p.px(u, v, 0.3 + 0.15 * std::sin(u * 0.7 + v * 1.1));
-        const int u0 = static_cast<int>(w * (0.3 + 0.2 * h01(seed, 4)));
-        for (int k = 0; k < 4; ++k) p.box(u0 + k * 7, static_cast<int>(horizon - 10), 2, 16, 0.1);
-        p.box(u0 - 3, static_cast<int>(horizon - 14), 30, 5, 0.15);
-        for (int v = 0; v < 18; ++v) p.box(u0 + 12 - v / 4, static_cast<int>(horizon - 14 - v * 1.5), 1 + v / 6, 2, 0.1);
-        p.blob(u0 + 30, horizon - 24, 3, 5, 0.95);
-        break;
-    }
-    case Photo::Globe: {
-        p.grad(0.0, 0.1);
-        for (int k = 0; k < 25; ++k) p.px(static_cast<int>(h01(seed, k) * w), static_cast<int>(h01(k, seed + 1) * h), 0.9);
-        const double cx = w * 0.5, cy = h * 0.55, r = std::min(w, h) * 0.4;
-        for (int v = 0; v < h; ++v)
-            for (int u = 0; u < w; ++u) {
-                double a = (u + 0.5 - cx) / r, b = (v + 0.5 - cy) / r;
-                if (a * a + b * b >= 1) continue;
-                double land = std::sin(a * 5 + seed) * std::cos(b * 4) > 0.3 ? 0.25 : 0.0;
-                p.px(u, v, 0.3 + land + 0.5 * (-a - b) * 0.4 + 0.3 * std::sqrt(1 - a * a - b * b));
-            }
-        break;
-    }
-    case Photo::Stage: {
-        p.grad(0.05, 0.2);
-        for (int k = 0; k < 3; ++k)
-            for (int v = 0; v < h * 0.7; ++v) {
-                double u = w * (0.2 + 0.3 * k) + (v - h * 0.7) * (k - 1) * 0.3;
-                for (int du = -static_cast<int>(v * 0.15); du <= static_cast<int>(v * 0.15); ++du) p.px(static_cast<int>(u) + du, v, 0.5);
-            }
-        p.box(0, static_cast<int>(h * 0.7), w, static_cast<int>(h * 0.08), 0.7);
-        p.blob(w * 0.5, h * 0.42, 2.5, 3, 0.9);
-        p.box(static_cast<int>(w * 0.5) - 2, static_cast<int>(h * 0.47), 5, static_cast<int>(h * 0.23), 0.8);
-        for (int k = 0; k < w / 4; ++k) p.blob(k * 4 + 2, h * 0.86 + h01(k, seed) * 3, 2.2, 3, 0.12);
-        break;
-    }
-    }
-    c.frame(x - 1, y - 1, w + 2, h + 2, kInk);
+    p.frame();
 }
 
 }  // namespace vx::assetgen

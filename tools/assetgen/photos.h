@@ -1,26 +1,18 @@
 #pragma once
 // Newspaper photographs: small half-tone pictures in the grey-blues of the
-// paper palette, one for each kind of story the front pages report.
+// paper palette (with its red, blue and green for what must stand out), each
+// showing the subject of one front page's story.
 #include "canvas.h"
 
 namespace vx::assetgen {
 
-enum class Photo {
-    Blast,     // a mushroom cloud over the desert
-    Rocket,    // a rocket climbing from its gantry
-    Sky,       // a planet, the moon and a satellite in the night sky
-    Crowd,     // a crowd with banners before a hall
-    Sun,       // a blazing sun over parched fields
-    Sea,       // a ship on a rough sea
-    Stadium,   // a running track before the stands
-    City,      // city buildings and a clock tower
-    Aircraft,  // an airliner climbing over the clouds
-    Rig,       // an oil platform at sea
-    Globe,     // the Earth seen from space
-    Stage,     // a lit stage, a singer and the crowd
-};
+constexpr int kPhotoStories = 39;  // one for each yearly paper, row = year - 1946
 
-// Paints the photograph into the rectangle, framed; `seed` varies its details.
-void paint_photo(Canvas& c, int x, int y, int w, int h, Photo kind, int seed);
+// The photograph of the story of headline row `row` (0-38), framed, in the rectangle.
+void paint_story_photo(Canvas& c, int x, int y, int w, int h, int row);
+// The closing papers: the city where the airline was formed (and whose chairman
+// retires), an airliner climbing over it; and the grounded fleet behind a locked gate.
+void paint_city_photo(Canvas& c, int x, int y, int w, int h);
+void paint_grounded_photo(Canvas& c, int x, int y, int w, int h);
 
 }  // namespace vx::assetgen
