@@ -179,7 +179,11 @@ std::vector<ScreenCase> screen_cases()
     c.push_back({"progress", [](Harness& h) { h.w.site[5].rights[0] = 3; }, run([](Shell& s) { prt_progress(s, 1); }),
                  "", "", ""});
     c.push_back({"distance", none, run([](Shell& s) { show_distance(s); }), "", "", "escape s"});
-    c.push_back({"site_trade", none, run([](Shell& s) { site_trade(s, 1); }), "", "", "escape 1 4 5 6 7"});
+    // More than a page of sites with rights, so that More has a page to turn to.
+    const auto many_rights = [](Harness& h) {
+        for (int site = 3; site < 12; ++site) h.w.site[site].rights[1] = 1;
+    };
+    c.push_back({"site_trade", many_rights, run([](Shell& s) { site_trade(s, 1); }), "", "", "escape 1 4 5 6 7"});
     c.push_back({"buy", none, run([](Shell& s) { buy_plane(s, 1); }), "", "", "escape"});
     c.push_back({"sell", [](Harness& h) { h.w.plane[1] = h.w.plane[0]; note_records_replaced(h.w); },
                  run([](Shell& s) { sell_plane(s, 1); }), "", "", ""});
