@@ -12,6 +12,9 @@
 #include "platform/frame_clock.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_mapping.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_frame.h"
+#endif
 
 namespace vx {
 
@@ -263,7 +266,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
     SDL_Rect desk{0, 0, 1280, 800};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, 1280, 800};
     const int k = opening_scale(desk.w, desk.h, lh, options.scale);
+#ifdef __EMSCRIPTEN__
+    // In the browser the canvas holds the screen's own pixels; the page scales it by whole multiples.
+    Uint32 flags = 0;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth * k, lh * k, flags);
@@ -322,6 +330,11 @@ void SdlPlatform::wait_frame()
         m.pump();
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now >= deadline) break;
+#ifdef __EMSCRIPTEN__
+        // The browser runs the page between display frames: yield to it until the next one.
+        wait_for_animation_frame();
+        continue;
+#endif
         const uint64_t remaining_us = (deadline - now) * 1'000'000u / m.counter_hz;
         if (remaining_us >= 2000)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining_us / 1000 - 1));
