@@ -11,16 +11,29 @@
 
 #include "core/new_game.h"
 #include "save/savegame.h"
+#include "ui/autosave.h"
 
 namespace {
 
 std::string g_answer;
 
+// Where the page leaves the picked file, and the saves directory the page mounts.
+constexpr const char* kImportFile = "/tmp/import.vlx";
+constexpr const char* kSaveDir = "/saves/";
+
 }  // namespace
 
-// Empty when `source` was put into `slot_file`; otherwise the game's failure message and why.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_import_save(const char* source, const char* slot_file)
+// Puts the file the page left in /tmp/import.vlx into slot `slot` (0-2: GAMEA.VLX to GAMEC.VLX,
+// 3: AUTOSAVE.VLX). Returns an empty text when it did, otherwise the game's failure message and why.
+// (The page calls it while the game waits for a frame, so it takes no strings from the page.)
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_import_save(int slot)
 {
+    const char* source = kImportFile;
+    if (slot < 0 || slot > 3) {
+        g_answer = std::string(vx::kMsgDiskFailed) + ": no such slot";
+        return g_answer.c_str();
+    }
+    const std::string slot_file = std::string(kSaveDir) + (slot < 3 ? vx::kSaveFileNames[slot] : vx::kAutosaveName);
     g_answer.clear();
     std::ifstream in(source, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

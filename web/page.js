@@ -89,10 +89,11 @@
     picker.value = '';
     if (!file) return;
     var name = slot.value;
+    var index = slot.selectedIndex;  // 0-2 slots A to C, 3 the autosave
     file.arrayBuffer().then(function(buffer) {
       var scratch = '/tmp/import.vlx';
       Module.FS.writeFile(scratch, new Uint8Array(buffer));
-      var refused = Module.ccall('vx_import_save', 'string', ['string', 'string'], [scratch, '/saves/' + name]);
+      var refused = Module.UTF8ToString(Module._vx_import_save(index));
       Module.FS.unlink(scratch);
       say(refused ? file.name + ' refused: ' + refused
                   : file.name + ' is now ' + name + '; load it from the game menu.');

@@ -75,6 +75,17 @@ def png_rgb(path):
     return width, height, bytes(out)
 
 
+def write_png(path, width, height, rgb):
+    """Writes RGB bytes as a PNG, for looking at a frame that differs."""
+    rows = b''.join(b'\0' + rgb[y * width * 3:(y + 1) * width * 3] for y in range(height))
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
 # The named keys of the script: the DOM's key, code and the character they type.
 NAMED = {'enter': ('Enter', 'Enter', 13), 'escape': ('Escape', 'Escape', 0), 'up': ('ArrowUp', 'ArrowUp', 0),
          'down': ('ArrowDown', 'ArrowDown', 0), 'left': ('ArrowLeft', 'ArrowLeft', 0),
@@ -127,8 +138,8 @@ return [c.width, c.height, btoa(s)];
 
 
 class Page:
-    def __init__(self, driver, url):
-        self.driver, self.url = driver, url
+    def __init__(self, driver, url, shots=None):
+        self.driver, self.url, self.shots, self.batches = driver, url, shots, 0
 
     def open(self, timeout=60):
         start = time.monotonic()
@@ -141,8 +152,8 @@ class Page:
         self.settle()
         return ms
 
-    def settle(self, quiet=1.0, timeout=30):
-        """Waits until the canvas has stood unchanged for `quiet` seconds."""
+    def settle(self, quiet=0.8, timeout=4):
+        """Waits until the canvas has stood unchanged for `quiet` seconds (a screen that animates: `timeout`)."""
         start, last, since = time.monotonic(), None, time.monotonic()
         while time.monotonic() - start < timeout:
             now = self.canvas()
@@ -165,9 +176,14 @@ class Page:
                 if batch:
                     self.driver.execute_script(TYPE_KEYS, [dom_key(l) for l in batch])
                     self.settle()
+                    if self.shots:
+                        self.batches += 1
+                        self.driver.save_screenshot(os.path.join(self.shots, 'batch%02d.png' % self.batches))
                 batch = []
             elif line.startswith('shot ') or line == 'quit':
                 continue
+            elif line.startswith('wait '):
+                time.sleep(int(line[5:]) / 70.086)
             else:
                 batch.append(line)
                 assert len(batch) <= 15, 'a batch longer than the keyboard buffer'
@@ -222,9 +238,12 @@ def cpu_share(driver_pid, seconds):
 
 
 def serve(directory):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=directory)
-    handler.extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{'.wasm': 'application/wasm'})
-    handler.log_message = lambda *a: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{'.wasm': 'application/wasm'})
+
+        def log_message(self, *args):
+            pass
+    handler = functools.partial(Quiet, directory=directory)
     server = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -242,7 +261,7 @@ def main():
     args = ap.parse_args()
 
     first, second = read_script(args.script)
-    work = args.work
+    work = os.path.abspath(args.work)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
 
@@ -270,7 +289,7 @@ def main():
     driver = webdriver.Chrome(service=service, options=options)
     failures = []
     try:
-        page = Page(driver, 'http://127.0.0.1:%d/?seed=%s' % (server.server_address[1], args.seed))
+        page = Page(driver, 'http://127.0.0.1:%d/?seed=%s' % (server.server_address[1], args.seed), work)
         load_ms = page.open()
         print('page load (navigation to the game running): %.0f ms' % load_ms)
         print('browser CPU on the idle title: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
@@ -292,13 +311,11 @@ def main():
             differ = sum(1 for i in range(0, min(len(got), len(want)), 3) if got[i:i + 3] != want[i:i + 3])
             failures.append('the canvas after loading differs from the desktop frame: %dx%d against %dx%d, %d pixels'
                             % (w, h, dw, dh, differ))
-            open(os.path.join(work, 'canvas.rgb'), 'wb').write(got)
+            write_png(os.path.join(work, 'canvas.png'), w, h, got)
 
         # The export button hands out exactly slot A.
-        downloaded = page.driver.execute_script(
-            "const b = Module.FS.readFile('/saves/GAMEA.VLX'); return b.length;")
-        if downloaded != SAVE_SIZE:
-            failures.append('slot A is no saved game after the reload')
+        if page.read_file('/saves/GAMEA.VLX') != desktop_save:
+            failures.append('slot A after the reload is not the file saved before it')
 
         # Bad imports: refused with the game's message; slot A and the screen stay as they were.
         picker = driver.find_element(By.ID, 'import-file')
@@ -320,6 +337,7 @@ def main():
                 failures.append('%s was not refused with the game\'s message: "%s"' % (name, text))
             if page.read_file('/saves/GAMEA.VLX') != desktop_save:
                 failures.append('%s changed slot A' % name)
+        driver.execute_script('arguments[0].hidden = true;', picker)
         if page.settle() != before:
             failures.append('a refused import changed the running game\'s screen')
 
@@ -334,15 +352,15 @@ def main():
         if page.read_file('/saves/GAMEB.VLX') != desktop_save:
             failures.append('the desktop file imported into slot B is not the same bytes: ' + page.message())
 
-        # The running game at Turbo: close the notice, the game menu, Game Speed, Turbo.
-        page.type(['key space', 'key g', 'key g', 'key t', 'key space'])
+        # The running game at Turbo: in the game menu that stands, Game Speed, Turbo; the menu closed.
+        page.type(['key g', 'pause', 'key t', 'pause', 'key space'])
         time.sleep(2)
         print('browser CPU at Turbo: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
     finally:
         driver.quit()
         server.shutdown()
-    for f in failures:
-        print('FAIL: ' + f)
+        for f in failures:
+            print('FAIL: ' + f)
     print('browser test: %s' % ('passed' if not failures else 'FAILED'))
     return 1 if failures else 0
 

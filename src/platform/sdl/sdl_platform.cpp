@@ -59,6 +59,11 @@ struct SdlPlatform::Impl {
     MouseState mouse;
     bool quit = false;
 
+#ifdef __EMSCRIPTEN__
+    // Frames presented or waited for, and their count when the last key was handed out.
+    uint64_t shown = 0;
+    uint64_t shown_at_key = ~uint64_t{0};
+#endif
     FrameClock clock{1};
     EventPumpPacing pacing{1};
     uint64_t counter_hz = 1;
@@ -318,6 +323,9 @@ SdlPlatform::~SdlPlatform()
 
 void SdlPlatform::present(const Frame& frame)
 {
+#ifdef __EMSCRIPTEN__
+    ++impl_->shown;
+#endif
     impl_->last = frame;
     impl_->render();
 }
@@ -325,6 +333,9 @@ void SdlPlatform::present(const Frame& frame)
 void SdlPlatform::wait_frame()
 {
     Impl& m = *impl_;
+#ifdef __EMSCRIPTEN__
+    ++m.shown;
+#endif
     const uint64_t deadline = m.clock.next_deadline(SDL_GetPerformanceCounter());
     for (;;) {
         m.pump();
@@ -348,6 +359,13 @@ uint64_t SdlPlatform::frame_count() const { return impl_->clock.frames(); }
 bool SdlPlatform::poll_key(KeyPress& key)
 {
     impl_->pump_when_due();
+#ifdef __EMSCRIPTEN__
+    // In the browser a key typed ahead waits until the game has shown or waited for a frame since
+    // the previous one, as on the scripted platform: a loop that empties the key queue after a
+    // dialog never eats the keys typed after the one that closed it.
+    if (impl_->shown == impl_->shown_at_key) return false;
+    if (!impl_->keys.empty()) impl_->shown_at_key = impl_->shown;
+#endif
     if (impl_->keys.empty()) return false;
     key = impl_->keys.front();
     impl_->keys.pop_front();
