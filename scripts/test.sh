@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer + UndefinedBehaviorSanitizer and runs every test,
-# then gives each fuzzer a short run.
+# then gives each fuzzer a short run, and tests the browser build in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +10,4 @@ cmake --build --preset asan
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 ctest --preset asan
 bash scripts/fuzz.sh
+bash scripts/test-web.sh

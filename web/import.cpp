@@ -1,6 +1,6 @@
 // The page's import button: a .VLX file the player picked is checked exactly as the game's load
-// checks a saved game, in a scratch world, and only a sound file is put into the slot, by the same
-// write-then-rename as a save. The running game is never touched.
+// checks a saved game, in a scratch world; the page puts only a sound file into the slot. The
+// running game is never touched.
 #include <emscripten.h>
 
 #include <fstream>
@@ -11,31 +11,24 @@
 
 #include "core/new_game.h"
 #include "save/savegame.h"
-#include "ui/autosave.h"
 
 namespace {
 
 std::string g_answer;
 
-// Where the page leaves the picked file, and the saves directory the page mounts.
+// Where the page leaves the picked file.
 constexpr const char* kImportFile = "/tmp/import.vlx";
-constexpr const char* kSaveDir = "/saves/";
 
 }  // namespace
 
-// Puts the file the page left in /tmp/import.vlx into slot `slot` (0-2: GAMEA.VLX to GAMEC.VLX,
-// 3: AUTOSAVE.VLX). Returns an empty text when it did, otherwise the game's failure message and why.
-// (The page calls it while the game waits for a frame, so it takes no strings from the page.)
-extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_import_save(int slot)
+// Empty when the file the page left in /tmp/import.vlx is a saved game the game can load;
+// otherwise the game's failure message and why. The page calls it while the game waits for a
+// frame, so it must not wait itself: it only reads (writing the slot, which syncs the browser's
+// storage and so waits, is the page's part).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_check_import()
 {
-    const char* source = kImportFile;
-    if (slot < 0 || slot > 3) {
-        g_answer = std::string(vx::kMsgDiskFailed) + ": no such slot";
-        return g_answer.c_str();
-    }
-    const std::string slot_file = std::string(kSaveDir) + (slot < 3 ? vx::kSaveFileNames[slot] : vx::kAutosaveName);
     g_answer.clear();
-    std::ifstream in(source, std::ios::binary);
+    std::ifstream in(kImportFile, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.eof() && in.fail()) {
         g_answer = std::string(vx::kMsgDiskFailed) + ": the file cannot be read";
@@ -49,15 +42,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_import_save(int slot)
     }
     auto scratch = std::make_unique<vx::World>();
     vx::init_world(*scratch);
-    const vx::DiskResult loaded = vx::loadgame(*scratch, source);
-    if (!loaded.ok()) {
+    const vx::DiskResult loaded = vx::loadgame(*scratch, kImportFile);
+    if (!loaded.ok())
         g_answer = std::string(loaded.message ? loaded.message : vx::kMsgDiskFailed) + ": " + loaded.reason;
-        return g_answer.c_str();
-    }
-    vx::SaveImage image{};
-    std::copy(bytes.begin(), bytes.end(), image.begin());
-    const vx::DiskResult written = vx::write_save_file(image, slot_file);
-    if (!written.ok())
-        g_answer = std::string(written.message ? written.message : vx::kMsgDiskFailed) + ": " + written.reason;
     return g_answer.c_str();
 }

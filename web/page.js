@@ -89,12 +89,24 @@
     picker.value = '';
     if (!file) return;
     var name = slot.value;
-    var index = slot.selectedIndex;  // 0-2 slots A to C, 3 the autosave
     file.arrayBuffer().then(function(buffer) {
+      var FS = Module.FS;
       var scratch = '/tmp/import.vlx';
-      Module.FS.writeFile(scratch, new Uint8Array(buffer));
-      var refused = Module.UTF8ToString(Module._vx_import_save(index));
-      Module.FS.unlink(scratch);
+      FS.writeFile(scratch, new Uint8Array(buffer));
+      var refused = Module.UTF8ToString(Module._vx_check_import());
+      FS.unlink(scratch);
+      if (!refused) {
+        // As a save: a temporary file of its own beside the slot, renamed over it once whole;
+        // the rename stores the saves in the browser.
+        var temp = '/saves/' + name + '.import-' + Date.now() + '.tmp';
+        try {
+          FS.writeFile(temp, new Uint8Array(buffer));
+          FS.rename(temp, '/saves/' + name);
+        } catch (e) {
+          try { FS.unlink(temp); } catch (ignored) {}
+          refused = 'Disk Operation Failed: the browser could not store the file';
+        }
+      }
       say(refused ? file.name + ' refused: ' + refused
                   : file.name + ' is now ' + name + '; load it from the game menu.');
       canvas.focus();
@@ -117,6 +129,13 @@
       } else if (text) {
         loadingText.textContent = text;
       }
+    },
+    // The player left the game ("Exit to DOS"); a reload starts it again.
+    onExit: function(status) {
+      loading.classList.remove('done');
+      progress.hidden = true;
+      loadingText.textContent = status === 0 ? 'The game has ended. Reload the page to play again.'
+                                             : 'The game stopped (status ' + status + '). Reload the page to play again.';
     },
     onAbort: function(what) {
       loading.classList.remove('done');

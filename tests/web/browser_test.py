@@ -130,6 +130,7 @@ for (const [key, code, charCode, shift] of keys) {
 
 CANVAS_RGB = """
 const c = document.getElementById('canvas');
+if (!c.width || !c.height) return [c.width, c.height, ''];
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
 let s = '';
 for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
@@ -316,6 +317,19 @@ def main():
         # The export button hands out exactly slot A.
         if page.read_file('/saves/GAMEA.VLX') != desktop_save:
             failures.append('slot A after the reload is not the file saved before it')
+        # The Export button downloads slot A: the desktop's file, byte for byte.
+        downloads = os.path.join(work, 'downloads')
+        os.makedirs(downloads)
+        driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
+        driver.execute_script("document.getElementById('slot').value = 'GAMEA.VLX';")
+        driver.find_element(By.ID, 'export').click()
+        target, start = os.path.join(downloads, 'GAMEA.VLX'), time.monotonic()
+        while not (os.path.exists(target) and os.path.getsize(target) == SAVE_SIZE) and time.monotonic() - start < 15:
+            time.sleep(0.1)
+        exported = open(target, 'rb').read() if os.path.exists(target) else None
+        if exported != desktop_save:
+            failures.append('the exported GAMEA.VLX is not the desktop\'s saved file (%s)'
+                            % ('%d bytes' % len(exported) if exported is not None else 'no download'))
 
         # Bad imports: refused with the game's message; slot A and the screen stay as they were.
         picker = driver.find_element(By.ID, 'import-file')
@@ -355,7 +369,10 @@ def main():
         # The running game at Turbo: in the game menu that stands, Game Speed, Turbo; the menu closed.
         page.type(['key g', 'pause', 'key t', 'pause', 'key space'])
         time.sleep(2)
+        before = page.canvas()
         print('browser CPU at Turbo: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
+        if page.canvas() == before:
+            failures.append('the game does not run at Turbo: the map stood still for 5 s')
     finally:
         driver.quit()
         server.shutdown()
