@@ -189,11 +189,14 @@ class Page:
                 batch.append(line)
                 assert len(batch) <= 15, 'a batch longer than the keyboard buffer'
 
-    def wait_saves_stored(self, timeout=20):
+    def wait_saved(self, path, timeout=30):
+        """Waits until the game has put `path` in place and the browser has stored the saves."""
         start = time.monotonic()
-        while self.driver.execute_script('return !!Module.savesPending'):
-            assert time.monotonic() - start < timeout, 'the browser did not store the saves'
-            time.sleep(0.05)
+        while (self.read_file(path) is None or self.driver.execute_script('return !!Module.savesPending')):
+            if time.monotonic() - start > timeout:
+                return False
+            time.sleep(0.1)
+        return True
 
     def read_file(self, path):
         data = self.driver.execute_script(
@@ -296,7 +299,8 @@ def main():
         print('browser CPU on the idle title: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
 
         page.type(first)
-        page.wait_saves_stored()
+        if not page.wait_saved('/saves/GAMEA.VLX'):
+            failures.append('the game in the browser saved no GAMEA.VLX')
         exported = page.read_file('/saves/GAMEA.VLX')
         if exported != desktop_save:
             failures.append('slot A in the browser differs from the desktop save (%s bytes)'
@@ -305,7 +309,13 @@ def main():
         # A reload: the saves come back from the browser's storage.
         page.open()
         page.type(second)
-        frame = page.settle()
+        # The screen the desktop game showed: reached within its own time on a busy machine, then kept.
+        start, frame = time.monotonic(), page.canvas()
+        while frame != desktop_frame and time.monotonic() - start < 30:
+            time.sleep(0.2)
+            frame = page.canvas()
+        if frame == desktop_frame:
+            frame = page.settle()
         if frame != desktop_frame:
             w, h, got = frame
             dw, dh, want = desktop_frame
