@@ -4,10 +4,12 @@
 Plays the same script in both: a new game from the title past the introduction, the game menu
 closed, a DC-3 bought through the refit, route and ticket dialogs, saved to slot A; then the page
 is reloaded (the desktop game started afresh) and slot A loaded. Checks that
+  - the game in the browser saved, byte for byte, the file the desktop game saved;
   - the canvas after the load shows, pixel for pixel, the frame the headless game shows there;
-  - slot A exported from the page is, byte for byte, the file the desktop game saved;
-  - a file of the wrong size and one with bad fields are refused on import with the game's
-    message, leaving the slot and the running game as they were.
+  - the Export button downloads exactly that file;
+  - files of the wrong size and one with bad fields are refused on import with the game's
+    message, leaving the slot and the running game as they were, and the desktop's file imports;
+  - the saves survive a restart of the browser.
 Prints the page's load time and the browser's CPU use on the idle title and at Turbo.
 """
 import argparse
@@ -383,6 +385,13 @@ def main():
         print('browser CPU at Turbo: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
         if page.canvas() == before:
             failures.append('the game does not run at Turbo: the map stood still for 5 s')
+        # The browser closed and started again on the same profile: the saves are still there.
+        driver.quit()
+        driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        page = Page(driver, page.url)
+        page.open()
+        if page.read_file('/saves/GAMEA.VLX') != desktop_save or page.read_file('/saves/GAMEB.VLX') != desktop_save:
+            failures.append('the saves did not survive a restart of the browser')
     finally:
         driver.quit()
         server.shutdown()
