@@ -300,7 +300,24 @@ def main():
         print('page load (navigation to the game running): %.0f ms' % load_ms)
         print('browser CPU on the idle title: %.0f %% of one core' % (100 * cpu_share(service.process.pid, 5)))
 
+        # The loudest sample the game hands to the browser's audio from now on.
+        driver.execute_script("""window.vxPeak = 0;
+          const hook = setInterval(function() {
+            const audio = Module.SDL2 && Module.SDL2.audio;
+            if (!audio || !audio.scriptProcessorNode) return;
+            clearInterval(hook);
+            const node = audio.scriptProcessorNode, play = node.onaudioprocess;
+            node.onaudioprocess = function(e) {
+              play(e);
+              const b = e.outputBuffer.getChannelData(0);
+              for (let i = 0; i < b.length; ++i) vxPeak = Math.max(vxPeak, Math.abs(b[i]));
+            };
+          }, 10);""")
         page.type(first)
+        peak = driver.execute_script('return window.vxPeak')
+        print('loudest sample the page played: %.2f of full scale' % peak)
+        if not peak > 0.01:
+            failures.append('the page played no music')
         if not page.wait_saved('/saves/GAMEA.VLX'):
             failures.append('the game in the browser saved no GAMEA.VLX')
         exported = page.read_file('/saves/GAMEA.VLX')
