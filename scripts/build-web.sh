@@ -17,5 +17,5 @@ native=(velantrix-assets)
 [ "${1:-}" = "--test" ] && native+=(velantrix)   # the test compares with the desktop game
 cmake --build --preset release -j"$jobs" --target "${native[@]}"
 export NODE_PATH=/usr/share/nodejs
-[ -f build/web/build.ninja ] || cmake --preset web -DVELANTRIX_WEB_ASSETS="$root/build/release/assets" >/dev/null
+cmake --preset web -DVELANTRIX_WEB_ASSETS="$root/build/release/assets" >/dev/null
 cmake --build --preset web -j"$jobs"

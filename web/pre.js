@@ -13,7 +13,9 @@ Module['preRun'].push(function() {
   });
 
   // A save is written to a temporary file and renamed over the old one; the storage is flushed
-  // after the rename, so it never holds a half-written save. Flushes follow each other in order.
+  // after the rename, so it never holds a half-written save. (The game's sync of the finished
+  // temporary file stores the directory as well, while the game waits.) Flushes follow each other
+  // in order.
   var flushing = false, again = false;
   function flush() {
     if (flushing) { again = true; return; }
