@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer + UndefinedBehaviorSanitizer and runs every test,
-# plays the cache sweep in the release build, then gives each fuzzer a short run.
+# plays the cache sweep in the release build, gives each fuzzer a short run and tests the browser
+# build in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,3 +15,4 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target velantrix-sim
 bash scripts/cache-sweep.sh build/release/apps/velantrix-sim/velantrix-sim
 bash scripts/fuzz.sh
+bash scripts/test-web.sh

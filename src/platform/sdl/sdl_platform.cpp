@@ -12,6 +12,9 @@
 #include "platform/frame_clock.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_mapping.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_frame.h"
+#endif
 
 namespace vx {
 
@@ -59,6 +62,11 @@ struct SdlPlatform::Impl {
     std::deque<MouseState> button_changes;  // each press and release, oldest first, not yet read
     bool quit = false;
 
+#ifdef __EMSCRIPTEN__
+    // Frames presented or waited for, and their count when the last key was handed out.
+    uint64_t shown = 0;
+    uint64_t shown_at_key = ~uint64_t{0};
+#endif
     FrameClock clock{1};
     EventPumpPacing pacing{1};
     uint64_t counter_hz = 1;
@@ -282,7 +290,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
     SDL_Rect desk{0, 0, 1280, 800};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, 1280, 800};
     const int k = opening_scale(desk.w, desk.h, lh, options.scale);
+#ifdef __EMSCRIPTEN__
+    // In the browser the canvas holds the screen's own pixels; the page scales it by whole multiples.
+    Uint32 flags = 0;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth * k, lh * k, flags);
@@ -329,6 +342,9 @@ SdlPlatform::~SdlPlatform()
 
 void SdlPlatform::present(const Frame& frame)
 {
+#ifdef __EMSCRIPTEN__
+    ++impl_->shown;
+#endif
     impl_->last = frame;
     impl_->render();
 }
@@ -336,11 +352,19 @@ void SdlPlatform::present(const Frame& frame)
 void SdlPlatform::wait_frame()
 {
     Impl& m = *impl_;
+#ifdef __EMSCRIPTEN__
+    ++m.shown;
+#endif
     const uint64_t deadline = m.clock.next_deadline(SDL_GetPerformanceCounter());
     for (;;) {
         m.pump();
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now >= deadline) break;
+#ifdef __EMSCRIPTEN__
+        // The browser runs the page between display frames: yield to it until the next one.
+        wait_for_animation_frame();
+        continue;
+#endif
         const uint64_t remaining_us = (deadline - now) * 1'000'000u / m.counter_hz;
         if (remaining_us >= 2000)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining_us / 1000 - 1));
@@ -354,6 +378,13 @@ uint64_t SdlPlatform::frame_count() const { return impl_->clock.frames(); }
 bool SdlPlatform::poll_key(KeyPress& key)
 {
     impl_->pump_when_due();
+#ifdef __EMSCRIPTEN__
+    // In the browser a key typed ahead waits until the game has shown or waited for a frame since
+    // the previous one, as on the scripted platform: a loop that empties the key queue after a
+    // dialog never eats the keys typed after the one that closed it.
+    if (impl_->shown == impl_->shown_at_key) return false;
+    if (!impl_->keys.empty()) impl_->shown_at_key = impl_->shown;
+#endif
     if (impl_->keys.empty()) return false;
     key = impl_->keys.front();
     impl_->keys.pop_front();
