@@ -130,7 +130,7 @@
         loadingText.textContent = text;
       }
     },
-    // The player left the game ("Exit to DOS"); a reload starts it again.
+    // The player left the game ("Exit Game"); a reload starts it again.
     onExit: function(status) {
       loading.classList.remove('done');
       progress.hidden = true;
