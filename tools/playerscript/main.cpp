@@ -8,17 +8,20 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "player_script.h"
 #include "save/save_image.h"
+#include "world/world.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: velantrix-player-script --seed N [--months M] [--max-frames F] [--shots S]\n"
-    "       velantrix-player-script --compare FILE1 FILE2\n";
+    "       velantrix-player-script --compare FILE1 FILE2\n"
+    "       velantrix-player-script --summary SAVED_GAME\n";
 
 bool number(const char* text, long long lo, long long hi, long long& out)
 {
@@ -67,11 +70,52 @@ int compare(const char* a, const char* b)
     return 1;
 }
 
+// One line per airline of a saved game: what the random player left it with.
+int summary(const char* name)
+{
+    std::vector<unsigned char> bytes;
+    if (!read_file(name, bytes)) {
+        std::fprintf(stderr, "velantrix-player-script: cannot read \"%s\"\n", name);
+        return 2;
+    }
+    auto w = std::make_unique<vx::World>();
+    const vx::LoadCheck check = vx::load_save_image(*w, bytes);
+    if (!check.ok()) {
+        std::fprintf(stderr, "velantrix-player-script: \"%s\" is no saved game: %s\n", name, check.problem.c_str());
+        return 2;
+    }
+    static constexpr const char* kTypes[3] = {"off", "human", "computer"};
+    std::printf("%s: %02d/%d\n", name, w->month, w->year);
+    for (int a = 0; a < vx::kAirlines; ++a) {
+        int planes = 0, routed = 0, routes = 0, charters = 0, sites = 0, negotiating = 0;
+        for (const vx::plane_struc& p : w->plane) {
+            planes += p.owner == a + 1;
+            routed += p.owner == a + 1 && p.route != 0;
+        }
+        for (const vx::route_struc& r : w->route) {
+            routes += r.owner == a + 1;
+            charters += r.owner == a + 1 && r.service != 0;
+        }
+        for (const vx::site_struc& site : w->site) {
+            sites += site.rights[a] == 1;
+            negotiating += site.rights[a] >= 2;
+        }
+        const int t = w->player_type[a];
+        std::printf("  airline %d %-8s bank %d debt %d planes %d (%d routed) routes %d (%d charter) sites %d (+%d) "
+                    "wages %d comfort %d ads %d shares %d/%d/%d/%d\n",
+                    a + 1, t >= 0 && t <= 2 ? kTypes[t] : "?", w->bank[a], w->debt[a], planes, routed, routes,
+                    charters, sites, negotiating, w->wages_level[a], w->comfort[a], w->ad_annual[a],
+                    w->shares_owned[a][0], w->shares_owned[a][1], w->shares_owned[a][2], w->shares_owned[a][3]);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--compare") == 0) return compare(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--summary") == 0) return summary(argv[2]);
     long long seed = -1;
     vx::PlayerScriptOptions options;
     for (int i = 1; i < argc; ++i) {

@@ -364,25 +364,40 @@ private:
         settle();
     }
 
+    // The cursor to a cell of the share table, from wherever it stands.
+    void share_cell(int row, int column)
+    {
+        for (int i = 0; i < 3; ++i) {
+            named("up");
+            named("left");
+        }
+        for (int i = 0; i < row; ++i) named("down");
+        for (int i = 0; i < column; ++i) named("right");
+    }
+
     void stocks()
     {
         view_a_human();
         keys("bs");
-        const int n = 1 + static_cast<int>(pick(6));
+        const int n = 1 + static_cast<int>(pick(4));
         for (int i = 0; i < n; ++i) {
             const uint32_t what = pick(100);
-            if (what < 20) {
-                key(any_of("bs"));
-            } else if (what < 55) {
-                named(chance(50) ? (chance(50) ? "up" : "down") : (chance(50) ? "left" : "right"));
-            } else if (what < 62) {
-                named("enter");
-            } else if (what < 94) {
+            if (what < 80) {
+                // A deal: sell shares held (most often new shares of the airline's own
+                // company) or buy from the market.
+                const bool sell = chance(50);
+                key(sell ? 's' : 'b');
+                const int own = view_ - 1;
+                const int column = sell && chance(60) ? own : static_cast<int>(pick(4));
+                share_cell(sell ? own : static_cast<int>(pick(4)), column);
                 key('a');
                 digits(3);  // the number of shares
                 named("enter");
                 key(chance(85) ? 'y' : 'n');
-                key(' ');  // the sale's notice, if there is one
+                key(' ');  // the deal's notice, if there is one
+            } else if (what < 90) {
+                named(chance(50) ? (chance(50) ? "up" : "down") : (chance(50) ? "left" : "right"));
+                if (chance(50)) named("enter");
             } else {
                 click(static_cast<int>(pick(320)), static_cast<int>(pick(200)));
             }
@@ -620,7 +635,7 @@ std::string Writer::play()
     settle(6);
     keys("v6y");
     settle(2);
-    line("shot final");
+    if (o_.final_shot) line("shot final");
     return out_;
 }
 

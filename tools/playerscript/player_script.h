@@ -57,6 +57,8 @@ struct PlayerScriptOptions {
     int64_t max_wait_frames = 60000;
     // Shots taken along the way (besides the final one), named "step1" ...
     int shots = 2;
+    // Whether the script ends with the shot "final" after the last save.
+    bool final_shot = true;
 };
 
 // The script, one command a line.
