@@ -51,6 +51,7 @@ private:
     int shots_taken_ = 0;
     std::array<bool, 3> slot_saved_{};
     std::array<std::array<uint8_t, 4>, 3> slot_types_{};
+    std::array<double, 3> slot_saved_at_{};  // months_ when each slot was saved
 
     uint32_t pick(uint32_t n) { return c_.below(n); }
     bool chance(uint32_t percent) { return pick(100) < percent; }
@@ -90,6 +91,29 @@ private:
     {
         const int n = 1 + static_cast<int>(pick(static_cast<uint32_t>(max_digits)));
         for (int i = 0; i < n; ++i) key(static_cast<char>('0' + pick(10)));
+    }
+    // Opens a menu of the bar on the map: its first letter, or a click on its title.
+    void open_menu(char title)
+    {
+        struct Zone {
+            char key;
+            int x0, x1;
+        };
+        static constexpr Zone kZones[] = {{'v', 10, 96},   {'r', 97, 137},  {'p', 138, 180},
+                                          {'c', 181, 216}, {'f', 217, 269}, {'b', 270, 320}};
+        if (chance(85)) {
+            key(title);
+            return;
+        }
+        for (const Zone& z : kZones)
+            if (z.key == title)
+                click(z.x0 + static_cast<int>(pick(static_cast<uint32_t>(z.x1 - z.x0 + 1))),
+                      11 + static_cast<int>(pick(7)));
+    }
+    void menu(char title, char item)
+    {
+        open_menu(title);
+        key(item);
     }
     // Closes whatever a step left open: notices, menus, a dialog that did
     // not take the keys it was meant for. On the map the space bar does nothing.
@@ -233,7 +257,7 @@ private:
     void negotiate()
     {
         view_a_human();
-        keys("rn");
+        menu('r', 'n');
         const int steps = static_cast<int>(pick(12));
         for (int i = 0; i < steps; ++i) key(chance(65) ? 'n' : 'p');
         if (chance(12)) click(static_cast<int>(pick(320)), 25 + static_cast<int>(pick(150)));
@@ -244,7 +268,7 @@ private:
 
     void progress_report()
     {
-        keys("rp");
+        menu('r', 'p');
         if (chance(30)) key('m');
         settle(3);
     }
@@ -252,7 +276,7 @@ private:
     void buy()
     {
         view_a_human();
-        keys("pb");
+        menu('p', 'b');
         const int steps = static_cast<int>(pick(6));
         for (int i = 0; i < steps; ++i) key(chance(70) ? 'n' : 'p');
         if (chance(8)) {
@@ -274,7 +298,7 @@ private:
     void sell()
     {
         view_a_human();
-        key('p');
+        open_menu('p');
         const int steps = static_cast<int>(pick(4));
         for (int i = 0; i < steps; ++i) key(chance(70) ? 'n' : 'p');
         key('s');
@@ -285,7 +309,7 @@ private:
     void refit()
     {
         view_a_human();
-        key('p');
+        open_menu('p');
         if (chance(50)) key(any_of("np"));
         key('r');
         refit_keys();
@@ -295,7 +319,7 @@ private:
     void maintain()
     {
         view_a_human();
-        keys("pm");
+        menu('p', 'm');
         const int n = static_cast<int>(pick(5));
         for (int i = 0; i < n; ++i) key(any_of("iiddhml"));
         key('o');
@@ -305,7 +329,7 @@ private:
     void comfort()
     {
         view_a_human();
-        keys("pc");
+        menu('p', 'c');
         const int n = static_cast<int>(pick(5));
         for (int i = 0; i < n; ++i) {
             if (chance(10))
@@ -320,8 +344,7 @@ private:
     void routes()
     {
         view_a_human();
-        key(chance(75) ? 'r' : 'p');
-        key('a');
+        menu(chance(75) ? 'r' : 'p', 'a');
         route_desk();
         settle();
     }
@@ -329,8 +352,7 @@ private:
     void fares()
     {
         view_a_human();
-        key(chance(70) ? 'r' : 'p');
-        key('t');
+        menu(chance(70) ? 'r' : 'p', 't');
         fare_desk();
         settle();
     }
@@ -338,7 +360,7 @@ private:
     void site_trade()
     {
         view_a_human();
-        keys("rs");
+        menu('r', 's');
         const int more = static_cast<int>(pick(3));
         for (int i = 0; i < more; ++i) key('m');
         key(static_cast<char>('1' + pick(7)));
@@ -357,7 +379,7 @@ private:
     void loan()
     {
         view_a_human();
-        keys("bl");
+        menu('b', 'l');
         const int n = 1 + static_cast<int>(pick(5));
         for (int i = 0; i < n; ++i) key(any_of("aaasidd"));
         key('o');
@@ -378,7 +400,7 @@ private:
     void stocks()
     {
         view_a_human();
-        keys("bs");
+        menu('b', 's');
         const int n = 1 + static_cast<int>(pick(4));
         for (int i = 0; i < n; ++i) {
             const uint32_t what = pick(100);
@@ -409,7 +431,7 @@ private:
     void wages()
     {
         view_a_human();
-        keys("fw");
+        menu('f', 'w');
         const int n = static_cast<int>(pick(6));
         for (int i = 0; i < n; ++i) key(any_of("iid"));
         key('o');
@@ -419,7 +441,7 @@ private:
     void advertising()
     {
         view_a_human();
-        keys("fa");
+        menu('f', 'a');
         if (chance(70)) {
             key('a');
             digits(6);
@@ -443,7 +465,7 @@ private:
 
     void research()
     {
-        keys("fr");
+        menu('f', 'r');
         settle(3);
     }
 
@@ -454,7 +476,7 @@ private:
         const uint32_t what = pick(14);
         static constexpr const char* kReports[14] = {"fp", "fs", "fc", "fb", "fm", "fy", "fv",
                                                      "ff", "cj", "cd", "pl", "rv", "pn", "pp"};
-        keys(kReports[what]);
+        menu(kReports[what][0], kReports[what][1]);
         if (what == 0 && chance(30)) click(10 + static_cast<int>(pick(300)), 30 + static_cast<int>(pick(140)));
         if (what == 10 && chance(40)) click(10 + static_cast<int>(pick(300)), 30 + static_cast<int>(pick(140)));
         settle(3);
@@ -467,9 +489,24 @@ private:
         view_ = a;
     }
 
+    // A new game from the game menu: it starts as the first one did, without the title.
+    void restart()
+    {
+        menu('v', 'r');
+        if (chance(30)) {
+            key('n');
+            settle(3);
+            return;
+        }
+        key('y');
+        types_ = {kHuman, kComputer, kComputer, kComputer};
+        speed_ = 1;
+        game_menu_at_start();
+    }
+
     void change_speed()
     {
-        keys("vg");
+        menu('v', 'g');
         // Mostly Turbo: the slower speeds cost many frames a month.
         const int s = chance(70) ? kTurbo : static_cast<int>(pick(4));
         key(kSpeedKeys[s]);
@@ -479,7 +516,7 @@ private:
 
     void player_types()
     {
-        keys("vp");
+        menu('v', 'p');
         const int n = 1 + static_cast<int>(pick(3));
         for (int i = 0; i < n; ++i) {
             const int a = static_cast<int>(pick(4));
@@ -499,7 +536,7 @@ private:
 
     void difficulty(bool at_start)
     {
-        keys("vd");
+        menu('v', 'd');
         const int n = 1 + static_cast<int>(pick(4));
         for (int i = 0; i < n; ++i) {
             const uint32_t what = pick(100);
@@ -527,25 +564,40 @@ private:
     void save()
     {
         const int slot = static_cast<int>(pick(3));
-        keys("v");
-        key(static_cast<char>('4' + slot));
+        menu('v', static_cast<char>('4' + slot));
         const bool yes = chance(90);
         key(yes ? 'y' : 'n');
         if (yes) {
             slot_saved_[slot] = true;
             slot_types_[slot] = types_;
+            slot_saved_at_[slot] = months_;
         }
         settle(3);
     }
 
+    // A slot saved a little while ago is loaded back (an older one would throw the years
+    // played since away); sometimes a slot never saved, which the game refuses.
     void load()
     {
-        const int slot = static_cast<int>(pick(3));
-        keys("v");
-        key(static_cast<char>('1' + slot));
+        std::array<int, 3> recent{};
+        int n = 0;
+        for (int slot = 0; slot < 3; ++slot)
+            if (slot_saved_[slot] && months_ - slot_saved_at_[slot] < 4) recent[n++] = slot;
+        int slot = -1;
+        if (n > 0) slot = recent[pick(static_cast<uint32_t>(n))];
+        for (int i = 0; i < 3 && slot < 0 && chance(10); ++i)
+            if (!slot_saved_[i]) slot = i;
+        if (slot < 0) {
+            save();
+            return;
+        }
+        menu('v', static_cast<char>('1' + slot));
         const bool yes = chance(90);
         key(yes ? 'y' : 'n');
-        if (yes && slot_saved_[slot]) types_ = slot_types_[slot];
+        if (yes && slot_saved_[slot]) {
+            types_ = slot_types_[slot];
+            months_ = slot_saved_at_[slot];
+        }
         settle(3);
     }
 
@@ -567,6 +619,7 @@ private:
     }
 
     void start();
+    void game_menu_at_start();
     void act();
 };
 
@@ -577,7 +630,12 @@ void Writer::start()
     named("enter");
     named("enter");
     named("enter");
-    // The game menu is open.
+    game_menu_at_start();
+}
+
+void Writer::game_menu_at_start()
+{
+    // The game menu is open, in October 1946.
     if (chance(25)) {
         key('p');
         const int n = 1 + static_cast<int>(pick(5));
@@ -590,7 +648,7 @@ void Writer::start()
     }
     if (chance(35)) difficulty(true);
     const int s = chance(85) ? kTurbo : static_cast<int>(pick(4));
-    keys("g");
+    key('g');
     key(kSpeedKeys[s]);
     speed_ = s;
     key(' ');  // closes the game menu
@@ -622,7 +680,8 @@ void Writer::act()
     else if (what < 865) difficulty(false);
     else if (what < 885) save();
     else if (what < 895) load();
-    else if (what < 900) progress_report();
+    else if (what < 898) progress_report();
+    else if (what < 900 && months_ < o_.months / 3.0 && chance(25)) restart();  // early, so that years follow
     else let_time_pass();
     if (chance(2)) maybe_shot();
 }
@@ -631,8 +690,9 @@ std::string Writer::play()
 {
     start();
     while (months_ < o_.months && waited_ < o_.max_wait_frames && !c_.exhausted()) act();
-    // The end: everything closed, the game saved to the third slot, the screen shot.
-    settle(6);
+    // The end: everything closed (a year end's screens, one after another, included), the
+    // game saved to the third slot, the screen shot.
+    settle(20);
     keys("v6y");
     settle(2);
     if (o_.final_shot) line("shot final");
