@@ -49,7 +49,7 @@ TEST(PlayerScript, SameSeedSameScriptOtherSeedOtherScript)
 
 TEST(PlayerScript, EveryLineParsesAndTheClockRunsForTheMonthsAsked)
 {
-    for (uint64_t seed = 1; seed <= 20; ++seed) {
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
         const std::string text = seeded_script(seed, 24);
         const ScriptParse parsed = parse_script(text);
         ASSERT_TRUE(parsed.ok()) << "seed " << seed << ": " << parsed.error;

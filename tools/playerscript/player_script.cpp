@@ -100,7 +100,7 @@ private:
             int x0, x1;
         };
         static constexpr Zone kZones[] = {{'v', 10, 96},   {'r', 97, 137},  {'p', 138, 180},
-                                          {'c', 181, 216}, {'f', 217, 269}, {'b', 270, 320}};
+                                          {'c', 181, 216}, {'f', 217, 269}, {'b', 270, 319}};
         if (chance(85)) {
             key(title);
             return;
