@@ -1,4 +1,5 @@
-// Fuzzer bytes as the choices of a randomly played human airline: the script
+// Fuzzer bytes as the choices of a randomly played human airline (two months
+// of a game beside the computer airlines): the script
 // they make (see tools/playerscript) is played by the whole game on the
 // headless platform twice, once with the rules' caches attached and once
 // without, from empty save directories. Every saved game of the two plays and
@@ -76,16 +77,35 @@ std::map<std::string, std::vector<char>> play(const std::string& script, const s
     return files;
 }
 
+// The input's bytes make the first choices; the choices after them are drawn
+// from a seed made of the bytes, so that even a short input plays a few
+// months of a game.
+class FuzzChoices : public vx::ScriptChoices {
+public:
+    FuzzChoices(const uint8_t* data, std::size_t size) : bytes_(data, size), rest_(hash(data, size)) {}
+    uint32_t below(uint32_t n) override { return bytes_.exhausted() ? rest_.below(n) : bytes_.below(n); }
+
+private:
+    static uint64_t hash(const uint8_t* data, std::size_t size)
+    {
+        uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+        return h;
+    }
+    vx::ByteChoices bytes_;
+    vx::SeededChoices rest_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     static const std::string dir = make_dir("/tmp/vx-fuzz-players-XXXXXX");
     if (size > 600) return 0;
-    vx::ByteChoices choices(data, size);
+    FuzzChoices choices(data, size);
     vx::PlayerScriptOptions options;
-    options.months = 4;
-    options.max_wait_frames = 5000;
+    options.months = 2;
+    options.max_wait_frames = 4000;
     // The screens are compared as the last frame each play showed: no PNG to write.
     options.shots = 0;
     options.final_shot = false;
