@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer + UndefinedBehaviorSanitizer and runs every test,
-# plays the player sweep in the release build, then gives each fuzzer a short run.
+# then gives each fuzzer a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,5 +9,6 @@ cmake --build --preset asan
 # The leak checker ignores the platform libraries' own allocations (SDL, X11, D-Bus, the GL driver).
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 ctest --preset asan
-bash scripts/player-sweep.sh
 bash scripts/fuzz.sh
+# Randomly played human airlines in the release game, with the rules' caches and without.
+bash scripts/player-sweep.sh
