@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${GAMES:-200}
 first=${FIRST:-1}
-months=${MONTHS:-36}
+months=${MONTHS:-48}
 jobs=${JOBS:-$(nproc)}
 build=build/release
 

@@ -118,6 +118,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--summary") == 0) return summary(argv[2]);
     long long seed = -1;
     vx::PlayerScriptOptions options;
+    bool frames_given = false;
     for (int i = 1; i < argc; ++i) {
         long long v = 0;
         const bool has_value = i + 1 < argc;
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
             options.months = static_cast<int>(v);
         } else if (std::strcmp(argv[i], "--max-frames") == 0 && has_value && number(argv[i + 1], 1, 100000000, v)) {
             options.max_wait_frames = v;
+            frames_given = true;
         } else if (std::strcmp(argv[i], "--shots") == 0 && has_value && number(argv[i + 1], 0, 100, v)) {
             options.shots = static_cast<int>(v);
         } else {
@@ -135,6 +137,9 @@ int main(int argc, char** argv)
         }
         ++i;
     }
+    // Without a frame limit of its own, a longer game may wait longer: as many frames as
+    // a third of the months at Normal and the rest at Turbo would take.
+    if (!frames_given) options.max_wait_frames = static_cast<int64_t>(options.months) * 5000 / 3;
     if (seed < 0) {
         std::fputs(kUsage, stderr);
         return 2;

@@ -116,10 +116,16 @@ private:
         key(item);
     }
     // Closes whatever a step left open: notices, menus, a dialog that did
-    // not take the keys it was meant for. On the map the space bar does nothing.
+    // not take the keys it was meant for. On the map the space bar does
+    // nothing; Escape, now and then, counts as the space bar.
     void settle(int n = 2)
     {
-        for (int i = 0; i < n; ++i) key(' ');
+        for (int i = 0; i < n; ++i) {
+            if (chance(10))
+                named("escape");
+            else
+                key(' ');
+        }
     }
 
     bool any_human() const
@@ -413,7 +419,9 @@ private:
                 const int column = sell && chance(60) ? own : static_cast<int>(pick(4));
                 share_cell(sell ? own : static_cast<int>(pick(4)), column);
                 key('a');
-                digits(3);  // the number of shares
+                // The number of shares: of the airline's own company mostly few, since
+                // selling half of it ends the game.
+                digits(sell && column == own && chance(80) ? 1 : 3);
                 named("enter");
                 key(chance(85) ? 'y' : 'n');
                 key(' ');  // the deal's notice, if there is one
@@ -425,7 +433,11 @@ private:
             }
         }
         key('e');
-        settle(3);
+        // A takeover shows its notice and the last newspaper, then asks whether to play on;
+        // without one these keys close the Bank menu and do nothing on the map.
+        keys("  ");
+        key(chance(95) ? 'y' : 'n');
+        settle(2);
     }
 
     void wages()
@@ -606,7 +618,9 @@ private:
     {
         const int frames = 50 + static_cast<int>(pick(speed_ == kTurbo ? 1200 : 2500));
         wait(frames);
-        settle(1);
+        // A year end's screens (the newspaper, the awards, the statements, ...) each wait
+        // for a key while the clock stands: several keys pass them, and on the map they do nothing.
+        settle(4);
         // A slower speed is kept for a little while only.
         if (speed_ != kTurbo && chance(40)) change_speed();
     }
@@ -694,7 +708,7 @@ std::string Writer::play()
     // game saved to the third slot, the screen shot.
     settle(20);
     keys("v6y");
-    settle(2);
+    keys("  ");  // the message, the menu
     if (o_.final_shot) line("shot final");
     return out_;
 }

@@ -52,9 +52,9 @@ private:
 
 struct PlayerScriptOptions {
     // Game months the clock is to run for (at the speed set when it runs).
-    int months = 36;
+    int months = 48;
     // At most this many frames of waiting in all: the months at a slower speed cost more.
-    int64_t max_wait_frames = 60000;
+    int64_t max_wait_frames = 80000;
     // Shots taken along the way (besides the final one), named "step1" ...
     int shots = 2;
     // Whether the script ends with the shot "final" after the last save.
