@@ -12,6 +12,8 @@ for target in build/fuzz/fuzz/fuzz_*; do
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"build/fuzz/$name.log" \
+  # A crash, leak or slow input is written beside the log, not into the work tree.
+  "$target" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="build/fuzz/$name-" "$corpus" \
+    2>"build/fuzz/$name.log" \
     || { tail -40 "build/fuzz/$name.log"; exit 1; }
 done

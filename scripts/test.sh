@@ -15,4 +15,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target velantrix-sim
 bash scripts/cache-sweep.sh build/release/apps/velantrix-sim/velantrix-sim
 bash scripts/fuzz.sh
+# Randomly played human airlines in the release game, with the rules' caches and without.
+bash scripts/player-sweep.sh
 bash scripts/test-web.sh

@@ -1,6 +1,9 @@
 #include "gfx/ed.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vx {
@@ -400,15 +403,50 @@ void put_pixel(Ed& ed, uint16_t page, int x, int y, uint8_t colour)
     if (on_display(ed, at)) ed.display_dirty = true;
 }
 
+namespace {
+
+// The eight pixels of one plane byte, the leftmost first, each 0 or 1 in a byte of its own
+// (read as a little-endian word).
+constexpr std::array<uint64_t, 256> kSpreadBits = [] {
+    std::array<uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int bit = 0; bit < 8; ++bit)
+            if ((b >> (7 - bit)) & 1) t[static_cast<std::size_t>(b)] |= uint64_t{1} << (8 * bit);
+    return t;
+}();
+
+}  // namespace
+
 void page_to_indices(const Ed& ed, uint16_t page, std::span<uint8_t, kScreenPixels> out)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        // A page that does not wrap round the end of the planes is read straight.
+        if (static_cast<uint32_t>(page) + static_cast<uint32_t>(kPlaneBytes) <= 65536u) {
+            const uint8_t* p0 = &ed.vram[0][page];
+            const uint8_t* p1 = &ed.vram[1][page];
+            const uint8_t* p2 = &ed.vram[2][page];
+            const uint8_t* p3 = &ed.vram[3][page];
+            for (uint32_t i = 0; i < static_cast<uint32_t>(kPlaneBytes); ++i) {
+                const uint64_t eight =
+                    kSpreadBits[p0[i]] | kSpreadBits[p1[i]] << 1 | kSpreadBits[p2[i]] << 2 | kSpreadBits[p3[i]] << 3;
+                std::memcpy(&out[i * 8], &eight, sizeof eight);
+            }
+            return;
+        }
+    }
     for (uint32_t i = 0; i < static_cast<uint32_t>(kPlaneBytes); ++i) {
         const uint32_t at = page + i;
         const uint8_t b0 = vram_at(ed, 0, at), b1 = vram_at(ed, 1, at), b2 = vram_at(ed, 2, at), b3 = vram_at(ed, 3, at);
-        for (int bit = 0; bit < 8; ++bit) {
-            const int s = 7 - bit;
-            out[i * 8 + static_cast<uint32_t>(bit)] = static_cast<uint8_t>(((b0 >> s) & 1) | (((b1 >> s) & 1) << 1) |
-                                                                          (((b2 >> s) & 1) << 2) | (((b3 >> s) & 1) << 3));
+        if constexpr (std::endian::native == std::endian::little) {
+            // All eight pixels of the byte at once: each plane adds its bit of every pixel.
+            const uint64_t eight = kSpreadBits[b0] | kSpreadBits[b1] << 1 | kSpreadBits[b2] << 2 | kSpreadBits[b3] << 3;
+            std::memcpy(&out[i * 8], &eight, sizeof eight);
+        } else {
+            for (int bit = 0; bit < 8; ++bit) {
+                const int s = 7 - bit;
+                out[i * 8 + static_cast<uint32_t>(bit)] = static_cast<uint8_t>(
+                    ((b0 >> s) & 1) | (((b1 >> s) & 1) << 1) | (((b2 >> s) & 1) << 2) | (((b3 >> s) & 1) << 3));
+            }
         }
     }
 }
