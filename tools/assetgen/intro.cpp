@@ -553,17 +553,14 @@ Canvas picture()
                 if (u * u + v * v < 1) c.set(xx, yy, v > 0 ? dither(xx, yy, kRose, kSalmon, 0.5) : kPink);
             }
     }
-    // a jet climbing out of the sunset, its trail behind it
-    SideStyle s;
-    s.length = 70;
-    s.depth = 1.0 / 9;
-    s.fin = 1.6;
-    s.body = {kBlack};
-    s.outline = kBlack;
-    s.window = kBlack;
-    s.tail = kBlack;
-    s.engine = kBlack;
-    Canvas jet = crop_to_ink(side_aircraft(s, false));
+    // a four-engined jet climbing out of the sunset, seen from a little below, its trail behind it
+    PlaneLook look;
+    look.body = look.wing = look.metal = look.tail = look.blade = {kBlack};
+    look.window = kBlack;
+    look.scale = 7;
+    Solids s;
+    jetliner(s, look, 4, false);
+    const Canvas jet = crop_to_ink(s.render(apron_view(7.5, 160, 100, -0.25, -0.55, 0.2), 320, 200, kBlack));
     c.blit(jet, 208, 14);
     for (int x = 40; x < 208; ++x) {
         const int y = static_cast<int>(40 - (x - 40) * 0.12);
