@@ -342,13 +342,45 @@ Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, pr
 // ---- page 5: the jet, climbing straight up ----
 constexpr int kPlumeX = scene::kPlumeX, kPlumeY = scene::kPlumeY;  // a 2 x 2 block: (x, y) and (x, y + 32)
 
-Canvas transposed_up(const Canvas& c)
+// A swept-wing jet fighter as a solid: a pointed body with the canopy near
+// the nose and a nozzle at the tail, wings swept back, a tall swept fin and
+// small tailplanes; drawn nose up with its nozzle at (160, 84).
+Canvas fighter()
 {
-    // turns a nose-right layer so that the nose points up
-    Canvas t(c.height(), c.width());
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) t.set(y, c.width() - 1 - x, c.at(x, y));
-    return t;
+    Solids s;
+    Material body{{kG3, kG5, kG8, kPale, kWhite}, 0.05, 1.0};
+    body.paint = [](const Vec3& p, double, int, int) {
+        if (p.x > 1.6 && p.x < 2.9 && p.y > 0.3) return kNavy;           // the bubble canopy
+        if (p.x > -1.2 && p.x < -0.9) return kRed;                       // the squadron band
+        return -1;
+    };
+    s.lathe(-4.0, 4.6,
+            [](double t, double& ry, double& rz, double& yc) {
+                // the nozzle a little narrower, the body fullest behind the canopy, a needle nose
+                double r = t < 0.08 ? 0.5 + 0.2 * t / 0.08 : t < 0.62 ? 0.7 : 0.7 * std::sqrt(std::max(0.0, 1 - std::pow((t - 0.62) / 0.38, 1.5)));
+                ry = std::max(r, 0.03);
+                rz = ry;
+                yc = (t > 0.55 && t < 0.78) ? 0.12 * std::sin((t - 0.55) / 0.23 * std::numbers::pi) : 0;
+            },
+            s.material(body), s.part(), 36, 18);
+    const int wing = s.material({{kG3, kG4, kG5, kG8, kPale}, 0.05, 1.0});
+    for (int side : {-1, 1}) {
+        // the wing: root from x 1.0 to -1.8, swept 40 degrees to a narrow tip
+        s.plate({{1.0, -0.1, side * 0.6}, {-0.9, -0.1, side * 4.0}, {-1.9, -0.1, side * 4.0}, {-1.8, -0.1, side * 0.6}}, {0, 1, 0}, 0.12, wing, s.part());
+        s.plate({{-2.8, 0.05, side * 0.55}, {-3.8, 0.05, side * 2.0}, {-4.2, 0.05, side * 2.0}, {-4.0, 0.05, side * 0.55}}, {0, 1, 0}, 0.08, wing, s.part());
+    }
+    const int fin = s.material({{kInk, kRed, kRed}, 0.05, 1.0});
+    s.plate({{-2.0, 0.5, 0}, {-3.5, 2.4, 0}, {-4.1, 2.4, 0}, {-4.0, 0.5, 0}}, {0, 0, 1}, 0.1, fin, s.part());
+    View v = apron_view(9, 0, 0, 0.2, 1.0, std::numbers::pi / 2);
+    // banked on the screen until the nose stands straight over the nozzle
+    for (int pass = 0; pass < 3; ++pass) {
+        const Vec3 n = project(v, v3(4.6, 0, 0)), t = project(v, v3(-4.0, 0, 0));
+        v.roll += std::atan2(n.x - t.x, t.y - n.y);
+    }
+    const Vec3 nozzle = project(v, v3(-4.0, 0, 0));
+    v.cx = 160 - nozzle.x;
+    v.cy = 84 - nozzle.y;
+    return s.render(v, 320, 200, kInk);
 }
 
 Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene's flames
@@ -361,28 +393,8 @@ Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene
     // the contrail of a second jet far off
     for (int x = 200; x < 300; ++x) c.set(x, static_cast<int>(40 + (x - 200) * 0.25), kPale);
     c.set(300, 65, kInk);
-    // the fighter: swept wings, nose to the sky
-    SideStyle s;
-    s.length = 78;
-    s.depth = 1.0 / 7;
-    s.fin = 1.4;
-    s.jet = true;
-    s.engines = 1;
-    s.body = {kG3, kG5, kG8, kPale};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.stripe = kRed;
-    s.engine = kG5;
-    Canvas jet = crop_to_ink(transposed_up(side_aircraft(s, false)));
-    const int jx = 160 - jet.width() / 2 - 2, jy = 6;
-    // swept wings as a dart either side
-    Canvas wings(320, 200);
-    wings.polygon({{160, 34}, {186, 70}, {186, 76}, {160, 66}, {134, 76}, {134, 70}}, kG5);
-    wings.polygon({{160, 34}, {134, 70}, {134, 76}, {160, 66}}, kG8);
-    outline(wings, kInk);
-    c.blit(wings, 0, 0);
-    c.blit(jet, jx, jy);
+    // the fighter, nose to the sky, seen from behind and a little to one side
+    c.blit(fighter(), 0, 0);
     // the exhaust: a flame and its shock rings under the tail (y 84 on)
     const int p = plume < 0 ? 1 : plume;
     const double len = 38 + 10 * p;
