@@ -128,20 +128,29 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
     // the dreamer sitting on the hilltop in profile, leaning back on one
     // arm, a knee drawn up, his face turned to the birds
     Canvas man(320, 200);
-    man.stroke(66, 110.1, 103.7, 113, 6.1, kG4);                       // the far leg, stretched out
-    man.polygon({{102.2, 108.7}, {110.9, 110.1}, {110.9, 114.5}, {100.8, 114.5}}, kInk);  // its shoe
-    man.stroke(57.3, 94.2, 44.2, 110.1, 4.6, kG3);                       // the arm he leans on
-    man.polygon({{53, 88.3}, {63.1, 86.9}, {71.8, 108.7}, {60.2, 113}, {51.5, 105.8}}, kG3);  // the coat
-    man.stroke(66, 108.7, 84.8, 94.2, 6.7, kG4);                       // the near thigh, knee up
-    man.stroke(84.8, 94.2, 92.1, 110.1, 5.8, kG4);                         // the shin
-    man.polygon({{89.2, 107.2}, {99.3, 108.7}, {99.3, 113}, {87.8, 113}}, kInk);  // the shoe
-    man.stroke(63.1, 92.7, 77.6, 98.5, 3.8, kG3);                        // the near arm resting on the knee
-    ellipse(man, 78.3, 99.2, 2.3, 2, kG8);                     // the hand
-    man.rect(56, 83, 4, 6, kG8);                                  // the neck
-    ellipse(man, 58, 77.5, 5.2, 6.1, kG8);                      // the head, tipped back
-    man.polygon({{53, 73.8}, {57.3, 71}, {63.1, 72.4}, {60.2, 75.3}, {54.4, 79.7}}, kInk);  // the hair
-    man.set(62, 77, kG5);                                         // the eye's shadow
-    man.set(63, 80, kG5);
+    // drawn large enough that his body, coat and shoes read: scaled about where he sits
+    constexpr double k = 1.55, ax = 66, ay = 113;
+    auto X = [](double x) { return ax + (x - ax) * k; };
+    auto Y = [](double y) { return ay + (y - ay) * k; };
+    man.stroke(X(66), Y(110.1), X(103.7), Y(113), 6.1 * k, kG4);                       // the far leg, stretched out
+    man.polygon({{X(102.2), Y(108.7)}, {X(110.9), Y(110.1)}, {X(110.9), Y(114.5)}, {X(100.8), Y(114.5)}}, kInk);  // its shoe
+    man.stroke(X(57.3), Y(94.2), X(44.2), Y(110.1), 4.6 * k, kG3);                       // the arm he leans on
+    man.polygon({{X(53), Y(88.3)}, {X(63.1), Y(86.9)}, {X(71.8), Y(108.7)}, {X(60.2), Y(113)}, {X(51.5), Y(105.8)}}, kG3);  // the coat
+    man.stroke(X(66), Y(108.7), X(84.8), Y(94.2), 6.7 * k, kG4);                       // the near thigh, knee up
+    man.stroke(X(84.8), Y(94.2), X(92.1), Y(110.1), 5.8 * k, kG4);                         // the shin
+    man.polygon({{X(89.2), Y(107.2)}, {X(99.3), Y(108.7)}, {X(99.3), Y(113)}, {X(87.8), Y(113)}}, kInk);  // the shoe
+    man.stroke(X(63.1), Y(92.7), X(77.6), Y(98.5), 3.8 * k, kG3);                        // the near arm resting on the knee
+    ellipse(man, X(78.3), Y(99.2), 2.3 * k, 2 * k, kG8);                     // the hand
+    man.polygon({{X(56), Y(83)}, {X(60), Y(83)}, {X(60), Y(89)}, {X(56), Y(89)}}, kG8);                                  // the neck
+    ellipse(man, X(58), Y(77.5), 5.2 * k, 6.1 * k, kG8);                      // the head, tipped back
+    man.polygon({{X(53), Y(73.8)}, {X(57.3), Y(71)}, {X(63.1), Y(72.4)}, {X(60.2), Y(75.3)}, {X(54.4), Y(79.7)}}, kInk);  // the hair
+    ellipse(man, X(56.3), Y(78.2), 1.1 * k, 1.6 * k, kG5);                  // the ear
+    man.set(static_cast<int>(X(61.6)), static_cast<int>(Y(76.2)), kInk);     // the eye, on the birds
+    man.set(static_cast<int>(X(61.6)) + 1, static_cast<int>(Y(76.2)), kG5);
+    man.set(static_cast<int>(X(63.2)), static_cast<int>(Y(78.6)), kG5);      // the nose's shadow
+    man.hline(static_cast<int>(X(60.5)), static_cast<int>(X(62.4)), static_cast<int>(Y(81.2)), kG5);  // the mouth
+    man.stroke(X(55.5), Y(88.4), X(61.5), Y(87.6), 1.4 * k, kPale);          // the shirt collar
+    man.stroke(X(54.2), Y(90), X(53.2), Y(104.5), 1.2 * k, kG4);             // the coat's lit edge
     outline(man, kInk);
     c.blit(man, 0, 0);
     // the gulls he watches
