@@ -104,6 +104,105 @@ void paint_home_city(Canvas& c, int x, int y, int w, int h)
     c.frame(x - 1, y - 1, w + 2, h + 2, kInk);
 }
 
+// The grounded fleet for the late edition: two airliners standing idle on a
+// wet apron under a low grey sky, the terminal dark behind them, seen through
+// the locked gate of the airport fence, chained and padlocked, in the rain.
+void paint_grounded_fleet(Canvas& c, int x, int y, int w, int h)
+{
+    const int horizon = y + h * 46 / 100;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) {
+            const double t = py < horizon ? 0.42 + 0.14 * (py - y) / (horizon - y) : 0.36 - 0.16 * (py - horizon) / (y + h - horizon);
+            c.set(px, py, ramp_at(px, py, kGreys, t));
+        }
+    // the terminal, its windows dark
+    for (int py = horizon - 9; py < horizon; ++py)
+        for (int px = x; px < x + w; ++px) {
+            const bool window = py > horizon - 7 && py < horizon - 3 && (px - x) % 6 < 3;
+            c.set(px, py, window ? 2 : py == horizon - 9 ? 5 : 4);
+        }
+    for (int py = horizon - 22; py < horizon - 9; ++py)
+        for (int px = x + w - 40; px < x + w - 32; ++px) c.set(px, py, py < horizon - 18 ? 5 : 4);  // the tower
+    // the wet concrete: long pale streaks where the sky lies in the puddles
+    for (int py = horizon + 2; py < y + h; py += 3)
+        for (int px = x; px < x + w; ++px)
+            if (std::sin(px * 0.09 + py * 2.1) > 0.75) c.set(px, py, 5);
+    // two airliners standing idle, no one about
+    PlaneLook look;
+    look.body = {3, 4, 5, 8, 1};
+    look.wing = {2, 3, 4, 5};
+    look.metal = {2, 3, 4, 5};
+    look.tail = {2, 3, 4};
+    look.window = 2;
+    look.stripe = -1;
+    look.blade = {3, 4, 5};
+    for (int k = 0; k < 2; ++k) {
+        Solids s;
+        look.scale = k ? 5.5 : 9;
+        jetliner(s, look, 2, false, false, true);
+        const Canvas plane = s.render(k ? apron_view(5.5, x + w - 42, horizon + 1, -2.7, 0.14)
+                                        : apron_view(9, x + 66, horizon + 8, -0.55, 0.16),
+                                      c.width(), c.height(), kInk);
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px)
+                if (plane.at(px, py) != kClear) c.set(px, py, plane.at(px, py));
+    }
+    // the fence: a fine mesh over the lower part, posts, and the gate in the middle
+    const int rail = horizon + 22, gl = x + w / 2 - 34, gr = x + w / 2 + 34;
+    for (int py = rail; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px)
+            if ((px + py) % 5 == 0 || (px - py + 1000) % 5 == 0) c.set(px, py, (px >= gl && px <= gr) ? 3 : 2);
+    Canvas f(c.width(), c.height());
+    auto bar = [&](int x0, int y0, int x1, int y1) { f.stroke(x0, y0, x1, y1, 2.0, 8); };
+    for (int px = x + 6; px < x + w; px += 44)
+        if (px < gl - 6 || px > gr + 6) bar(px, rail - 4, px, y + h);
+    bar(x, rail, gl, rail);
+    bar(gr, rail, x + w, rail);
+    // the gate's two leaves, each a frame with a brace, meeting in the middle
+    for (int side = 0; side < 2; ++side) {
+        const int a = side ? x + w / 2 + 1 : gl, b = side ? gr : x + w / 2 - 1;
+        bar(a, rail - 6, b, rail - 6);
+        bar(a, y + h - 3, b, y + h - 3);
+        bar(a, rail - 6, a, y + h - 3);
+        bar(b, rail - 6, b, y + h - 3);
+        bar(a, y + h - 3, b, rail - 6);
+    }
+    outline(f, kInk);
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px)
+            if (f.at(px, py) != kClear) c.set(px, py, f.at(px, py));
+    // the chain wound round the two middle bars, and the padlock hanging from it
+    const int cx = x + w / 2, cy = rail + 7;
+    for (int k = -9; k <= 9; ++k) {
+        const int px = cx + k, py = cy + (k * k) / 20;
+        c.set(px, py, (k & 1) ? 8 : kInk);
+        c.set(px, py + 1, (k & 1) ? kInk : 5);
+    }
+    Canvas lock(c.width(), c.height());
+    for (int py = cy + 4; py < cy + 8; ++py)
+        for (int px = cx - 2; px <= cx + 2; ++px)
+            if (std::abs(px - cx) == 2 || py == cy + 4) lock.set(px, py, 5);  // the shackle
+    for (int py = cy + 8; py < cy + 15; ++py)
+        for (int px = cx - 4; px <= cx + 4; ++px) lock.set(px, py, px < cx ? 1 : 8);
+    lock.set(cx, cy + 11, kInk);
+    lock.set(cx, cy + 12, kInk);
+    // the notice wired to the left leaf: a plain board, its lettering too small to read
+    for (int py = rail + 4; py < rail + 14; ++py)
+        for (int px = gl + 8; px < gl + 28; ++px) lock.set(px, py, (py == rail + 7 || py == rail + 10) && px > gl + 9 && px < gl + 26 ? kRed : 15);
+    outline(lock, kInk);
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px)
+            if (lock.at(px, py) != kClear) c.set(px, py, lock.at(px, py));
+    // the rain, slanting in long thin streaks
+    for (int k = 0; k < w * h / 150; ++k) {
+        const int rx = x + static_cast<int>((std::sin(k * 12.9898) * 43758.5453 - std::floor(std::sin(k * 12.9898) * 43758.5453)) * w);
+        const int ry = y + static_cast<int>((std::sin(k * 78.233) * 12345.678 - std::floor(std::sin(k * 78.233) * 12345.678)) * (h - 5));
+        for (int t = 0; t < 4; ++t)
+            if (rx + t / 2 < x + w) c.set(rx + t / 2, ry + t, t == 3 ? 8 : 1);
+    }
+    c.frame(x - 1, y - 1, w + 2, h + 2, kInk);
+}
+
 }  // namespace
 
 void add_endgame_art(ArtSet& set)
@@ -137,7 +236,7 @@ void add_endgame_art(ArtSet& set)
     fail.photo_height = 90;
     fail.seed = 1313;
     fail.section_heads = "JOBS/MONEY/CITY/SPORT/WORLD";
-    fail.photo = paint_grounded_photo;
+    fail.photo = paint_grounded_fleet;
     set.picture("fail.squ", front_page(fail), pal_paper());
 }
 
