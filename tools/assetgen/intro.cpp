@@ -17,7 +17,6 @@
 #include "logos.h"
 #include "paint.h"
 #include "flying.h"
-#include "sideview.h"
 #include "worldmap.h"
 
 namespace vx::assetgen {
