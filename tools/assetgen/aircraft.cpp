@@ -194,12 +194,16 @@ Look plane_look(int livery)
 View picture_view(const Airframe& a)
 {
     View v;
-    // the long-winged small twin seen from lower down, so that its far wing stays behind the cabin
-    if (a.half_span * 2 > a.length * 1.4 && !a.high_wing) v.elevation = 12;
     v.scale = 1;
     const auto unit_box = airframe_bounds(a, v);
-    // small types drawn large, the big ones still whole with a margin
+    // small types drawn large, the big ones still whole with a margin (measured in the usual view)
     v.scale = std::min(130.0 + 2.4 * a.length, 300.0) / (unit_box[2] - unit_box[0]);
+    // the long-winged small twin seen from higher up and nearer abeam: its far
+    // wing shows whole behind the cabin, and its nacelles beside the propeller discs
+    if (a.half_span * 2 > a.length * 1.4 && !a.high_wing) {
+        v.elevation = 20;
+        v.yaw = 13;
+    }
     const auto box = airframe_bounds(a, v);
     v.nose_x = std::round((kScreenWidth - (box[2] - box[0])) / 2.0);
     v.stand_y = kStand;

@@ -17,7 +17,6 @@
 #include "logos.h"
 #include "paint.h"
 #include "flying.h"
-#include "sideview.h"
 #include "worldmap.h"
 
 namespace vx::assetgen {
@@ -128,20 +127,29 @@ Canvas intro1_page(int arrangement)  // -1 the picture, 0 and 1 the scene's two 
     // the dreamer sitting on the hilltop in profile, leaning back on one
     // arm, a knee drawn up, his face turned to the birds
     Canvas man(320, 200);
-    man.stroke(66, 110.1, 103.7, 113, 6.1, kG4);                       // the far leg, stretched out
-    man.polygon({{102.2, 108.7}, {110.9, 110.1}, {110.9, 114.5}, {100.8, 114.5}}, kInk);  // its shoe
-    man.stroke(57.3, 94.2, 44.2, 110.1, 4.6, kG3);                       // the arm he leans on
-    man.polygon({{53, 88.3}, {63.1, 86.9}, {71.8, 108.7}, {60.2, 113}, {51.5, 105.8}}, kG3);  // the coat
-    man.stroke(66, 108.7, 84.8, 94.2, 6.7, kG4);                       // the near thigh, knee up
-    man.stroke(84.8, 94.2, 92.1, 110.1, 5.8, kG4);                         // the shin
-    man.polygon({{89.2, 107.2}, {99.3, 108.7}, {99.3, 113}, {87.8, 113}}, kInk);  // the shoe
-    man.stroke(63.1, 92.7, 77.6, 98.5, 3.8, kG3);                        // the near arm resting on the knee
-    ellipse(man, 78.3, 99.2, 2.3, 2, kG8);                     // the hand
-    man.rect(56, 83, 4, 6, kG8);                                  // the neck
-    ellipse(man, 58, 77.5, 5.2, 6.1, kG8);                      // the head, tipped back
-    man.polygon({{53, 73.8}, {57.3, 71}, {63.1, 72.4}, {60.2, 75.3}, {54.4, 79.7}}, kInk);  // the hair
-    man.set(62, 77, kG5);                                         // the eye's shadow
-    man.set(63, 80, kG5);
+    // drawn large enough that his body, coat and shoes read: scaled about where he sits
+    constexpr double k = 1.55, ax = 66, ay = 113;
+    auto X = [](double x) { return ax + (x - ax) * k; };
+    auto Y = [](double y) { return ay + (y - ay) * k; };
+    man.stroke(X(66), Y(110.1), X(103.7), Y(113), 6.1 * k, kG4);                       // the far leg, stretched out
+    man.polygon({{X(102.2), Y(108.7)}, {X(110.9), Y(110.1)}, {X(110.9), Y(114.5)}, {X(100.8), Y(114.5)}}, kInk);  // its shoe
+    man.stroke(X(57.3), Y(94.2), X(44.2), Y(110.1), 4.6 * k, kG3);                       // the arm he leans on
+    man.polygon({{X(53), Y(88.3)}, {X(63.1), Y(86.9)}, {X(71.8), Y(108.7)}, {X(60.2), Y(113)}, {X(51.5), Y(105.8)}}, kG3);  // the coat
+    man.stroke(X(66), Y(108.7), X(84.8), Y(94.2), 6.7 * k, kG4);                       // the near thigh, knee up
+    man.stroke(X(84.8), Y(94.2), X(92.1), Y(110.1), 5.8 * k, kG4);                         // the shin
+    man.polygon({{X(89.2), Y(107.2)}, {X(99.3), Y(108.7)}, {X(99.3), Y(113)}, {X(87.8), Y(113)}}, kInk);  // the shoe
+    man.stroke(X(63.1), Y(92.7), X(77.6), Y(98.5), 3.8 * k, kG3);                        // the near arm resting on the knee
+    ellipse(man, X(78.3), Y(99.2), 2.3 * k, 2 * k, kG8);                     // the hand
+    man.polygon({{X(56), Y(83)}, {X(60), Y(83)}, {X(60), Y(89)}, {X(56), Y(89)}}, kG8);                                  // the neck
+    ellipse(man, X(58), Y(77.5), 5.2 * k, 6.1 * k, kG8);                      // the head, tipped back
+    man.polygon({{X(53), Y(73.8)}, {X(57.3), Y(71)}, {X(63.1), Y(72.4)}, {X(60.2), Y(75.3)}, {X(54.4), Y(79.7)}}, kInk);  // the hair
+    ellipse(man, X(56.3), Y(78.2), 1.1 * k, 1.6 * k, kG5);                  // the ear
+    man.set(static_cast<int>(X(61.6)), static_cast<int>(Y(76.2)), kInk);     // the eye, on the birds
+    man.set(static_cast<int>(X(61.6)) + 1, static_cast<int>(Y(76.2)), kG5);
+    man.set(static_cast<int>(X(63.2)), static_cast<int>(Y(78.6)), kG5);      // the nose's shadow
+    man.hline(static_cast<int>(X(60.5)), static_cast<int>(X(62.4)), static_cast<int>(Y(81.2)), kG5);  // the mouth
+    man.stroke(X(55.5), Y(88.4), X(61.5), Y(87.6), 1.4 * k, kPale);          // the shirt collar
+    man.stroke(X(54.2), Y(90), X(53.2), Y(104.5), 1.2 * k, kG4);             // the coat's lit edge
     outline(man, kInk);
     c.blit(man, 0, 0);
     // the gulls he watches
@@ -342,13 +350,45 @@ Canvas intro4_page(int bob)  // 0 the picture; 2 the scene: two pixels lower, pr
 // ---- page 5: the jet, climbing straight up ----
 constexpr int kPlumeX = scene::kPlumeX, kPlumeY = scene::kPlumeY;  // a 2 x 2 block: (x, y) and (x, y + 32)
 
-Canvas transposed_up(const Canvas& c)
+// A swept-wing jet fighter as a solid: a pointed body with the canopy near
+// the nose and a nozzle at the tail, wings swept back, a tall swept fin and
+// small tailplanes; drawn nose up with its nozzle at (160, 84).
+Canvas fighter()
 {
-    // turns a nose-right layer so that the nose points up
-    Canvas t(c.height(), c.width());
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) t.set(y, c.width() - 1 - x, c.at(x, y));
-    return t;
+    Solids s;
+    Material body{{kG3, kG5, kG8, kPale, kWhite}, 0.05, 1.0};
+    body.paint = [](const Vec3& p, double, int, int) {
+        if (p.x > 1.6 && p.x < 2.9 && p.y > 0.3) return kNavy;           // the bubble canopy
+        if (p.x > -1.2 && p.x < -0.9) return kRed;                       // the squadron band
+        return -1;
+    };
+    s.lathe(-4.0, 4.6,
+            [](double t, double& ry, double& rz, double& yc) {
+                // the nozzle a little narrower, the body fullest behind the canopy, a needle nose
+                double r = t < 0.08 ? 0.5 + 0.2 * t / 0.08 : t < 0.62 ? 0.7 : 0.7 * std::sqrt(std::max(0.0, 1 - std::pow((t - 0.62) / 0.38, 1.5)));
+                ry = std::max(r, 0.03);
+                rz = ry;
+                yc = (t > 0.55 && t < 0.78) ? 0.12 * std::sin((t - 0.55) / 0.23 * std::numbers::pi) : 0;
+            },
+            s.material(body), s.part(), 36, 18);
+    const int wing = s.material({{kG3, kG4, kG5, kG8, kPale}, 0.05, 1.0});
+    for (int side : {-1, 1}) {
+        // the wing: root from x 1.0 to -1.8, swept 40 degrees to a narrow tip
+        s.plate({{1.0, -0.1, side * 0.6}, {-0.9, -0.1, side * 4.0}, {-1.9, -0.1, side * 4.0}, {-1.8, -0.1, side * 0.6}}, {0, 1, 0}, 0.12, wing, s.part());
+        s.plate({{-2.8, 0.05, side * 0.55}, {-3.8, 0.05, side * 2.0}, {-4.2, 0.05, side * 2.0}, {-4.0, 0.05, side * 0.55}}, {0, 1, 0}, 0.08, wing, s.part());
+    }
+    const int fin = s.material({{kInk, kRed, kRed}, 0.05, 1.0});
+    s.plate({{-2.0, 0.5, 0}, {-3.5, 2.4, 0}, {-4.1, 2.4, 0}, {-4.0, 0.5, 0}}, {0, 0, 1}, 0.1, fin, s.part());
+    View v = apron_view(9, 0, 0, 0.2, 1.0, std::numbers::pi / 2);
+    // banked on the screen until the nose stands straight over the nozzle
+    for (int pass = 0; pass < 3; ++pass) {
+        const Vec3 n = project(v, v3(4.6, 0, 0)), t = project(v, v3(-4.0, 0, 0));
+        v.roll += std::atan2(n.x - t.x, t.y - n.y);
+    }
+    const Vec3 nozzle = project(v, v3(-4.0, 0, 0));
+    v.cx = 160 - nozzle.x;
+    v.cy = 84 - nozzle.y;
+    return s.render(v, 320, 200, kInk);
 }
 
 Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene's flames
@@ -361,28 +401,8 @@ Canvas intro5_page(int plume)  // -1 the picture (a steady plume), 0-2 the scene
     // the contrail of a second jet far off
     for (int x = 200; x < 300; ++x) c.set(x, static_cast<int>(40 + (x - 200) * 0.25), kPale);
     c.set(300, 65, kInk);
-    // the fighter: swept wings, nose to the sky
-    SideStyle s;
-    s.length = 78;
-    s.depth = 1.0 / 7;
-    s.fin = 1.4;
-    s.jet = true;
-    s.engines = 1;
-    s.body = {kG3, kG5, kG8, kPale};
-    s.outline = kInk;
-    s.window = kNavy;
-    s.tail = kRed;
-    s.stripe = kRed;
-    s.engine = kG5;
-    Canvas jet = crop_to_ink(transposed_up(side_aircraft(s, false)));
-    const int jx = 160 - jet.width() / 2 - 2, jy = 6;
-    // swept wings as a dart either side
-    Canvas wings(320, 200);
-    wings.polygon({{160, 34}, {186, 70}, {186, 76}, {160, 66}, {134, 76}, {134, 70}}, kG5);
-    wings.polygon({{160, 34}, {134, 70}, {134, 76}, {160, 66}}, kG8);
-    outline(wings, kInk);
-    c.blit(wings, 0, 0);
-    c.blit(jet, jx, jy);
+    // the fighter, nose to the sky, seen from behind and a little to one side
+    c.blit(fighter(), 0, 0);
     // the exhaust: a flame and its shock rings under the tail (y 84 on)
     const int p = plume < 0 ? 1 : plume;
     const double len = 38 + 10 * p;
@@ -553,17 +573,14 @@ Canvas picture()
                 if (u * u + v * v < 1) c.set(xx, yy, v > 0 ? dither(xx, yy, kRose, kSalmon, 0.5) : kPink);
             }
     }
-    // a jet climbing out of the sunset, its trail behind it
-    SideStyle s;
-    s.length = 70;
-    s.depth = 1.0 / 9;
-    s.fin = 1.6;
-    s.body = {kBlack};
-    s.outline = kBlack;
-    s.window = kBlack;
-    s.tail = kBlack;
-    s.engine = kBlack;
-    Canvas jet = crop_to_ink(side_aircraft(s, false));
+    // a four-engined jet climbing out of the sunset, seen from a little below, its trail behind it
+    PlaneLook look;
+    look.body = look.wing = look.metal = look.tail = look.blade = {kBlack};
+    look.window = kBlack;
+    look.scale = 7;
+    Solids s;
+    jetliner(s, look, 4, false);
+    const Canvas jet = crop_to_ink(s.render(apron_view(7.5, 160, 100, -0.25, -0.55, 0.2), 320, 200, kBlack));
     c.blit(jet, 208, 14);
     for (int x = 40; x < 208; ++x) {
         const int y = static_cast<int>(40 - (x - 40) * 0.12);

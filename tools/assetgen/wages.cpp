@@ -45,7 +45,7 @@ void person(Canvas& c, const Person& p, int foot)
 {
     const double H = p.height, cx = p.cx + 0.5;
     const double top = foot - H;
-    const double head = H / 8.0;                // head height
+    const double head = H / 7.0;                // head height: a little large, so that faces read
     const double head_cy = top + head * 0.55;
     const double chin = top + head;
     const double shoulder = chin + head * 0.35;
@@ -112,10 +112,23 @@ void person(Canvas& c, const Person& p, int foot)
         c.line(static_cast<int>(cx - 3), static_cast<int>(chin + 1), static_cast<int>(cx), static_cast<int>(shoulder + head * 1.3), kNavyDark == coat ? kNearBlack : kNavyDark);
         for (double y = shoulder + head * 1.5; y < body_bottom - 2; y += head * 0.7) c.set(static_cast<int>(cx - 2), static_cast<int>(y), trim);  // buttons
     }
-    // shade the right-hand side of the figure
-    for (int col : {coat, trousers})
-        tone_over(c, static_cast<int>(cx) + 1, static_cast<int>(chin), static_cast<int>(sw) + 5, static_cast<int>(foot - chin), col,
-                  col == kNavy ? kNavyDark : kNearBlack, 7);
+    // shade the side away from the light: the garment turns dark in a clean
+    // band down its right-hand edge, with a single dithered row of pixels where
+    // the light gives way, and the right arm stands dark against the body
+    {
+        const int x0 = static_cast<int>(cx) + 1, x1 = static_cast<int>(cx + sw + 4);
+        for (int y = static_cast<int>(chin); y <= foot; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int col = c.at(x, y);
+                if (col != coat && col != trousers) continue;
+                const double d = (x + 0.5 - cx) / sw;
+                const int dark = col == kNavy ? kNavyDark : col == kNavyDark ? kNearBlack : col == kBrown ? kDarkBrown : kNearBlack;
+                if (d > 0.62 || (d > 0.42 && ((x + y) & 1))) c.set(x, y, dark);
+            }
+        // the right arm's inner edge, where it hangs against the body
+        c.line(static_cast<int>(cx + sw - 0.5), static_cast<int>(shoulder + 3), static_cast<int>(cx + sw + 0.2), static_cast<int>(top + H * 0.6 - 3),
+               coat == kNavy ? kNavy : coat);
+    }
 
     // neck and head: an oval face, ears, eyes, the nose's shadow, mouth
     c.rect(static_cast<int>(cx - 1.5), static_cast<int>(chin - 1), 3, 3, kSkin);
@@ -127,10 +140,16 @@ void person(Canvas& c, const Person& p, int foot)
         }
     c.set(static_cast<int>(cx - hr - 0.5), static_cast<int>(head_cy), kSkin);  // ears
     c.set(static_cast<int>(cx + hr + 0.5), static_cast<int>(head_cy), kTan);
-    c.set(static_cast<int>(cx - 1.5), static_cast<int>(head_cy - 0.5), kNearBlack);  // eyes
-    c.set(static_cast<int>(cx + 1.5), static_cast<int>(head_cy - 0.5), kNearBlack);
-    c.set(static_cast<int>(cx + 0.5), static_cast<int>(head_cy + 1.0), kTan);  // nose
-    c.hline(static_cast<int>(cx - 0.5), static_cast<int>(cx + 1.5), static_cast<int>(head_cy + vr * 0.6), kUmber);  // mouth
+    // eyes under their brows, the nose's shadow on the far side, the mouth and the chin's shadow
+    const int ey = static_cast<int>(head_cy);
+    c.set(static_cast<int>(cx - 2), ey, kNearBlack);
+    c.set(static_cast<int>(cx + 2), ey, kNearBlack);
+    c.hline(static_cast<int>(cx - 3), static_cast<int>(cx - 2), ey - 2, p.hair == kGold ? kUmber : p.hair);
+    c.hline(static_cast<int>(cx + 2), static_cast<int>(cx + 3), ey - 2, p.hair == kGold ? kUmber : p.hair);
+    c.vline(static_cast<int>(cx + 1), ey + 1, ey + 2, kTan);
+    c.set(static_cast<int>(cx), ey + 3, kTan);
+    c.hline(static_cast<int>(cx - 1), static_cast<int>(cx + 1), static_cast<int>(head_cy + vr * 0.58), p.role == Role::Stewardess ? kUmber : kDarkBrown);
+    c.hline(static_cast<int>(cx - 1), static_cast<int>(cx + 2), static_cast<int>(head_cy + vr) , kTan);
     // hair, and the caps: the crew's with its badge, the stewardess's small one on her hair, the porter's and the mechanic's
     const int hy = static_cast<int>(head_cy - vr);
     for (int x = static_cast<int>(cx - hr); x <= static_cast<int>(cx + hr); ++x) {

@@ -8,7 +8,7 @@
 #include "art.h"
 #include "gfx/scene_layout.h"
 #include "paint.h"
-#include "sideview.h"
+#include "airframe.h"
 
 namespace vx::assetgen {
 namespace {
@@ -42,20 +42,41 @@ Canvas office()
     const int wl = 8, wr = 120, wt = 14, wb = 70;
     vgradient(c, wl, wt, wr - wl, 36, {kNavy, kShadow, kLight}, 0.5, 1.0);
     c.rect(wl, wt + 36, wr - wl, wb - wt - 36, kShadow);
-    SideStyle s;
-    s.length = 92;
-    s.depth = 1.0 / 8;
-    s.fin = 1.6;
-    s.jet = false;
-    s.engines = 2;
-    s.body = {kShadow, kSlate, kLight};
-    s.outline = kBlack;
-    s.window = kNavy;
-    s.tail = kOrange;
-    s.stripe = kOrange;
-    s.engine = kSlateDark;
-    Canvas plane = side_aircraft(s, false);
-    c.blit(plane, wl + 6, wt + 50 - plane.height());
+    {
+        // the four-engined freighter with its high wing and its loading ramp under the raised tail
+        const Airframe& a = airframe(12);
+        Look l;
+        l.body = {kSlateDark, kSlate, kLight, kWhite};
+        l.metal = {kBlack, kShadow, kSlateDark, kSlate};
+        l.engine = {kBlack, kShadow, kSlateDark, kSlate};
+        l.livery = {kDarkRed, kOrange, kOrange};
+        l.band = kLight;
+        l.outline = kBlack;
+        l.seam = kShadow;
+        l.window = kNavy;
+        l.glass = kBlack;
+        l.glint = kLight;
+        l.tyre = kBlack;
+        l.strut = kShadow;
+        l.intake = kBlack;
+        l.blade = kBlack;
+        l.haze = [](int col) { return col == kLight ? kSlate : kLight; };
+        l.shadow = [](int) { return kBlack; };
+        l.shadow_top = wt + 36;
+        View v;
+        v.yaw = 24;
+        v.elevation = 14;
+        v.scale = 1;
+        const auto box = airframe_bounds(a, v);
+        v.scale = 100 / (box[2] - box[0]);
+        v.nose_x = wl + 4;
+        v.stand_y = wt + 43;
+        Canvas view(wr, wb + 1);
+        view.blit(c, 0, 0);
+        draw_airframe(view, a, v, l);
+        for (int y = wt; y < wb; ++y)
+            for (int x = wl; x < wr; ++x) c.set(x, y, view.at(x, y));
+    }
     c.rect(wl + 70, wt + 38, 14, 10, kYellow);  // the loader
     c.frame(wl + 70, wt + 38, 14, 10, kBlack);
     c.frame(wl - 1, wt - 1, wr - wl + 2, wb - wt + 2, kBlack);

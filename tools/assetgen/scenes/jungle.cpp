@@ -7,7 +7,7 @@
 #include "art.h"
 #include "gfx/scene_layout.h"
 #include "paint.h"
-#include "sideview.h"
+#include "flying.h"
 
 namespace vx::assetgen {
 namespace {
@@ -129,22 +129,23 @@ void add_jungle_art(ArtSet& set)
     cut_row_at(sheet, 8, crowns, scene::kPalmBX, scene::kPalmTopY, 4);
     cut_row_at(sheet, 12, crowns, scene::kPalmBX, scene::kPalmTopY + 32, 4);
 
-    // The bush aircraft, 64 pixels long, propeller spinning.
-    SideStyle s;
-    s.length = 56;
-    s.depth = 1.0 / 5.5;
-    s.fin = 1.1;
-    s.jet = false;
-    s.engines = 1;
-    s.high_wing = true;
-    s.body = {kSlateDark, kSlate, kWhite};
-    s.outline = kBlack;
-    s.window = kTeal;
-    s.tail = kMaroon;
-    s.stripe = kMaroon;
-    s.engine = kSlateDark;
-    s.blur = true;
-    cut_row(sheet, 16, in_strip(side_aircraft(s, false), 64, 32, 2), 0, 0, 4);
+    // The old twin coming in over the trees to the strip, 64 pixels long, propellers turning:
+    // low wing, two radial engines, seen from a little ahead and above.
+    {
+        PlaneLook look;
+        look.body = {kSlateDark, kSlate, kWhite, kWhite};
+        look.wing = {kBlack, kSlateDark, kSlate, kWhite};
+        look.metal = {kBlack, kSlateDark, kSlate};
+        look.tail = {kDarkBrown, kMaroon, kMaroon};
+        look.window = kTeal;
+        look.stripe = kMaroon;
+        look.blade = {kSlateDark, kSlate, kWhite};
+        look.scale = 5.6;
+        Solids s;
+        propliner(s, look, true);
+        Canvas layer = s.render(apron_view(5.6, 32, 16, -0.5, 0.3, -0.04), 64, 32, kBlack);
+        cut_row(sheet, 16, in_strip(layer, 64, 32, 1), 0, 0, 4);
+    }
 
     set.picture("jungle.squ", bg, pal_jungle());
     set.sheet("jungle.ega", sheet, pal_jungle());

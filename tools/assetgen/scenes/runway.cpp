@@ -7,7 +7,7 @@
 #include "art.h"
 #include "gfx/scene_layout.h"
 #include "paint.h"
-#include "sideview.h"
+#include "airframe.h"
 
 namespace vx::assetgen {
 namespace {
@@ -24,6 +24,45 @@ Canvas fence_post()
     f.rect(0, 29, 16, 3, kShadow);
     outline(f, kBlack);
     return f;
+}
+
+// The apron's colours for an airliner's surfaces; `tail` the airline's colour.
+Look apron_look(int tail)
+{
+    Look l;
+    l.body = {kSlate, kLight, kWhite, kWhite};
+    l.metal = {kShadow, kSlateDark, kSlate, kLight};
+    l.engine = {kShadow, kSlateDark, kSlate, kLight};
+    l.livery = tail == kBlue ? std::vector<int>{kNight, kBlue, kBlue} : std::vector<int>{kBrown, tail, tail};
+    l.band = kWhite;
+    l.outline = kBlack;
+    l.seam = kSlateDark;
+    l.window = kNight;
+    l.glass = kBlack;
+    l.glint = kSky;
+    l.tyre = kBlack;
+    l.strut = kSlateDark;
+    l.intake = kBlack;
+    l.blade = kShadow;
+    // seen through a turning propeller: the concrete a shade lighter, nothing where the layer is clear
+    l.haze = [](int col) { return col == kClear ? kClear : col == kWhite || col == kLight ? kPale : kLight; };
+    return l;
+}
+
+// A view from a little ahead of abeam, `length` pixels from end to end, the
+// left end at x0 and the main wheels on stand_y.
+View fitted(const Airframe& a, double length, double x0, double stand_y, double yaw, double elevation, bool facing_right)
+{
+    View v;
+    v.yaw = yaw;
+    v.elevation = elevation;
+    v.scale = 1;
+    v.facing_right = facing_right;
+    const auto box = airframe_bounds(a, v);
+    v.scale = length / (box[2] - box[0]);
+    v.nose_x = x0;
+    v.stand_y = stand_y;
+    return v;
 }
 
 Canvas background()
@@ -68,22 +107,14 @@ Canvas background()
         c.set(x, 79, kOchre);
     }
     for (int x = 150; x < 170; ++x) c.set(x, 80 + (x - 150) / 4, kWhite);
-    // an airliner parked at the middle stand, a baggage cart beside it
-    SideStyle s;
-    s.length = 104;
-    s.depth = 1.0 / 8;
-    s.fin = 1.6;
-    s.jet = false;
-    s.engines = 2;
-    s.body = {kShadow, kSlate, kLight, kWhite};
-    s.outline = kBlack;
-    s.window = kBlue;
-    s.tail = kOchre;
-    s.stripe = kOchre;
-    s.engine = kSlateDark;
-    s.prop_phase = 1;
-    const Canvas parked = crop_to_ink(side_aircraft(s, false));
-    c.blit(parked, 108, 76 - parked.height());
+    // a trijet parked at the middle stand, a baggage cart beside it
+    {
+        const Airframe& a = airframe(8);  // the 727: three engines at the tail
+        Look l = apron_look(kOchre);
+        l.shadow = [](int col) { return col == kSlate ? kSlateDark : kShadow; };
+        l.shadow_top = 41;
+        draw_airframe(c, a, fitted(a, 128, 96, 79, 20, 16, false), l);
+    }
     c.rect(214, 84, 30, 8, kBrown);
     c.rect(216, 80, 26, 5, kOchre);
     c.frame(214, 80, 30, 12, kBlack);
@@ -102,29 +133,12 @@ Canvas background()
     return c;
 }
 
+// A short-haul twin taxiing, on its own 64 x 32 layer, its wheels on the strip's bottom rows.
 Canvas airliner(bool facing_left, int tail)
 {
-    SideStyle s;
-    s.length = 60;
-    s.depth = 1.0 / 7;
-    s.fin = 1.5;
-    s.jet = false;
-    s.engines = 2;
-    s.body = {kSlate, kLight, kWhite};
-    s.outline = kBlack;
-    s.window = kBlue;
-    s.tail = tail;
-    s.stripe = tail;
-    s.engine = kSlateDark;
-    s.blur = true;
-    Canvas strip = in_strip(side_aircraft(s, facing_left), 64, 32, 2);
-    // the wheels on the concrete
-    for (int x : {facing_left ? 40 : 24, facing_left ? 10 : 54}) {
-        strip.set(x, 30, kBlack);
-        strip.set(x + 1, 30, kBlack);
-        strip.set(x, 31, kBlack);
-        strip.set(x + 1, 31, kBlack);
-    }
+    const Airframe& a = airframe(3);  // the Viscount: four turboprops, oval windows
+    Canvas strip(64, 32);
+    draw_airframe(strip, a, fitted(a, 62, 1, 30, 16, 15, !facing_left), apron_look(tail));
     return strip;
 }
 
