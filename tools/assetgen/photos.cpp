@@ -173,6 +173,110 @@ struct Photo {
         ball(l, u, neck - 0.6 * k, 0.42 * k, 0.55 * k, {4, 5, 8, 1, 15}, 0.3);
         ball(l, u - 0.05 * k, neck - 0.9 * k, 0.42 * k, 0.28 * k, {0, 2, 3}, 0.3);
     }
+    // A figure posed joint by joint. Joints are in heads (a body is seven and a
+    // half heads tall), x to the right and y up from the ground under the feet;
+    // the "far" limbs are drawn behind the body, the "near" ones before it.
+    struct Pose {
+        double head[2] = {0, 7.0}, neck[2] = {0, 6.3};
+        double sh_f[2] = {-0.95, 6.05}, sh_n[2] = {0.95, 6.05};
+        double el_f[2] = {-1.2, 4.7}, el_n[2] = {1.2, 4.7};
+        double ha_f[2] = {-1.3, 3.5}, ha_n[2] = {1.3, 3.5};
+        double hip_f[2] = {-0.5, 3.8}, hip_n[2] = {0.5, 3.8};
+        double kn_f[2] = {-0.5, 2.0}, kn_n[2] = {0.5, 2.0};
+        double ft_f[2] = {-0.55, 0.15}, ft_n[2] = {0.55, 0.15};
+        double facing = 0;    // -1 left, 1 right, 0 towards us: where the feet and the face point
+        bool arms_front = true;  // both arms before the body (else the far one behind it)
+    };
+    // the pose turned by `a` radians (positive: over to the right) about the joint height `pivot`
+    static Pose turned(Pose q, double a, double pivot = 3.8)
+    {
+        for (double* j : {q.head, q.neck, q.sh_f, q.sh_n, q.el_f, q.el_n, q.ha_f, q.ha_n, q.hip_f, q.hip_n, q.kn_f, q.kn_n, q.ft_f, q.ft_n}) {
+            const double x = j[0], y = j[1] - pivot;
+            j[0] = x * std::cos(a) + y * std::sin(a);
+            j[1] = pivot - x * std::sin(a) + y * std::cos(a);
+        }
+        return q;
+    }
+    struct Dress {
+        Ramp top = G;           // shirt or jacket
+        double top_level = 0.5;
+        Ramp legs = G;          // trousers, shorts, bare legs
+        double legs_level = 0.2;
+        Ramp arms = {};         // sleeves, when not the top's
+        double arms_level = -1;
+        double coat = 0;        // a coat or skirt down to this height (heads), 0 none
+        double shorts = 0;      // bare legs below this height (heads), 0 trousers to the feet
+        Ramp skin = {3, 4, 5, 8, 1};
+        double skin_level = 0.75;
+        int hair = 2;           // -1 none (a helmet or a cap drawn over it)
+        int shoe = kInk;
+        double bulk = 1.0;      // thickness of the limbs and the body
+    };
+    void figure(Canvas& l, double u, double v, double tall, const Pose& q, const Dress& d)
+    {
+        const double k = tall / 7.5;
+        auto U = [&](const double* j) { return u + j[0] * k; };
+        auto V = [&](const double* j) { return v - j[1] * k; };
+        auto limb = [&](const double* a, const double* b, double wd, const Ramp& r, double level) {
+            const double w0 = wd * k * d.bulk;
+            line(l, U(a), V(a), U(b), V(b), w0, ramp_at(0, 0, r, level - 0.2));
+            // the lit side of the limb, towards the upper left
+            const double off = std::max(0.5 / s, w0 * 0.22);
+            if (w0 * s >= 2.5) line(l, U(a) - off, V(a) - off * 0.5, U(b) - off, V(b) - off * 0.5, w0 * 0.45, ramp_at(0, 0, r, level + 0.15));
+        };
+        const Ramp& arm_r = d.arms.empty() ? d.top : d.arms;
+        const double arm_l = d.arms_level < 0 ? d.top_level : d.arms_level;
+        auto leg = [&](const double* hip, const double* knee, const double* foot) {
+            const bool bare_thigh = d.shorts > 0 && d.shorts > knee[1] + 0.9;
+            limb(hip, knee, 1.0, bare_thigh ? d.skin : d.legs, bare_thigh ? d.skin_level : d.legs_level);
+            limb(knee, foot, 0.8, d.shorts > 0 ? d.skin : d.legs, d.shorts > 0 ? d.skin_level - 0.1 : d.legs_level);
+            if (d.shorts > 0 && !bare_thigh) {
+                const double m[2] = {(hip[0] * 0.55 + knee[0] * 0.45), (hip[1] * 0.55 + knee[1] * 0.45)};
+                limb(hip, m, 1.05, d.legs, d.legs_level);
+            }
+            // the shoe: pointing the way the figure faces
+            const double dir = q.facing == 0 ? (foot[0] < 0 ? -0.15 : 0.15) : q.facing * 0.45;
+            line(l, U(foot) - (dir < 0 ? 0.45 : 0.15) * k * (q.facing == 0 ? 0.6 : 1), V(foot) + 0.1 * k,
+                 U(foot) + (dir > 0 ? 0.5 : 0.15) * k * (q.facing == 0 ? 0.6 : 1), V(foot) + 0.1 * k, 0.38 * k * d.bulk, d.shoe);
+        };
+        auto arm = [&](const double* sh, const double* el, const double* ha) {
+            limb(sh, el, 0.62, arm_r, arm_l);
+            limb(el, ha, 0.52, arm_r, arm_l - 0.05);
+            ball(l, U(ha), V(ha), 0.27 * k * d.bulk, 0.29 * k * d.bulk, d.skin, d.skin_level - 0.3);
+        };
+        leg(q.hip_f, q.kn_f, q.ft_f);
+        if (!q.arms_front) arm(q.sh_f, q.el_f, q.ha_f);
+        leg(q.hip_n, q.kn_n, q.ft_n);
+        // the body: shoulders, chest and waist to the hips
+        const double side = q.facing == 0 ? 1 : 0.55;
+        const double cu = (q.sh_f[0] + q.sh_n[0]) / 2, hu = (q.hip_f[0] + q.hip_n[0]) / 2;
+        const double sw = std::max(0.5, std::abs(q.sh_n[0] - q.sh_f[0]) / 2 + 0.15) * d.bulk;
+        const double hw = std::max(0.45, std::abs(q.hip_n[0] - q.hip_f[0]) / 2 + 0.2 * side) * d.bulk;
+        const double sv = (q.sh_f[1] + q.sh_n[1]) / 2, hv = (q.hip_f[1] + q.hip_n[1]) / 2;
+        const double chest = q.facing * 0.25;
+        Pts body = {{u + (cu - sw) * k, v - (sv + 0.2) * k}, {u + (cu + sw) * k, v - (sv + 0.2) * k},
+                    {u + (cu + sw * 0.95 + chest) * k, v - (sv - 0.9) * k},
+                    {u + (hu + hw * 0.9) * k, v - (hv + 0.9) * k}, {u + (hu + hw) * k, v - (hv - 0.25) * k},
+                    {u + (hu - hw) * k, v - (hv - 0.25) * k}, {u + (hu - hw * 0.9) * k, v - (hv + 0.9) * k},
+                    {u + (cu - sw * 0.95 + chest * 0.3) * k, v - (sv - 0.9) * k}};
+        if (d.coat > 0) {
+            const double flare = 0.25 * d.bulk;
+            body.insert(body.begin() + 5, {{u + (hu + hw + flare) * k, v - d.coat * k}, {u + (hu - hw - flare) * k, v - d.coat * k}});
+            body.erase(body.begin() + 4);
+            body.erase(body.begin() + 6);
+        }
+        poly(l, body, d.top, d.top_level, 0.3);
+        if (d.shorts > 0 || d.coat == 0)
+            poly(l, {{u + (hu - hw) * k, v - (hv + 0.3) * k}, {u + (hu + hw) * k, v - (hv + 0.3) * k},
+                     {u + (hu + hw) * k, v - (hv - 0.3) * k}, {u + (hu - hw) * k, v - (hv - 0.3) * k}},
+                 d.legs, d.legs_level, 0.2);
+        // the neck and the head, the hair on its crown and at the back
+        line(l, U(q.neck), V(q.neck) + 0.3 * k, U(q.neck), V(q.neck) - 0.2 * k, 0.4 * k, ramp_at(0, 0, d.skin, d.skin_level - 0.35));
+        ball(l, U(q.head), V(q.head), 0.4 * k, 0.52 * k, d.skin, d.skin_level - 0.15);
+        if (d.hair >= 0) oval(l, U(q.head) - q.facing * 0.1 * k, V(q.head) - 0.24 * k, 0.42 * k, 0.3 * k, d.hair);
+        if (q.arms_front) arm(q.sh_f, q.el_f, q.ha_f);
+        arm(q.sh_n, q.el_n, q.ha_n);
+    }
     // a crowd of heads and shoulders filling the foot of the picture from v0
     void crowd(double v0, int seed, double level = 0.3, bool hands = false)
     {
@@ -320,49 +424,118 @@ void nato(Photo& p)  // NATO FORMED
 
 void football(Photo& p)  // US 1 ENGLAND 0
 {
-    p.grad(0, 40, 0.35, 0.5);
-    p.crowd(6, 3, 0.35);
-    p.grad(40, 100, 0.55, 0.75, kGreenR);
-    for (int k = 0; k < 6; ++k) p.grad(42 + k * 10, 47 + k * 10, 0.62, 0.8, kGreenR);
+    // the terraces packed behind the goal, the pitch mown in stripes
+    p.grad(0, 34, 0.3, 0.45);
+    p.crowd(4, 3, 0.3);
+    p.grad(34, 100, 0.5, 0.78, kGreenR);
+    for (int k = 0; k < 5; ++k) p.grad(40 + k * 13, 46 + k * 13, 0.62, 0.86, kGreenR);
+    // the goal: its shadowed mouth, the net in white mesh, the posts and bar
+    const double g0 = -6, g1 = p.half() - 6, top = 24, foot = 62;
     Canvas g = p.layer();
-    // the goal: posts, bar and net
-    const double g0 = -40, g1 = 40, top = 32, foot = 78;
-    for (double u = g0; u <= g1; u += 4) p.line(g, u, top + 2, u + (u - 0) * 0.1, foot - 6, 0.3, 8);
-    for (double v = top + 2; v < foot - 6; v += 4) p.line(g, g0, v, g1, v, 0.3, 8);
+    p.box(g, g0, top, g1, foot, G, 0.3, 0.1);
     p.put(g, false);
+    Canvas net = p.layer();
+    for (double u = g0 + 4; u < g1; u += 5) p.line(net, u, top, u + (u - g0) * 0.04, foot, 0.35, 5);
+    for (double v = top + 4; v < foot; v += 5) p.line(net, g0, v, g1, v, 0.35, 5);
+    p.put(net, false);
     Canvas posts = p.layer();
-    p.box(posts, g0 - 2, top, g0, foot, {1, 15}, 0.8, 0);
-    p.box(posts, g1, top, g1 + 2, foot, {1, 15}, 0.8, 0);
-    p.box(posts, g0 - 2, top - 2, g1 + 2, top, {1, 15}, 0.8, 0);
+    p.box(posts, g0 - 2.5, top - 2.5, g0, foot, {1, 15}, 0.9, 0);
+    p.box(posts, g1, top - 2.5, g1 + 2.5, foot, {1, 15}, 0.9, 0);
+    p.box(posts, g0 - 2.5, top - 2.5, g1 + 2.5, top, {1, 15}, 0.9, 0);
     p.put(posts);
-    // the ball in the net, the keeper on the ground, the scorer's arms up
-    Canvas m = p.layer();
-    p.ball(m, 22, 60, 4, 4, {3, 8, 15}, 0.3);
-    p.poly(m, {{-20, 76}, {4, 70}, {6, 74}, {-18, 80}}, G, 0.2);
-    p.ball(m, 8, 71, 3, 3, G, 0.4);
-    p.person(m, -50, 96, 36, 0.75, 2, 1);
-    p.person(m, 60, 94, 30, 0.25, 0, 1);
-    p.put(m);
+    // the ball bulging the net high in the corner
+    Canvas b = p.layer();
+    p.ball(b, g1 - 12, top + 9, 4.5, 4.5, {3, 5, 8, 1, 15}, 0.35);
+    p.put(b);
+    // the keeper at full stretch, beaten
+    using Pose = Photo::Pose;
+    Pose dive;
+    dive.el_f[0] = -0.7; dive.el_f[1] = 7.4; dive.ha_f[0] = -0.6; dive.ha_f[1] = 8.7;
+    dive.el_n[0] = 0.7; dive.el_n[1] = 7.4; dive.ha_n[0] = 0.6; dive.ha_n[1] = 8.7;
+    dive.kn_f[0] = -0.8; dive.ft_f[0] = -1.3; dive.kn_n[0] = 0.4; dive.kn_n[1] = 2.3; dive.ft_n[0] = -0.2; dive.ft_n[1] = 0.9;
+    dive = Photo::turned(dive, 1.2);
+    Photo::Dress keeper;
+    keeper.top = kGreenR;
+    keeper.top_level = 0.9;
+    keeper.legs = G;
+    keeper.legs_level = 0.05;
+    Canvas kp = p.layer();
+    p.figure(kp, g1 - 44, 64, 46, dive, keeper);
+    p.put(kp);
+    // the scorer wheeling away, both arms up, towards the camera
+    Pose joy;
+    joy.el_f[0] = -1.8; joy.el_f[1] = 7.0; joy.ha_f[0] = -2.3; joy.ha_f[1] = 8.3;
+    joy.el_n[0] = 1.8; joy.el_n[1] = 7.0; joy.ha_n[0] = 2.3; joy.ha_n[1] = 8.3;
+    joy.kn_f[0] = -0.75; joy.ft_f[0] = -0.95;
+    joy.kn_n[0] = 0.95; joy.kn_n[1] = 2.5; joy.ft_n[0] = 0.85; joy.ft_n[1] = 0.9;
+    Photo::Dress us;
+    us.top = G;
+    us.top_level = 0.92;
+    us.legs = G;
+    us.legs_level = 0.05;
+    us.shorts = 2.7;
+    Canvas sc = p.layer();
+    p.figure(sc, -p.half() + 34, 99, 70, joy, us);
+    p.put(sc);
 }
 
 void korea(Photo& p)  // KOREAN WAR BEGINS
 {
-    p.grad(0, 100, 0.8, 0.5);
+    // a pale morning sky over bare hills, the near ridge in shadow
+    p.grad(0, 100, 0.92, 0.6);
     Canvas hills = p.layer();
-    p.poly(hills, {{-p.half(), 55}, {-60, 30}, {-30, 48}, {10, 22}, {50, 44}, {p.half(), 34}, {p.half(), 100}, {-p.half(), 100}},
-           G, 0.45, 0.1);
+    p.poly(hills, {{-p.half(), 50}, {-60, 28}, {-30, 44}, {10, 20}, {50, 40}, {p.half(), 30}, {p.half(), 100}, {-p.half(), 100}},
+           G, 0.62, 0.1);
     p.put(hills, false);
+    Canvas mid = p.layer();
+    p.poly(mid, {{-p.half(), 70}, {-40, 52}, {0, 62}, {40, 50}, {p.half(), 58}, {p.half(), 100}, {-p.half(), 100}}, G, 0.42, 0.1);
+    p.put(mid, false);
+    auto ridge_v = [&](double u) { return 92 - (u + p.half()) * 0.16; };
     Canvas ridge = p.layer();
-    p.poly(ridge, {{-p.half(), 78}, {-20, 66}, {40, 72}, {p.half(), 62}, {p.half(), 100}, {-p.half(), 100}}, G, 0.15, 0.05);
+    p.poly(ridge, {{-p.half(), ridge_v(-p.half())}, {p.half(), ridge_v(p.half())}, {p.half(), 100}, {-p.half(), 100}}, G, 0.08, 0.05);
     p.put(ridge);
-    // soldiers in helmets with rifles, walking up the ridge
-    for (int k = 0; k < 5; ++k) {
+    // a file of infantry in helmets, rifles slung, packs on their backs, climbing the ridge
+    using Pose = Photo::Pose;
+    for (int k = 0; k < 4; ++k) {
+        Pose q;
+        const double st = (k % 2) ? -1 : 1;  // the stride alternates down the file
+        q.facing = 1;
+        q.head[0] = 0.35; q.neck[0] = 0.2;
+        q.sh_f[0] = 0.0; q.sh_n[0] = 0.1; q.sh_f[1] = q.sh_n[1] = 6.0;
+        q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+        q.kn_f[0] = -0.5 * st + 0.2; q.kn_f[1] = 2.0; q.ft_f[0] = -1.1 * st; q.ft_f[1] = 0.15;
+        q.kn_n[0] = 0.8 * st + 0.1; q.kn_n[1] = 2.1; q.ft_n[0] = 0.9 * st; q.ft_n[1] = 0.15;
+        q.el_f[0] = 0.5; q.el_f[1] = 4.8; q.ha_f[0] = 0.9; q.ha_f[1] = 5.6;
+        q.el_n[0] = 0.45; q.el_n[1] = 4.7; q.ha_n[0] = 1.1; q.ha_n[1] = 4.3;
+        q.arms_front = false;
+        q = Photo::turned(q, 0.12, 0.2);
+        Photo::Dress d;
+        d.top_level = 0.22;
+        d.legs_level = 0.16;
+        d.skin_level = 0.55;
+        d.hair = -1;
         Canvas m = p.layer();
-        const double u = -60 + k * 28, v = 70 - k * 1.2 + (k % 2) * 2;
-        p.person(m, u, v, 26, 0.12, 3, 1);
-        p.oval(m, u, v - 24.5, 3.2, 1.6, 2);  // the helmet
-        p.line(m, u - 2, v - 14, u + 10, v - 24, 1, kInk);  // the rifle
-        p.box(m, u - 5, v - 19, u - 1, v - 12, G, 0.1);     // the pack
+        const double tall = 46 - k * 3, u = -p.half() + 28 + k * 40, v = ridge_v(u) + 1;
+        const double hk = tall / 7.5;
+        const double lean = 0.12;
+        auto at = [&](double x, double y) {  // a point of the upright figure, leaning with it
+            return std::pair<double, double>{u + (x * std::cos(lean) + y * std::sin(lean)) * hk, v - (-x * std::sin(lean) + y * std::cos(lean)) * hk};
+        };
+        // the pack behind the shoulders, drawn first
+        const auto pk0 = at(-0.85, 6.0), pk1 = at(-0.2, 4.7);
+        p.box(m, pk0.first, pk0.second, pk1.first + 1, pk1.second, G, 0.08, 0.2);
+        p.figure(m, u, v, tall, q, d);
+        // the rifle held across the chest, muzzle up
+        const auto r0 = at(1.5, 3.6), r1 = at(0.1, 8.0);
+        p.line(m, r0.first, r0.second, r1.first, r1.second, 0.3 * hk, 3);
+        // the helmet: a wide dome with its brim
+        const auto hd = at(0.3, 7.15);
+        Canvas hm = p.layer();
+        p.ball(hm, hd.first, hd.second, 0.7 * hk, 0.62 * hk, G, 0.1);
+        for (int py = 0; py < hm.height(); ++py)
+            for (int px = 0; px < hm.width(); ++px)
+                if (hm.at(px, py) != kClear && py <= p.Y(hd.second) + 0.05 * hk * p.s) m.set(px, py, hm.at(px, py));
+        p.line(m, hd.first - 0.8 * hk, hd.second + 0.1 * hk, hd.first + 0.8 * hk, hd.second + 0.1 * hk, 0.22 * hk, 2);
         p.put(m);
     }
 }
@@ -428,34 +601,36 @@ void mile(Photo& p)  // 4 MINUTE MILE
         p.line(l, -p.half(), 55 + k * 10, p.half(), 50 + k * 11, 0.6, kWhite);
         p.put(l, false);
     }
-    // the runner breasting the tape: chest out, head back, arms flung wide, in full stride
+    // the runner breasting the tape in full stride, seen from the side: chest out, head back
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 0.55; q.head[1] = 7.05; q.neck[0] = 0.4;
+    q.sh_f[0] = 0.15; q.sh_n[0] = 0.3; q.sh_f[1] = q.sh_n[1] = 6.05;
+    q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+    q.kn_n[0] = 1.0; q.kn_n[1] = 2.1; q.ft_n[0] = 1.35; q.ft_n[1] = 0.15;       // the leg he lands on
+    q.kn_f[0] = -1.0; q.kn_f[1] = 2.5; q.ft_f[0] = -2.3; q.ft_f[1] = 2.3;      // the leg kicked up behind
+    q.el_n[0] = 1.1; q.el_n[1] = 5.0; q.ha_n[0] = 1.8; q.ha_n[1] = 5.9;        // the near arm driving forward
+    q.el_f[0] = -0.9; q.el_f[1] = 5.1; q.ha_f[0] = -1.5; q.ha_f[1] = 4.3;      // the far one swung back
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top_level = 0.95;
+    d.arms = {3, 4, 5, 8, 1};
+    d.arms_level = 0.75;
+    d.legs_level = 0.02;
+    d.shorts = 3.0;
+    d.skin_level = 0.8;
+    const double tall = 82, u = -14, v = 97, hk = tall / 7.5;
     Canvas m = p.layer();
-    const double k = 80 / 7.5, hip_u = -2, hip_v = 96 - 3.9 * k;
-    const int skin = 8, shorts = 2;
-    auto seg = [&](double u0, double v0, double u1, double v1, double wd, int colour) { p.line(m, u0, v0, u1, v1, wd * k, colour); };
-    seg(hip_u, hip_v, hip_u - 1.6 * k, hip_v + 1.4 * k, 0.8, skin);          // the back thigh
-    seg(hip_u - 1.6 * k, hip_v + 1.4 * k, hip_u - 3.2 * k, hip_v + 0.6 * k, 0.65, skin);  // its shin kicked up
-    seg(hip_u, hip_v, hip_u + 1.9 * k, hip_v + 1.2 * k, 0.85, skin);         // the front thigh
-    seg(hip_u + 1.9 * k, hip_v + 1.2 * k, hip_u + 1.6 * k, 96 - 0.2 * k, 0.7, skin);  // its shin to the ground
-    seg(hip_u + 1.4 * k, 96 - 0.1 * k, hip_u + 2.1 * k, 96 - 0.1 * k, 0.4, 0);      // the spikes
-    seg(hip_u - 3.4 * k, hip_v + 0.5 * k, hip_u - 3.0 * k, hip_v + 0.9 * k, 0.4, 0);
-    p.poly(m, {{hip_u - 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.8 * k, hip_v + 0.6 * k}, {hip_u - 0.8 * k, hip_v + 0.6 * k}}, {shorts}, 0, 0);
-    const double sh_u = hip_u + 0.5 * k, sh_v = hip_v - 2.5 * k;  // the chest thrust forward
-    p.poly(m, {{sh_u - 1.0 * k, sh_v}, {sh_u + 0.95 * k, sh_v + 0.1 * k}, {hip_u + 0.7 * k, hip_v}, {hip_u - 0.7 * k, hip_v}}, {5, 8, 1, 15}, 0.8);
-    p.box(m, sh_u - 0.4 * k, sh_v + 0.8 * k, sh_u + 0.5 * k, sh_v + 1.5 * k, {0}, 0, 0);  // the number on his vest
-    seg(sh_u - 0.9 * k, sh_v + 0.2 * k, sh_u - 2.2 * k, sh_v - 0.6 * k, 0.5, skin);  // arms flung back and wide
-    seg(sh_u - 2.2 * k, sh_v - 0.6 * k, sh_u - 3.2 * k, sh_v - 1.6 * k, 0.45, skin);
-    seg(sh_u + 0.9 * k, sh_v + 0.2 * k, sh_u + 2.0 * k, sh_v - 0.8 * k, 0.5, skin);
-    seg(sh_u + 2.0 * k, sh_v - 0.8 * k, sh_u + 2.9 * k, sh_v - 1.8 * k, 0.45, skin);
-    seg(sh_u - 0.1 * k, sh_v, sh_u - 0.3 * k, sh_v - 0.4 * k, 0.35, skin);  // the neck
-    p.ball(m, sh_u - 0.45 * k, sh_v - 0.85 * k, 0.45 * k, 0.55 * k, {4, 5, 8, 1}, 0.35);  // the head thrown back
-    p.ball(m, sh_u - 0.65 * k, sh_v - 1.1 * k, 0.4 * k, 0.3 * k, {0, 2, 3}, 0.3);
+    p.figure(m, u, v, tall, q, d);
+    p.box(m, u - 0.35 * hk, v - 5.4 * hk, u + 0.45 * hk, v - 4.7 * hk, {0}, 0, 0);  // the number on his vest
+    p.box(m, u - 0.2 * hk, v - 5.25 * hk, u + 0.3 * hk, v - 4.85 * hk, {15}, 0, 0);
     p.put(m);
     // the tape breaking across his chest
     Canvas tape = p.layer();
-    p.line(tape, -p.half(), sh_v + 1.2 * k - 4, sh_u - 0.9 * k, sh_v + 1.2 * k, 0.6, kWhite);
-    p.line(tape, sh_u + 0.9 * k, sh_v + 1.2 * k, p.half(), sh_v + 1.2 * k + 6, 0.6, kWhite);
-    p.put(tape, false);
+    const double tv = v - 5.6 * hk, tu = u + 0.75 * hk;
+    p.line(tape, -p.half(), tv + 6, tu - 1.3 * hk, tv + 1, 0.7, kWhite);
+    p.line(tape, tu, tv, p.half(), tv + 9, 0.7, kWhite);
+    p.put(tape);
     // the timekeeper's watch
     Canvas w = p.layer();
     p.ball(w, p.half() - 16, 20, 11, 11, {8, 1, 15}, 0.3);
@@ -551,8 +726,23 @@ void vaccine(Photo& p)  // POLIO VACCINE SAFE
     p.put(mic);
     // the scientist in a white coat holding up a phial
     Canvas m = p.layer();
-    p.person(m, p.half() - 22, 100, 80, 0.9, 1);
-    p.box(m, p.half() - 12, 15, p.half() - 9, 24, kRedR, 0.6, 0);
+    Photo::Pose q;
+    q.head[0] = 0.15;
+    q.el_n[0] = 1.7; q.el_n[1] = 5.6; q.ha_n[0] = 1.1; q.ha_n[1] = 7.0;     // holding the phial up to the light
+    q.el_f[0] = -1.25; q.el_f[1] = 4.8; q.ha_f[0] = -1.2; q.ha_f[1] = 3.7;
+    Photo::Dress d;
+    d.top = {4, 5, 8, 1, 15};
+    d.top_level = 0.9;
+    d.coat = 2.2;
+    d.legs_level = 0.1;
+    d.skin_level = 0.7;
+    const double tall = 84, u = p.half() - 26, v = 100, hk = tall / 7.5;
+    p.figure(m, u, v, tall, q, d);
+    // the dark tie at the coat's open neck, the spectacles
+    p.poly(m, {{u - 0.15 * hk, v - 6.2 * hk}, {u + 0.15 * hk, v - 6.2 * hk}, {u + 0.1 * hk, v - 5.2 * hk}, {u - 0.1 * hk, v - 5.2 * hk}}, {2}, 0, 0);
+    p.line(m, u - 0.25 * hk, v - 7.1 * hk, u + 0.55 * hk, v - 7.1 * hk, 0.12 * hk, kInk);
+    p.box(m, u + 1.0 * hk, v - 8.3 * hk, u + 1.25 * hk, v - 7.0 * hk, {5, 8, 1, 15}, 0.9, 0);
+    p.box(m, u + 1.0 * hk, v - 7.7 * hk, u + 1.25 * hk, v - 7.0 * hk, kRedR, 0.6, 0);
     p.put(m);
 }
 
@@ -1551,18 +1741,52 @@ void colliery(Photo& p)  // PIT STRIKE BEGINS
     }
     p.put(wh, false);
     p.grad(64, 100, 0.35, 0.2);
-    // the pickets round their brazier, a banner held up
+    // the pickets round their brazier in donkey jackets and caps, their banner held up behind
+    Canvas ban = p.layer();
+    p.box(ban, -60, 50, 0, 62, {15}, 0, 0);
+    p.box(ban, -58, 52.5, -2, 55, {kRed}, 0, 0);
+    p.box(ban, -58, 57, -2, 59.5, {kRed}, 0, 0);
+    p.line(ban, -60, 48, -60, 84, 1.2, kInk);
+    p.line(ban, 0, 48, 0, 84, 1.2, kInk);
+    p.put(ban);
+    const double men[4][3] = {{-70, 54, 0}, {-38, 58, 1}, {-6, 56, 0}, {58, 54, 2}};
+    for (int k = 0; k < 4; ++k) {
+        Canvas m = p.layer();
+        Photo::Pose q;
+        const int kind = static_cast<int>(men[k][2]);
+        if (kind == 1) {  // a fist raised
+            q.el_n[0] = 1.6; q.el_n[1] = 6.9; q.ha_n[0] = 1.5; q.ha_n[1] = 8.4;
+        } else if (kind == 2) {  // hands held out to the fire
+            q.facing = -1;
+            q.el_f[0] = -1.3; q.el_f[1] = 5.0; q.ha_f[0] = -2.2; q.ha_f[1] = 5.0;
+            q.el_n[0] = -0.4; q.el_n[1] = 4.9; q.ha_n[0] = -1.9; q.ha_n[1] = 4.7;
+        } else {  // hands in the pockets
+            q.el_f[0] = -1.3; q.el_f[1] = 4.8; q.ha_f[0] = -0.8; q.ha_f[1] = 4.0;
+            q.el_n[0] = 1.3; q.el_n[1] = 4.8; q.ha_n[0] = 0.8; q.ha_n[1] = 4.0;
+        }
+        Photo::Dress d;
+        d.top_level = 0.12 + 0.08 * (k % 2);
+        d.legs_level = 0.3;
+        d.coat = 2.6;
+        d.skin_level = 0.7;
+        d.hair = -1;
+        d.bulk = 1.12;
+        const double u = men[k][0], tall = men[k][1], v = 100, hk = tall / 7.5;
+        p.figure(m, u, v, tall, q, d);
+        // the shoulder yoke of the donkey jacket, the flat cap and its peak
+        p.box(m, u - 0.9 * hk, v - 6.25 * hk, u + 0.9 * hk, v - 5.75 * hk, G, 0.55, 0);
+        const double hu = u + q.head[0] * hk, hv = v - q.head[1] * hk;
+        p.ball(m, hu, hv - 0.3 * hk, 0.5 * hk, 0.3 * hk, G, 0.1);
+        p.line(m, hu - 0.45 * hk, hv - 0.1 * hk, hu + 0.45 * hk + (q.facing ? 0.2 * q.facing * hk : 0), hv - 0.1 * hk, 0.18 * hk, 2);
+        p.put(m);
+    }
     Canvas m = p.layer();
-    p.box(m, -40, 62, 0, 72, {15}, 0, 0);
-    p.line(m, -40, 62, -40, 84, 1, kInk);
-    p.line(m, 0, 62, 0, 84, 1, kInk);
-    p.box(m, -38, 64, -2, 66, {kRed}, 0, 0);
-    for (int k = 0; k < 5; ++k) p.person(m, -56 + k * 14 + (k > 2 ? 20 : 0), 99, 34, 0.15 + 0.05 * (k % 3), k == 1 ? 1 : 0);
-    p.box(m, 26, 86, 38, 98, G, 0.15);
+    p.box(m, 26, 84, 38, 100, G, 0.15);
+    for (int k = 0; k < 3; ++k) p.box(m, 27, 87 + k * 4, 37, 88 + k * 4, {0}, 0, 0);  // the holes in the brazier's drum
     p.put(m);
     Canvas fire = p.layer();
-    for (int k = 0; k < 3; ++k) p.ball(fire, 29 + k * 3, 84 - (k % 2) * 2, 2.6, 4.5 - (k % 2), {0, 7, 7, 8}, 0.4);
-    p.ball(fire, 32, 84, 1.4, 2.2, {8, 1, 15}, 0.6);
+    for (int k = 0; k < 3; ++k) p.ball(fire, 28 + k * 4, 82 - (k % 2) * 2, 3.2, 5.5 - (k % 2), {0, 7, 7, 8}, 0.4);
+    p.ball(fire, 32, 82, 1.8, 2.8, {8, 1, 15}, 0.6);
     for (int k = 0; k < 4; ++k) p.oval(fire, 30 + k * 2.5, 76 - k * 3, 0.8, 0.8, k % 2 ? 7 : 8);  // sparks
     p.put(fire, false);
 }
