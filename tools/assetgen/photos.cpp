@@ -277,6 +277,20 @@ struct Photo {
         if (q.arms_front) arm(q.sh_f, q.el_f, q.ha_f);
         arm(q.sh_n, q.el_n, q.ha_n);
     }
+    // A face seen from the front on the head oval at (u, v): skin modelled by the light from the
+    // upper left, the eyes in the shadow of the brows, the nose's shade, the mouth (red when painted).
+    void face(Canvas& l, double u, double v, double ru, double rv, bool lips)
+    {
+        ball(l, u, v, ru, rv, {3, 4, 5, 8, 1}, 0.35);
+        const double ey = v - 0.05 * rv, ex = 0.42 * ru;
+        for (int side : {-1, 1}) {
+            line(l, u + side * ex - 0.28 * ru, ey - 0.2 * rv, u + side * ex + 0.28 * ru, ey - 0.22 * rv, 0.09 * rv, 3);  // the brow
+            oval(l, u + side * ex, ey, 0.17 * ru, 0.08 * rv, 2);                                                          // the eye
+        }
+        line(l, u + 0.1 * ru, ey + 0.1 * rv, u + 0.16 * ru, ey + 0.38 * rv, 0.08 * rv, 4);  // the shaded side of the nose
+        line(l, u - 0.25 * ru, v + 0.55 * rv, u + 0.25 * ru, v + 0.55 * rv, 0.09 * rv, lips ? kRed : 3);
+        oval(l, u + 0.55 * ru, v + 0.2 * rv, 0.2 * ru, 0.25 * rv, 4);  // the cheek turned from the light
+    }
     // a crowd of heads and shoulders filling the foot of the picture from v0
     void crowd(double v0, int seed, double level = 0.3, bool hands = false)
     {
@@ -1381,39 +1395,44 @@ void tory(Photo& p)  // WOMAN HEADS TORIES
         p.line(f, u - side * 11, 25.5, u - side * 11, 42, 1, kRed);
         p.put(f);
     }
-    Canvas w = p.layer();
-    // the suit's shoulders, the blouse's bow, the neck, the face
-    p.poly(w, {{-28, 100}, {-24, 68}, {-9, 62}, {9, 62}, {24, 68}, {28, 100}}, kBlueR, 0.6);
-    p.box(w, -3.5, 52, 3.5, 63, {4, 5, 8, 1}, 0.75, 0.1);
-    p.ball(w, 0, 42, 9.5, 12.5, {4, 5, 8, 1, 15}, 0.5);
-    p.put(w);
-    Canvas bow = p.layer();
-    p.poly(bow, {{0, 64}, {-7, 60}, {-7, 68}}, {8, 1, 15}, 0.8, 0);
-    p.poly(bow, {{0, 64}, {7, 60}, {7, 68}}, {8, 1, 15}, 0.8, 0);
-    p.put(bow);
-    // her hair set in a wave swept up and back from the brow
+    // her hair set in a full wave swept up and back from the brow, behind the head
     Canvas hair = p.layer();
-    p.poly(hair, {{-11, 46}, {-13, 34}, {-8, 25}, {2, 22}, {11, 26}, {13, 36}, {11, 46}, {9, 34}, {2, 31}, {-6, 32}, {-9, 38}}, {2, 3, 4, 5, 8}, 0.6, 0.4);
+    p.poly(hair, {{-14, 42}, {-18, 30}, {-15, 18}, {-4, 11}, {9, 12}, {17, 18}, {19, 30}, {15, 42}, {10, 36}, {-10, 36}}, {2, 3, 4, 5, 8}, 0.5, 0.5);
     p.put(hair);
+    Canvas w = p.layer();
+    // the suit's shoulders with their lapels, the blouse's bow, the neck, the face
+    p.poly(w, {{-40, 100}, {-36, 70}, {-12, 60}, {12, 60}, {36, 70}, {40, 100}}, kBlueR, 0.55, 0.3);
+    p.poly(w, {{-12, 60}, {-4, 62}, {-2, 90}, {-14, 72}}, kBlueR, 0.35, 0);
+    p.poly(w, {{12, 60}, {4, 62}, {2, 90}, {14, 72}}, kBlueR, 0.75, 0);
+    p.poly(w, {{-4, 62}, {4, 62}, {2, 90}, {-2, 90}}, {5, 8, 1, 15}, 0.8, 0);
+    p.box(w, -4.5, 50, 4.5, 62, {3, 4, 5, 8, 1}, 0.6, 0.2);
+    p.put(w);
     Canvas face = p.layer();
-    p.oval(face, -3.8, 42, 1.4, 0.9, kInk);
-    p.oval(face, 3.8, 42, 1.4, 0.9, kInk);
-    p.line(face, 0, 43, -0.8, 47, 0.6, 4);
-    p.line(face, -2.5, 50, 2.5, 50, 0.9, kRed);
-    for (int k = 0; k < 7; ++k) p.oval(face, -6 + k * 2, 58.5 + 0.2 * (k - 3) * (k - 3), 0.8, 0.8, 15);  // pearls
-    p.put(face, false);
-    // a raised hand, waving
+    p.face(face, 0, 38, 11, 14.5, true);
+    p.put(face);
+    Canvas top = p.layer();  // the wave over the brow
+    p.poly(top, {{-13, 30}, {-12, 22}, {-4, 16}, {8, 16}, {14, 22}, {13, 30}, {6, 24}, {-4, 24}}, {2, 3, 4, 5, 8}, 0.65, 0.5);
+    p.put(top);
+    Canvas bow = p.layer();
+    p.poly(bow, {{0, 64}, {-8, 59}, {-8, 69}}, {8, 1, 15}, 0.85, 0);
+    p.poly(bow, {{0, 64}, {8, 59}, {8, 69}}, {8, 1, 15}, 0.85, 0);
+    p.put(bow);
+    Canvas pearls = p.layer();
+    for (int k = 0; k < 7; ++k) p.oval(pearls, -6 + k * 2, 56.5 + 0.2 * (k - 3) * (k - 3), 0.9, 0.9, 15);
+    p.put(pearls, false);
+    // a raised hand, waving to the hall
     Canvas hand = p.layer();
-    p.line(hand, 22, 72, 32, 44, 5, 11);
-    p.ball(hand, 33, 40, 3.2, 4, {5, 8, 1}, 0.4);
+    p.line(hand, 32, 76, 44, 46, 7, 11);
+    p.line(hand, 44, 46, 46, 34, 6, 11);
+    p.ball(hand, 46, 29, 4, 5, {3, 4, 5, 8, 1}, 0.35);
     p.put(hand);
     // the lectern before her with its microphones
     Canvas lec = p.layer();
-    p.poly(lec, {{-24, 100}, {-20, 86}, {20, 86}, {24, 100}}, G, 0.25, 0.2);
-    p.box(lec, -24, 84, 24, 87, G, 0.4, 0);
+    p.poly(lec, {{-26, 100}, {-22, 88}, {22, 88}, {26, 100}}, G, 0.25, 0.2);
+    p.box(lec, -26, 86, 26, 89, G, 0.4, 0);
     for (int side : {-1, 1}) {
-        p.line(lec, side * 5, 85, side * 8, 70, 0.8, kInk);
-        p.ball(lec, side * 8, 68, 1.8, 2.6, G, 0.3);
+        p.line(lec, side * 5, 87, side * 9, 74, 0.8, kInk);
+        p.ball(lec, side * 9, 72, 1.8, 2.6, G, 0.3);
     }
     p.put(lec);
 }
@@ -1500,14 +1519,44 @@ void oil_beach(Photo& p)  // MORE OIL HITS FRANCE
     p.box(lh, -p.half() + 16, 8, -p.half() + 24, 14, G, 0.2);
     p.poly(lh, {{-p.half() + 16, 8}, {-p.half() + 20, 4}, {-p.half() + 24, 8}}, G, 0.1);
     p.put(lh);
-    // a worker with a shovel and a blackened bird
+    // a worker in oilskins bent over his shovel, lifting the black tar off the sand into a drum
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 2.0; q.head[1] = 6.2; q.neck[0] = 1.6; q.neck[1] = 5.75;
+    q.sh_f[0] = 1.15; q.sh_n[0] = 1.3; q.sh_f[1] = 5.55; q.sh_n[1] = 5.5;
+    q.hip_f[0] = -0.1; q.hip_n[0] = 0.0; q.hip_f[1] = q.hip_n[1] = 3.7;
+    q.kn_n[0] = 1.1; q.kn_n[1] = 1.9; q.ft_n[0] = 1.2; q.ft_n[1] = 0.15;
+    q.kn_f[0] = -0.7; q.kn_f[1] = 1.9; q.ft_f[0] = -1.3; q.ft_f[1] = 0.15;
+    q.el_f[0] = 1.3; q.el_f[1] = 4.3; q.ha_f[0] = 1.2; q.ha_f[1] = 5.0;
+    q.el_n[0] = 2.2; q.el_n[1] = 4.0; q.ha_n[0] = 2.7; q.ha_n[1] = 3.1;
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top = {3, 4, 5, 8, 1, 15};
+    d.top_level = 0.85;
+    d.legs = {3, 4, 5, 8, 1, 15};
+    d.legs_level = 0.75;
+    d.hair = -1;
+    d.bulk = 1.1;
+    const double tall = 62, u = 14, v = 97, hk = tall / 7.5;
     Canvas m = p.layer();
-    p.person(m, 30, 98, 40, 0.8, 3, 1);
-    p.line(m, 36, 70, 50, 96, 1.2, kInk);
-    p.poly(m, {{46, 94}, {54, 94}, {52, 99}, {47, 99}}, G, 0.2);
-    p.ball(m, -10, 92, 6, 3.5, {0, 2, 3}, 0.2);
-    p.ball(m, -4, 88, 2.2, 2.2, {0, 2, 3}, 0.2);
+    // the drum he fills, the shovel's shaft from his hands to the blade in the tar
+    p.box(m, u + 4.2 * hk, v - 2.4 * hk, u + 6.0 * hk, v, G, 0.2, 0.3);
+    p.box(m, u + 4.2 * hk, v - 2.4 * hk, u + 6.0 * hk, v - 2.0 * hk, {0}, 0, 0);
+    p.figure(m, u, v, tall, q, d);
+    p.line(m, u + 0.8 * hk, v - 5.6 * hk, u + 3.6 * hk, v - 0.6 * hk, 0.22 * hk, 3);
+    p.poly(m, {{u + 3.2 * hk, v - 0.7 * hk}, {u + 4.2 * hk, v - 0.9 * hk}, {u + 4.3 * hk, v - 0.3 * hk}, {u + 3.4 * hk, v - 0.1 * hk}}, {0, 2}, 0.3, 0);
+    // the sou'wester on his head, its brim down over the neck
+    const double hu = u + q.head[0] * hk, hv = v - q.head[1] * hk;
+    p.ball(m, hu, hv - 0.3 * hk, 0.55 * hk, 0.42 * hk, {3, 4, 5, 8, 1}, 0.5);
+    p.line(m, hu - 0.8 * hk, hv + 0.15 * hk, hu + 0.6 * hk, hv - 0.05 * hk, 0.2 * hk, 4);
     p.put(m);
+    // a seabird fouled with oil on the sand
+    Canvas bd = p.layer();
+    p.ball(bd, -34, 91, 7, 4, {0, 2, 3}, 0.2);
+    p.ball(bd, -27, 86, 2.6, 2.6, {0, 2, 3}, 0.2);
+    p.poly(bd, {{-25, 86}, {-20, 87}, {-25, 88}}, {3}, 0, 0);
+    p.poly(bd, {{-40, 90}, {-48, 84}, {-36, 88}}, {0, 2}, 0.3, 0);
+    p.put(bd);
 }
 
 void angkor(Photo& p)  // CAMBODIA FALLS
@@ -1608,16 +1657,15 @@ void princess(Photo& p)  // A NEW PRINCESS
     Canvas b = p.layer();
     p.poly(b, {{-24, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {24, 100}}, {8, 1, 15}, 0.85, 0.3);
     p.poly(b, {{-4, 54}, {4, 54}, {5, 64}, {0, 68}, {-5, 64}}, {5, 8, 1}, 0.75, 0.1);
-    p.ball(b, 0, 42, 9, 12, {4, 5, 8, 1, 15}, 0.45);
     p.put(b);
+    Canvas fc = p.layer();
+    p.face(fc, 0, 42, 9, 12, true);
+    p.put(fc);
     // the fair hair in a short cut, the tiara on it
     Canvas hair = p.layer();
-    p.poly(hair, {{-11, 44}, {-12, 34}, {-6, 27}, {4, 26}, {11, 31}, {12, 44}, {8, 36}, {0, 34}, {-7, 37}}, {3, 4, 5, 8}, 0.7, 0.3);
+    p.poly(hair, {{-11, 46}, {-13, 34}, {-7, 26}, {4, 25}, {12, 30}, {12, 46}, {9, 36}, {2, 32}, {-4, 36}, {-9, 38}}, {3, 4, 5, 8}, 0.75, 0.4);
     p.put(hair);
     Canvas f = p.layer();
-    p.oval(f, -3.8, 43, 1.5, 1, kInk);
-    p.oval(f, 3.8, 43, 1.5, 1, kInk);
-    p.line(f, -3, 50.5, 3, 50.5, 1.1, kRed);
     p.line(f, -9, 28, 9, 28, 1, 15);
     for (int k = 0; k < 5; ++k) p.line(f, -8 + k * 4, 28, -8 + k * 4, 25 - (k == 2 ? 3 : k % 2), 1, 15);
     p.put(f, false);
