@@ -1277,21 +1277,53 @@ void rock_show(Photo& p)  // CHARITY ROCK SHOW
         }
     p.box(st, -p.half(), 68, p.half(), 74, G, 0.45, 0);
     p.put(st);
-    // the guitarist and the drummer behind him
+    // the drummer behind his kit, sticks up
     Canvas d = p.layer();
-    p.ball(d, 24, 58, 9, 7, G, 0.4);
-    p.oval(d, 12, 46, 6, 1.5, 5);
-    p.oval(d, 38, 44, 6, 1.5, 5);
-    p.person(d, 26, 62, 22, 0.2, 2);
+    {
+        Photo::Pose q;
+        q.el_f[0] = -1.6; q.el_f[1] = 6.6; q.ha_f[0] = -2.0; q.ha_f[1] = 7.8;
+        q.el_n[0] = 1.6; q.el_n[1] = 5.2; q.ha_n[0] = 2.3; q.ha_n[1] = 5.6;
+        Photo::Dress dr;
+        dr.top_level = 0.45;
+        dr.legs_level = 0.2;
+        dr.skin_level = 0.6;
+        p.figure(d, 30, 66, 26, q, dr);
+        const double hk = 26 / 7.5;
+        p.line(d, 30 - 2.0 * hk, 66 - 7.8 * hk, 30 - 1.4 * hk, 66 - 9.0 * hk, 0.6, 15);
+        p.line(d, 30 + 2.3 * hk, 66 - 5.6 * hk, 30 + 3.3 * hk, 66 - 6.4 * hk, 0.6, 15);
+    }
+    p.ball(d, 30, 60, 8, 6.5, G, 0.45);     // the bass drum
+    p.oval(d, 30, 60, 4, 3.2, 3);
+    p.oval(d, 16, 50, 6, 1.5, 8);          // the cymbals
+    p.oval(d, 45, 48, 6, 1.5, 8);
     p.put(d);
+    // the guitarist in the spotlight: feet planted wide, the guitar slung low across him
+    Photo::Pose q;
+    q.head[0] = -0.1; q.head[1] = 6.95;
+    q.kn_f[0] = -1.2; q.kn_f[1] = 2.0; q.ft_f[0] = -1.8; q.ft_f[1] = 0.15;
+    q.kn_n[0] = 1.2; q.kn_n[1] = 2.0; q.ft_n[0] = 1.8; q.ft_n[1] = 0.15;
+    q.el_f[0] = -1.45; q.el_f[1] = 4.9; q.ha_f[0] = -0.3; q.ha_f[1] = 3.9;   // strumming
+    q.el_n[0] = 1.6; q.el_n[1] = 4.7; q.ha_n[0] = 2.2; q.ha_n[1] = 5.5;      // on the neck
+    Photo::Dress dr;
+    dr.top = {3, 4, 5, 8, 1, 15};
+    dr.top_level = 0.8;
+    dr.legs = kBlueR;
+    dr.legs_level = 0.35;
+    dr.skin_level = 0.75;
+    const double tall = 62, u = -30, v = 72, hk = tall / 7.5;
     Canvas g = p.layer();
-    p.person(g, -18, 70, 54, 0.25, 0, 1);
-    p.ball(g, -24, 46, 7, 5.5, kRedR, 0.3);  // the guitar's body
-    p.ball(g, -17, 43, 5, 4.5, kRedR, 0.3);
-    p.line(g, -14, 42, 14, 26, 1.6, 3);        // its neck and head
-    p.box(g, 12, 23, 17, 27, G, 0.2, 0);
-    p.line(g, -22, 46, -12, 41, 0.5, 15);      // the strings' sheen
+    p.ball(g, u - 0.1 * hk, v - 6.6 * hk, 0.6 * hk, 0.75 * hk, {0, 2}, 0.3);  // long hair to the shoulders
+    p.figure(g, u, v, tall, q, dr);
     p.put(g);
+    Canvas gt = p.layer();
+    p.line(gt, u - 0.1 * hk, v - 3.8 * hk, u + 2.9 * hk, v - 5.8 * hk, 0.3 * hk, 3);                 // the neck
+    p.box(gt, u + 2.8 * hk, v - 6.3 * hk, u + 3.4 * hk, v - 5.7 * hk, G, 0.2, 0);                    // the head
+    p.ball(gt, u - 0.6 * hk, v - 3.3 * hk, 0.95 * hk, 0.75 * hk, kRedR, 0.35);                       // the body
+    p.ball(gt, u + 0.1 * hk, v - 3.6 * hk, 0.7 * hk, 0.6 * hk, kRedR, 0.35);
+    p.line(gt, u - 1.1 * hk, v - 3.4 * hk, u + 0.4 * hk, v - 3.9 * hk, 0.6, 15);                    // the strings' sheen
+    p.ball(gt, u - 0.3 * hk, v - 3.85 * hk, 0.27 * hk, 0.29 * hk, {3, 4, 5, 8, 1}, 0.45);           // the strumming hand over it
+    p.ball(gt, u + 2.2 * hk, v - 5.5 * hk, 0.27 * hk, 0.29 * hk, {3, 4, 5, 8, 1}, 0.45);
+    p.put(gt);
     p.crowd(74, 17, 0.2, true);
 }
 
