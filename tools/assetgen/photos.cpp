@@ -951,13 +951,11 @@ void cosmonaut(Photo& p)  // MAN ORBITS THE EARTH
     p.put(h);
     Canvas f = p.layer();
     p.ball(f, 0, 46, 19, 21, {0, 2, 3}, 0.1);  // the visor's rim
-    p.ball(f, 0, 48, 15, 18, {4, 5, 8, 1}, 0.25);  // the face
-    p.oval(f, -6, 44, 2, 1.4, kInk);
-    p.oval(f, 6, 44, 2, 1.4, kInk);
-    p.line(f, -6, 57, 0, 59, 1.2, kInk);
-    p.line(f, 0, 59, 6, 57, 1.2, kInk);
-    p.line(f, 0, 46, -1, 52, 1, 3);
     p.put(f, false);
+    Canvas fc = p.layer();  // the face in the open visor, the cap's edge over the brow
+    p.face(fc, 0, 49, 14, 17, false);
+    p.poly(fc, {{-14, 42}, {-10, 33}, {0, 30}, {10, 33}, {14, 42}, {8, 38}, {-8, 38}}, {3, 4, 5, 8}, 0.45, 0.3);
+    p.put(fc);
     // the red letters on the helmet
     const Sheet small = small_font(0);
     stamp_text(p.c, small, 32, "CCCP", static_cast<int>(p.X(-11)), static_cast<int>(p.Y(16)), 1, kRed);
@@ -1005,11 +1003,33 @@ void train(Photo& p)  // GREAT TRAIN ROBBERY
     p.line(g, p.half() - 8, 100, p.half() - 8, 20, 1.2, kInk);
     p.box(g, p.half() - 12, 14, p.half() - 4, 26, G, 0.1);
     p.oval(g, p.half() - 8, 18, 2, 2, kRed);
+    p.put(g);
+    // the robbers in balaclavas carrying off the mail sacks, lit by the engine's lamp
     for (int k = 0; k < 2; ++k) {
-        const double u = -46 + k * 18;
-        p.person(g, u, 98, 26, 0.12, 3, 1);
-        p.ball(g, u + 8, 81, 5, 6, G, 0.55);  // the sack on his back
-        p.box(g, u - 1.8, 73, u + 1.8, 74.5, {0}, 0, 0);  // the mask
+        Canvas m = p.layer();
+        Photo::Pose q;
+        q.facing = -1;
+        q.head[0] = -0.3; q.neck[0] = -0.15;
+        q.sh_f[0] = -0.1; q.sh_n[0] = 0.0; q.sh_f[1] = q.sh_n[1] = 6.0;
+        q.hip_f[0] = 0.0; q.hip_n[0] = 0.05;
+        const double st = k ? -0.8 : 1;
+        q.kn_f[0] = 0.5 * st; q.kn_f[1] = 2.0; q.ft_f[0] = 1.0 * st; q.ft_f[1] = 0.15;
+        q.kn_n[0] = -0.8 * st; q.kn_n[1] = 2.1; q.ft_n[0] = -1.0 * st; q.ft_n[1] = 0.15;
+        q.el_n[0] = -0.6; q.el_n[1] = 5.3; q.ha_n[0] = 0.1; q.ha_n[1] = 6.5;    // gripping the sack's neck
+        q.el_f[0] = -0.6; q.el_f[1] = 4.8; q.ha_f[0] = -0.9; q.ha_f[1] = 4.0;
+        q.arms_front = false;
+        Photo::Dress d;
+        d.top_level = 0.4;
+        d.legs_level = 0.2;
+        d.skin = {0, 2, 3};
+        d.skin_level = 0.5;
+        d.hair = -1;
+        const double tall = 54 - k * 6, u = -p.half() + 26 + k * 34, v = 100 - k * 3, hk = tall / 7.5;
+        p.ball(m, u + 1.0 * hk, v - 5.3 * hk, 1.0 * hk, 1.3 * hk, {3, 4, 5, 8}, 0.3);  // the sack on his back
+        p.line(m, u + 0.4 * hk, v - 6.5 * hk, u + 0.1 * hk, v - 6.7 * hk, 0.35 * hk, 4);
+        p.figure(m, u, v, tall, q, d);
+        p.line(m, u - 0.6 * hk, v - 7.0 * hk, u - 0.05 * hk, v - 7.0 * hk, 0.16 * hk, 8);  // the eye slit
+        p.put(m);
     }
     p.put(g);
 }
