@@ -673,25 +673,30 @@ void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
     s.plate({{1.6, 0.3, 0}, {1.3, 1.5, 0}, {0.1, 1.5, 0}, {-0.2, 0.3, 0}}, {0, 0, 1}, 0.3, hull, s.part());
     s.plate({{1.2, 1.1, -0.9}, {1.2, 1.1, 0.9}, {0.7, 1.1, 0.9}, {0.7, 1.1, -0.9}}, {0, 1, 0}, 0.06, hull, s.part());
     s.plate({{-4.2, 0, 0}, {-4.9, 0.9, 0}, {-5.1, 0.9, 0}, {-5.0, 0, 0}}, {0, 0, 1}, 0.08, hull, s.part());
-    Canvas sub = render_in(p, s, 14, 4, 57, -0.32, 0.14);
+    Canvas sub = render_in(p, s, 21, 6, 62, -0.26, 0.12);
     // the sea closes over the lower half of the hull
     for (int py = 0; py < sub.height(); ++py)
         for (int px = 0; px < sub.width(); ++px)
-            if (py > p.Y(58.5) + 0.12 * (px - p.X(0)) * 0.3 && sub.at(px, py) != kClear) sub.set(px, py, kClear);
+            if (py > p.Y(64) + 0.12 * (px - p.X(0)) * 0.3 && sub.at(px, py) != kClear) sub.set(px, py, kClear);
     p.put(sub, false);
     // the bow wave and the wake
     Canvas foam = p.layer();
-    for (int k = 0; k < 14; ++k) p.oval(foam, 35 - k * 6 + h01(k, 1) * 3, 59 + h01(1, k) * 2, 4 - k * 0.15, 1, k % 3 ? 1 : 15);
+    for (int k = 0; k < 18; ++k) p.oval(foam, 62 - k * 8 + h01(k, 1) * 3, 64 + h01(1, k) * 2 - k * 0.1, 6 - k * 0.2, 1.4, k % 3 ? 1 : 15);
+    p.ball(foam, 66, 62, 9, 3, {5, 8, 1, 15}, 0.6);  // the bow wave
     p.put(foam, false);
     // the crew on the bridge and the flag
     Canvas crew = p.layer();
-    const Vec3 sail = project(apron_view(14 * p.s, p.X(4), p.Y(57), -0.32, 0.14), {0.7, 1.5, 0});
+    const Vec3 sail = project(apron_view(21 * p.s, p.X(6), p.Y(62), -0.26, 0.12), {0.7, 1.5, 0});
     const double su = (sail.x - p.X(0)) / p.s, sv = (sail.y - p.y) / p.s;
-    for (int k = 0; k < 3; ++k) p.ball(crew, su - 4 + k * 3.5, sv - 2, 1.3, 1.6, G, 0.6);
-    p.line(crew, su + 7, sv + 1, su + 7, sv - 14, 0.6, kInk);
+    for (int k = 0; k < 3; ++k) {  // the officers' heads and shoulders over the bridge screen
+        p.ball(crew, su - 6 + k * 5, sv + 0.5, 2.2, 2.2, G, 0.15);
+        p.ball(crew, su - 6 + k * 5, sv - 3, 1.6, 2.0, {3, 4, 5, 8, 1}, 0.45);
+        p.oval(crew, su - 6 + k * 5, sv - 4.4, 1.9, 0.8, 2);  // the cap
+    }
+    p.line(crew, su + 9, sv + 1, su + 9, sv - 14, 0.6, kInk);
     for (int st = 0; st < 3; ++st)
-        p.flat(crew, {{su + 7, sv - 14 + st * 2}, {su + 17, sv - 13 + st * 2}, {su + 17, sv - 11 + st * 2}, {su + 7, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
-    p.flat(crew, {{su + 7, sv - 14}, {su + 11, sv - 13.6}, {su + 11, sv - 10.6}, {su + 7, sv - 11}}, kBlue);
+        p.flat(crew, {{su + 9, sv - 14 + st * 2}, {su + 19, sv - 13 + st * 2}, {su + 19, sv - 11 + st * 2}, {su + 9, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
+    p.flat(crew, {{su + 9, sv - 14}, {su + 13, sv - 13.6}, {su + 13, sv - 10.6}, {su + 9, sv - 11}}, kBlue);
     p.put(crew);
     // a tug standing by
     Canvas tug = p.layer();
