@@ -1112,38 +1112,65 @@ void spacewalk(Photo& p)  // FIRST WALK IN SPACE
 {
     p.grad(0, 100, 0.0, 0.08);
     p.stars(25, 100, 6);
+    // the Earth's rim below: blue sea under bands of white cloud, the air glowing at its edge
     Canvas e = p.layer();
-    for (int py = static_cast<int>(p.Y(62)); py < p.y + p.h; ++py)
+    for (int py = static_cast<int>(p.Y(60)); py < p.y + p.h; ++py)
         for (int px = p.x; px < p.x + p.w; ++px) {
             const double du = (px - p.X(0)) / p.s, dv = (py - p.Y(300)) / p.s;
             const double d = std::sqrt(du * du + dv * dv);
-            if (d < 238) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1, 15}, 0.35 + (d - 200) / 50 + 0.2 * std::sin(px * 0.11) * std::sin(py * 0.3)));
+            if (d >= 240) continue;
+            const double cloud = std::sin(du * 0.09 + std::sin(dv * 0.2) * 2) * std::sin(dv * 0.35 + du * 0.02) + 0.4 * std::sin(du * 0.23 + dv * 0.5);
+            double level = cloud > 0.35 ? 0.75 + 0.2 * cloud : 0.28 + 0.1 * cloud;
+            if (d > 235) level = 0.95;  // the bright skin of air
+            e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1, 15}, level));
         }
     p.put(e, false);
-    // the capsule's hatch at the left, the tether, the floating man in his suit
+    // the capsule's open hatch at the left
     Canvas cap = p.layer();
-    p.poly(cap, {{-p.half(), 10}, {-p.half() + 26, 16}, {-p.half() + 30, 50}, {-p.half(), 58}}, G, 0.45, 0.3);
-    p.ball(cap, -p.half() + 22, 30, 5, 8, G, -0.3);
+    p.poly(cap, {{-p.half(), 8}, {-p.half() + 26, 14}, {-p.half() + 30, 52}, {-p.half(), 60}}, G, 0.45, 0.3);
+    p.ball(cap, -p.half() + 21, 32, 5, 9, G, -0.3);
     p.put(cap);
+    // the man floating out in his white suit, arms and legs spread, helmet turned to the camera
+    Photo::Pose q;
+    q.el_f[0] = -1.7; q.el_f[1] = 5.6; q.ha_f[0] = -2.6; q.ha_f[1] = 5.0;
+    q.el_n[0] = 1.7; q.el_n[1] = 6.6; q.ha_n[0] = 2.5; q.ha_n[1] = 7.5;
+    q.kn_f[0] = -0.9; q.kn_f[1] = 2.0; q.ft_f[0] = -1.1; q.ft_f[1] = 0.3;
+    q.kn_n[0] = 0.8; q.kn_n[1] = 2.2; q.ft_n[0] = 1.4; q.ft_n[1] = 0.6;
+    q = Photo::turned(q, -0.35);
+    Photo::Dress d;
+    d.top = {3, 4, 5, 8, 1, 15};
+    d.top_level = 0.85;
+    d.legs = d.top;
+    d.legs_level = 0.78;
+    d.skin = {3, 4, 5, 8, 1};  // the gloves
+    d.skin_level = 0.6;
+    d.hair = -1;
+    d.shoe = 4;
+    d.bulk = 1.45;
+    const double tall = 62, u = 14, v = 86, hk = tall / 7.5;
+    auto at = [&](const double* j) { return std::pair<double, double>{u + j[0] * hk, v - j[1] * hk}; };
+    // the tether from the hatch to his waist, slack in a curve
     Canvas t = p.layer();
-    for (int k = 0; k < 40; ++k) {
-        const double a = k / 40.0;
-        p.dot(-p.half() + 24 + a * (p.half() + 6), 32 + 18 * std::sin(a * kPi) + a * 4, 15);
+    const auto waist = at(q.hip_f);
+    for (int k = 0; k < 60; ++k) {
+        const double a = k / 60.0;
+        const double tu = -p.half() + 24 + a * (waist.first + p.half() - 24), tv = 34 + a * (waist.second - 34) + 16 * std::sin(a * kPi);
+        p.oval(t, tu, tv, 0.6, 0.6, 8);
     }
     p.put(t, false);
     Canvas m = p.layer();
-    const double u = 16, v = 38;
-    p.poly(m, {{u - 9, v - 6}, {u + 9, v - 8}, {u + 10, v + 14}, {u - 8, v + 15}}, {4, 5, 8, 1, 15}, 0.7);  // body
-    p.line(m, u - 6, v + 14, u - 14, v + 30, 6, 8);  // legs
-    p.line(m, u + 6, v + 14, u + 10, v + 31, 6, 1);
-    p.line(m, u - 9, v - 3, u - 20, v + 8, 5, 8);  // arms spread
-    p.line(m, u + 9, v - 4, u + 22, v - 12, 5, 1);
-    p.ball(m, u + 1, v - 14, 8, 8, {4, 5, 8, 1, 15}, 0.3);  // the helmet
+    const auto back = at(q.neck);
+    p.box(m, back.first - 1.1 * hk, back.second + 0.2 * hk, back.first + 1.1 * hk, back.second + 2.0 * hk, G, 0.55, 0.3);  // the life-support pack
+    p.figure(m, u, v, tall, q, d);
+    const auto hd = at(q.head);
+    p.ball(m, hd.first, hd.second, 0.95 * hk, 0.95 * hk, {4, 5, 8, 1, 15}, 0.35);  // the helmet
     p.put(m);
     Canvas vz = p.layer();
-    p.ball(vz, u + 3, v - 14, 4.5, 4, {0, 2, 11}, 0.4);
-    p.box(vz, u - 5, v - 4, u + 6, v + 4, G, 0.35);  // the chest pack
-    p.put(vz, false);
+    p.ball(vz, hd.first + 0.1 * hk, hd.second + 0.1 * hk, 0.6 * hk, 0.55 * hk, {0, 2, 11}, 0.3);  // the visor
+    p.oval(vz, hd.first - 0.15 * hk, hd.second - 0.15 * hk, 0.15 * hk, 0.12 * hk, 15);          // its glint
+    const auto chest = at(q.sh_n);
+    p.box(vz, chest.first - 1.3 * hk, chest.second + 0.6 * hk, chest.first - 0.2 * hk, chest.second + 1.4 * hk, G, 0.35, 0);  // the chest pack
+    p.put(vz);
 }
 
 void wreck(Photo& p)  // TORREY CANYON WRECKED
