@@ -1795,26 +1795,54 @@ void yachts(Photo& p)  // AUSTRALIA TAKES CUP
 {
     p.grad(0, 60, 0.75, 0.55);
     p.sea(60, 0.5, 0.25, kBlueR, 2);
-    auto yacht = [&](double u, double size, const Ramp& sail, int hull_level) {
+    // a racing yacht heeled hard over under a full mainsail and genoa, her crew along the windward rail;
+    // points in her own frame (u along the hull towards the bow, v up the mast), tipped by the heel
+    auto yacht = [&](double u0, double v0, double size, double heel, const Ramp& hull, bool crew) {
+        auto P = [&](double a, double b) {  // a along the hull, b up the mast, in hull lengths
+            return std::pair<double, double>{u0 + size * (a * std::cos(heel * 0.3) + b * std::sin(heel)), v0 - size * (b * std::cos(heel) - a * 0.02)};
+        };
+        auto poly = [&](Canvas& l, std::initializer_list<std::pair<double, double>> pts, const Ramp& r, double level, double tilt) {
+            Pts out;
+            for (auto [a, b] : pts) out.push_back(P(a, b));
+            p.poly(l, out, r, level, tilt);
+        };
         Canvas y = p.layer();
-        p.poly(y, {{u - size * 0.35, 62}, {u + size * 0.45, 62}, {u + size * 0.3, 66}, {u - size * 0.28, 66}}, G, hull_level / 10.0);
-        p.poly(y, {{u, 61}, {u, 62 - size}, {u + size * 0.34, 61}}, sail, 0.75, 0.3);  // the mainsail
-        p.poly(y, {{u - 1, 61}, {u - 1, 64 - size * 0.85}, {u - size * 0.3, 61}}, sail, 0.55, 0.3);  // the jib
-        p.line(y, u, 62, u, 62 - size - 2, 0.6, kInk);
+        poly(y, {{0.02, 0.08}, {0.02, 1.25}, {0.42, 0.1}}, {4, 5, 8, 1, 15}, 0.8, 0.5);     // the genoa, before the mast
+        poly(y, {{-0.02, 0.1}, {-0.02, 1.35}, {-0.46, 0.12}}, {4, 5, 8, 1, 15}, 0.88, 0.4);  // the mainsail
         p.put(y);
+        Canvas seams = p.layer();
+        for (int k = 1; k < 5; ++k) {
+            const double t = k / 5.0;
+            const auto m0 = P(-0.02, 0.1 + 1.25 * t), m1 = P(-0.46 * (1 - t), 0.12 + 1.23 * t);
+            p.line(seams, m0.first, m0.second, m1.first, m1.second, 0.35, 5);
+        }
+        p.put(seams, false);
+        Canvas h = p.layer();
+        const auto mb = P(0, 0.06), mt = P(0, 1.38);
+        p.line(h, mb.first, mb.second, mt.first, mt.second, std::max(0.8, size * 0.012), 2);  // the mast
+        poly(h, {{-0.5, 0.06}, {0.55, 0.08}, {0.42, -0.04}, {-0.44, -0.05}}, hull, 0.55, 0.2);      // the hull
+        poly(h, {{-0.5, 0.06}, {0.55, 0.08}, {0.54, 0.05}, {-0.49, 0.03}}, {8, 1, 15}, 0.9, 0);     // her sheer line
+        if (crew)
+            for (int k = 0; k < 5; ++k) {  // heads and shoulders along the rail
+                const auto c = P(-0.3 + k * 0.09, 0.1);
+                p.ball(h, c.first, c.second - size * 0.012, size * 0.02, size * 0.022, G, 0.2);
+                p.ball(h, c.first, c.second - size * 0.05, size * 0.014, size * 0.016, {3, 4, 5, 8, 1}, 0.45);
+            }
+        p.put(h);
+        Canvas foam = p.layer();
+        const auto bow = P(0.55, 0.0);
+        for (int k = 0; k < 7; ++k) p.oval(foam, bow.first - k * size * 0.13, bow.second + 1 + (k % 2), size * (0.07 - k * 0.006), size * 0.012, k % 2 ? 1 : 15);
+        p.put(foam, false);
     };
-    yacht(-30, 50, {5, 8, 1, 15}, 2);
-    yacht(36, 62, {5, 8, 1, 15}, 7);
-    // the cup on its plinth in the corner
+    yacht(-p.half() * 0.45, 63, 44, 0.2, G, false);         // her rival behind
+    yacht(p.half() * 0.25, 82, 74, 0.32, kGreenR, true);     // the winner, close
+    // the cup, a tall silver ewer, in the corner
     Canvas c = p.layer();
     const double cu = -p.half() + 14;
     p.poly(c, {{cu - 8, 8}, {cu + 8, 8}, {cu + 5, 22}, {cu + 2, 26}, {cu + 2, 34}, {cu + 6, 38}, {cu - 6, 38}, {cu - 2, 34}, {cu - 2, 26}, {cu - 5, 22}},
            {3, 5, 8, 1, 15}, 0.65, 0.5);
     p.box(c, cu - 8, 38, cu + 8, 44, G, 0.2);
     p.put(c);
-    Canvas foam = p.layer();
-    for (int k = 0; k < 8; ++k) p.oval(foam, -50 + k * 12 + h01(k, 7) * 4, 66 + (k % 3), 3, 0.8, 15);
-    p.put(foam, false);
 }
 
 void glasshouse(Photo& p)  // GREENHOUSE EFFECT SHINES
