@@ -1560,21 +1560,44 @@ void heatwave(Photo& p)  // HEATWAVE GRIPS BRITAIN
     }
     p.ball(sun, 30, 20, 11, 11, {1, 15}, 0.8);
     p.put(sun, false);
-    // the dried-up reservoir: cracked mud to the horizon, a boat stranded on it
-    for (int py = static_cast<int>(p.Y(58)); py < p.y + p.h; ++py)
-        for (int px = p.x; px < p.x + p.w; ++px) p.set(px, py, ramp_at(px, py, G, 0.7 - 0.2 * (py - p.Y(58)) / (p.h * 0.4)));
-    Canvas cr = p.layer();
-    for (int k = 0; k < 40; ++k) {
-        const double u = -p.half() + h01(k, 4) * 2 * p.half(), v = 60 + h01(4, k) * 40;
-        const double len = 2 + (v - 58) * 0.25;
-        p.line(cr, u, v, u + len * (h01(k, 9) - 0.5) * 2, v + len * 0.4, 0.5, 3);
-        p.line(cr, u, v, u - len, v + len * 0.2 * (h01(k, 11) - 0.5), 0.5, 3);
+    // the dried-up reservoir: the mud baked into plates split by dark cracks, wider towards us
+    {
+        std::vector<std::pair<double, double>> seeds;
+        for (int k = 0; k < 90; ++k) seeds.push_back({h01(k, 41) * 2.4 - 1.2, h01(41, k) * 1.1});
+        const int y0 = static_cast<int>(p.Y(58));
+        for (int py = y0; py < p.y + p.h; ++py) {
+            const double t = (py - y0 + 1.0) / (p.y + p.h - y0);   // 0 far .. 1 near
+            const double depth = 0.12 + 0.88 * t;                  // perspective: plates grow towards us
+            for (int px = p.x; px < p.x + p.w; ++px) {
+                const double a = (px - p.X(0)) / (p.w / 2.0) / (0.3 + 1.2 * depth), b = std::pow(t, 0.5);
+                double d1 = 9, d2 = 9;
+                int near = 0;
+                for (size_t k = 0; k < seeds.size(); ++k) {
+                    const double da = (a - seeds[k].first) * 3.0, db = (b - seeds[k].second) * 6;
+                    const double d = da * da + db * db;
+                    if (d < d1) {
+                        d2 = d1;
+                        d1 = d;
+                        near = static_cast<int>(k);
+                    } else if (d < d2) {
+                        d2 = d;
+                    }
+                }
+                const double edge = std::sqrt(d2) - std::sqrt(d1);
+                const double level = 0.78 - 0.25 * t + 0.12 * (h01(near, 3) - 0.5);
+                p.set(px, py, edge < 0.035 + 0.05 * t ? (t > 0.5 ? 2 : 3) : ramp_at(px, py, G, level + 0.1 * std::min(1.0, edge * 2)));
+            }
+        }
     }
-    p.put(cr, false);
+    // a rowing boat stranded on the mud, its planks dry
     Canvas boat = p.layer();
-    p.poly(boat, {{-50, 74}, {-22, 72}, {-26, 80}, {-46, 81}}, G, 0.25);
-    p.line(boat, -36, 73, -36, 52, 1, kInk);
+    p.poly(boat, {{-70, 82}, {-20, 78}, {-10, 74}, {-22, 88}, {-62, 91}}, G, 0.3, 0.3);
+    p.poly(boat, {{-70, 82}, {-20, 78}, {-10, 74}, {-22, 80}, {-60, 84}}, G, 0.6, 0.2);
     p.put(boat);
+    Canvas planks = p.layer();
+    p.line(planks, -66, 86, -18, 82, 0.5, 2);
+    p.line(planks, -40, 81, -40, 86, 1.2, 3);
+    p.put(planks, false);
     // the thermometer at the top of its scale
     Canvas th = p.layer();
     const double tu = -p.half() + 12;
