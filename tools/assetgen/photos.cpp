@@ -1879,27 +1879,73 @@ void glasshouse(Photo& p)  // GREENHOUSE EFFECT SHINES
     p.ball(sun, -p.half() + 22, 18, 9, 9, {1, 15}, 0.8);
     p.put(sun, false);
     p.grad(70, 100, 0.4, 0.2, kGreenR);
-    // the glasshouse: a pitched roof of panes on low walls, plants inside
-    Canvas g = p.layer();
-    const double u0 = -40, u1 = 56;
-    p.box(g, u0, 62, u1, 80, G, 0.45, 0.1);
-    p.poly(g, {{u0, 40}, {(u0 + u1) / 2, 20}, {u1, 40}, {u1, 62}, {u0, 62}}, {5, 8, 1, 15}, 0.6, 0.5);
-    p.put(g);
-    Canvas inside = p.layer();
-    for (int k = 0; k < 6; ++k) p.ball(inside, u0 + 8 + k * 15, 56, 6, 7, kGreenR, 0.2);
-    for (int k = 0; k < 6; ++k) p.oval(inside, u0 + 6 + k * 15, 52, 1.3, 1.3, kRed);
-    p.put(inside, false);
-    Canvas bars = p.layer();
-    for (double u = u0; u <= u1; u += 8) {
-        const double top = 40 - 20 * (1 - std::fabs(u - (u0 + u1) / 2) / ((u1 - u0) / 2));
-        p.line(bars, u, 62, u, top, 0.5, 3);
+    // the glasshouse seen from a corner: its gable end towards us, the long side running back,
+    // tomato plants heavy with fruit behind the glass, the panes flashing in the sun
+    const double u0 = -p.half() * 0.55, W = 54, base = 92, wall = 28, apex = 48;
+    const double ou = 96, ov = -20;  // the long side's run back
+    auto at = [&](double a, double h, double d) { return std::pair<double, double>{u0 + a + d * ou, base - h + d * ov}; };
+    const Pts gable = {at(0, 0, 0), at(W, 0, 0), at(W, wall, 0), at(W / 2, apex, 0), at(0, wall, 0)};
+    const Pts side = {at(W, 0, 0), at(W, 0, 1), at(W, wall, 1), at(W, wall, 0)};
+    const Pts roof = {at(W, wall, 0), at(W, wall, 1), at(W / 2, apex, 1), at(W / 2, apex, 0)};
+    Canvas in = p.layer();  // what shows through: the far glass dim, the plants, the red fruit
+    p.poly(in, side, G, 0.35, 0.1);
+    p.poly(in, gable, G, 0.3, 0.1);
+    for (int k = 0; k < 7; ++k) {
+        const auto c = at(W * 0.8, 12, 0.1 + k * 0.13);
+        p.ball(in, c.first, c.second, 6.5, 10, kGreenR, 0.05);
+        for (int f = 0; f < 3; ++f) p.oval(in, c.first - 3 + f * 3, c.second - 4 + (f % 2) * 6, 1.5, 1.5, kRed);
     }
-    p.line(bars, u0, 40, u1, 40, 0.5, 3);
-    p.line(bars, u0, 62, u1, 62, 0.8, 3);
-    p.line(bars, u0, 40, (u0 + u1) / 2, 20, 0.8, 3);
-    p.line(bars, u1, 40, (u0 + u1) / 2, 20, 0.8, 3);
-    for (int k = 0; k < 4; ++k) p.line(bars, u0 + 14 + k * 20, 46 - k * 2, u0 + 20 + k * 20, 36 - k * 2, 0.5, 15);  // glints
+    for (int k = 0; k < 3; ++k) {
+        const auto c = at(W * (0.2 + k * 0.3), 12, 0.05);
+        p.ball(in, c.first, c.second, 6, 9, kGreenR, 0.1);
+        p.oval(in, c.first + 1, c.second - 2, 1.5, 1.5, kRed);
+    }
+    p.put(in, false);
+    // the glass over them: half its pixels pale, so the plants show through
+    Canvas glass = p.layer();
+    p.poly(glass, side, {5, 8, 1, 15}, 0.75, 0.3);
+    p.poly(glass, gable, {5, 8, 1, 15}, 0.65, 0.3);
+    for (int py = p.y; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px)
+            if (glass.at(px, py) != kClear && (px + py) % 2 == 0) p.c.set(px, py, glass.at(px, py));
+    Canvas top = p.layer();
+    p.poly(top, roof, {5, 8, 1, 15}, 0.9, 0.4);  // the roof catches the sky
+    p.put(top, false);
+    // the frame: glazing bars, ridge, eaves and corner posts; a low brick wall along the foot
+    Canvas bars = p.layer();
+    auto bar = [&](std::pair<double, double> a0, std::pair<double, double> a1, double wd) { p.line(bars, a0.first, a0.second, a1.first, a1.second, wd, 2); };
+    for (int k = 0; k <= 8; ++k) {
+        const double d = k / 8.0;
+        bar(at(W, 6, d), at(W, wall, d), 0.5);
+        bar(at(W, wall, d), at(W / 2, apex, d), 0.5);
+    }
+    for (int k = 1; k < 4; ++k) {
+        const double a = W * k / 4, h = a < W / 2 ? wall + (apex - wall) * a / (W / 2) : wall + (apex - wall) * (W - a) / (W / 2);
+        bar(at(a, 6, 0), at(a, h, 0), 0.5);
+    }
+    bar(at(0, wall, 0), at(W / 2, apex, 0), 0.9);
+    bar(at(W / 2, apex, 0), at(W, wall, 0), 0.9);
+    bar(at(W / 2, apex, 0), at(W / 2, apex, 1), 0.9);
+    bar(at(W, wall, 0), at(W, wall, 1), 0.9);
+    bar(at(0, wall, 0), at(W, wall, 0), 0.7);
+    bar(at(0, 0, 0), at(0, wall, 0), 1.0);
+    bar(at(W, 0, 0), at(W, wall, 0), 1.0);
     p.put(bars, false);
+    Canvas brick = p.layer();
+    p.poly(brick, {at(0, 0, 0), at(W, 0, 0), at(W, 6, 0), at(0, 6, 0)}, kRedR, 0.3, 0.2);
+    p.poly(brick, {at(W, 0, 0), at(W, 0, 1), at(W, 6, 1), at(W, 6, 0)}, kRedR, 0.18, 0.2);
+    p.poly(brick, {at(W * 0.35, 6, 0), at(W * 0.65, 6, 0), at(W * 0.65, 30, 0), at(W * 0.35, 30, 0)}, G, 0.3, 0.2);  // the door
+    p.put(brick);
+    Canvas glint = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const auto g0 = at(W * 0.85, wall + 3, 0.2 + k * 0.25), g1 = at(W * 0.6, apex - 4, 0.26 + k * 0.25);
+        p.line(glint, g0.first, g0.second, g1.first, g1.second, 1.0, 15);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const auto g0 = at(W, 9, 0.3 + k * 0.35), g1 = at(W, 22, 0.38 + k * 0.35);
+        p.line(glint, g0.first, g0.second, g1.first, g1.second, 0.8, 15);
+    }
+    p.put(glint, false);
 }
 
 void colliery(Photo& p)  // PIT STRIKE BEGINS
