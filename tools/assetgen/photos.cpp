@@ -1083,29 +1083,64 @@ void hotline(Photo& p)  // HOT LINE TO MOSCOW
 void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
 {
     p.grad(0, 60, 0.9, 0.65);
-    // the stadium's stands and the cauldron's flame
+    // the stadium's packed stands, the red track below
     Canvas st = p.layer();
-    p.poly(st, {{-p.half(), 62}, {-p.half(), 50}, {0, 42}, {p.half(), 50}, {p.half(), 62}}, G, 0.35, 0.1);
+    p.poly(st, {{-p.half(), 66}, {-p.half(), 46}, {0, 38}, {p.half(), 46}, {p.half(), 66}}, G, 0.35, 0.1);
     p.put(st);
-    p.crowd(55, 9, 0.4);
-    p.grad(84, 100, 0.4, 0.3, kRedR);
-    Canvas torch = p.layer();
-    p.poly(torch, {{p.half() - 24, 44}, {p.half() - 10, 44}, {p.half() - 14, 52}, {p.half() - 20, 52}}, G, 0.2);
-    p.line(torch, p.half() - 17, 52, p.half() - 17, 70, 2, 3);
-    for (int k = 0; k < 4; ++k) p.ball(torch, p.half() - 17 + (k - 1.5) * 2.5, 36 - k * 3, 5 - k, 8 - k, {7, 8, 1, 15}, 0.5);
-    p.put(torch);
-    // the five rings
+    p.crowd(48, 9, 0.22);
+    p.grad(80, 100, 0.45, 0.3, kRedR);
+    Canvas lane = p.layer();
+    p.line(lane, -p.half(), 86, p.half(), 84, 0.6, kWhite);
+    p.line(lane, -p.half(), 94, p.half(), 92, 0.6, kWhite);
+    p.put(lane, false);
+    // the five rings over the stands
     Canvas r = p.layer();
     const int colours[5] = {kBlue, kInk, kRed, 5, kGreen};
     for (int k = 0; k < 5; ++k) {
-        const double u = -44 + k * 22, v = k % 2 ? 30 : 18;
-        const double rad = 12;
-        for (int a = 0; a < 120; ++a) {
-            const double t = 2 * kPi * a / 120;
-            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.9, 1.9, colours[k]);
+        const double u = -p.half() + 20 + k * 15, v = k % 2 ? 22 : 13;
+        const double rad = 8;
+        for (int a = 0; a < 90; ++a) {
+            const double t = 2 * kPi * a / 90;
+            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.4, 1.4, colours[k]);
         }
     }
     p.put(r, false);
+    // the last runner of the relay in white, the torch held high, its flame streaming back
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 0.45; q.neck[0] = 0.3;
+    q.sh_f[0] = 0.1; q.sh_n[0] = 0.25; q.sh_f[1] = q.sh_n[1] = 6.05;
+    q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+    q.kn_n[0] = 1.4; q.kn_n[1] = 2.9; q.ft_n[0] = 0.9; q.ft_n[1] = 1.3;      // the knee driving up
+    q.kn_f[0] = -0.6; q.kn_f[1] = 2.0; q.ft_f[0] = -1.8; q.ft_f[1] = 0.6;    // pushing off
+    q.el_n[0] = 0.9; q.el_n[1] = 7.0; q.ha_n[0] = 1.1; q.ha_n[1] = 8.4;      // the torch aloft
+    q.el_f[0] = -0.8; q.el_f[1] = 5.0; q.ha_f[0] = -0.6; q.ha_f[1] = 4.2;
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top = {4, 5, 8, 1, 15};
+    d.top_level = 0.95;
+    d.legs = {4, 5, 8, 1, 15};
+    d.legs_level = 0.9;
+    d.shorts = 3.0;
+    d.skin_level = 0.65;
+    const double tall = 52, u = 22, v = 97, hk = tall / 7.5;
+    Canvas m = p.layer();
+    p.figure(m, u, v, tall, q, d);
+    p.ball(m, u + 0.1 * hk, v - 5.2 * hk, 0.35 * hk, 0.35 * hk, kRedR, 0.45);  // the red sun on his vest
+    const double tu = u + 1.1 * hk, tv = v - 8.4 * hk;
+    p.line(m, tu, tv + 0.6 * hk, tu + 0.15 * hk, tv - 0.9 * hk, 0.3 * hk, 8);  // the torch
+    p.poly(m, {{tu - 0.35 * hk, tv - 0.9 * hk}, {tu + 0.6 * hk, tv - 0.9 * hk}, {tu + 0.3 * hk, tv - 0.5 * hk}, {tu, tv - 0.5 * hk}}, G, 0.3, 0);
+    p.put(m);
+    Canvas fl = p.layer();
+    for (int k = 0; k < 5; ++k)
+        p.ball(fl, tu + 0.1 * hk - k * 0.8 * hk, tv - 1.6 * hk - k * 0.2 * hk + (k % 2) * 0.3 * hk, (1.2 - k * 0.17) * hk, (0.8 - k * 0.1) * hk, {0, 7, 7, 15}, 0.55 - k * 0.06);
+    p.ball(fl, tu + 0.1 * hk, tv - 1.5 * hk, 0.5 * hk, 0.4 * hk, {8, 1, 15}, 0.8);
+    p.put(fl);
+    // the cauldron waiting on its tower at the top of the stands
+    Canvas c = p.layer();
+    p.poly(c, {{p.half() - 26, 34}, {p.half() - 8, 34}, {p.half() - 13, 42}, {p.half() - 21, 42}}, G, 0.2);
+    p.box(c, p.half() - 19, 42, p.half() - 15, 62, G, 0.3, 0.2);
+    p.put(c);
 }
 
 void spacewalk(Photo& p)  // FIRST WALK IN SPACE
