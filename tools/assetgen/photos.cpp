@@ -816,24 +816,49 @@ void belts(Photo& p)  // EARTHS PROTECTIVE COVER
 {
     p.grad(0, 100, 0.0, 0.12);
     p.stars(40, 100, 4);
-    Canvas l = p.layer();
-    globe_at(p, l, 0, 52, 26, 1);
-    p.put(l);
-    // the two belts about it and the sun's wind streaming in from the left
-    Canvas b = p.layer();
-    for (int ring = 0; ring < 2; ++ring) {
-        const double ru = 42 + ring * 18, rv = 14 + ring * 7;
-        for (int k = 0; k < 180; ++k) {
-            const double a = 2 * kPi * k / 180;
-            const double u = ru * std::cos(a), v = 52 + rv * std::sin(a) - 6 * std::cos(a) * 0.5;
-            if (std::sin(a) < 0 && u * u / (26.0 * 26) + std::pow((v - 52) / 26.0, 2) < 1) continue;  // behind the Earth
-            p.oval(b, u, v, 1.2, 1.2, ring ? 8 : 1);
+    const double eu = 8, ev = 52, er = 20;
+    // the belts as the diagrams draw them: two glowing lobes either side of the Earth, held in the
+    // arcs of its magnetic field, brightest at their hearts
+    Canvas glow = p.layer();
+    for (int py = p.y; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(eu)) / p.s, dv = (py - p.Y(ev)) / p.s;
+            const double r = std::sqrt(du * du + dv * dv) / er;
+            if (r < 1.05) continue;
+            const double lat = std::atan2(-dv, std::abs(du));
+            // a field line through (r, lat) crosses the equator at L = r / cos^2(lat)
+            const double c = std::cos(lat), L = r / std::max(0.05, c * c);
+            auto lobe = [&](double l0, double width) { return std::exp(-std::pow((L - l0) / width, 2)) * std::pow(c, 6); };
+            const double inner = lobe(1.6, 0.28), outer = lobe(3.2, 0.6);
+            const double v = std::max(inner * 1.1, outer * 0.85);
+            if (v < 0.12) continue;
+            glow.set(px, py, ramp_at(px, py, inner > outer ? Ramp{2, 3, 7, 8, 15} : Ramp{2, 3, 4, 5, 8, 1}, std::min(1.0, v)));
         }
+    p.put(glow, false);
+    Canvas field = p.layer();  // the field lines looping from pole to pole
+    for (double L : {1.6, 2.4, 3.2, 4.2}) {
+        for (int side : {-1, 1})
+            for (int k = 0; k < 120; ++k) {
+                const double lat = -1.35 + 2.7 * k / 119, c = std::cos(lat);
+                const double r = L * c * c;
+                if (r < 1.02) continue;
+                p.dot(eu + side * r * er * c, ev - r * er * std::sin(lat), 5);
+            }
     }
-    p.put(b, false);
+    p.put(field, false);
+    Canvas l = p.layer();
+    globe_at(p, l, eu, ev, er, 1);
+    p.put(l);
+    // the small satellite that found them, a slim rod with its whip aerials
+    Canvas sat = p.layer();
+    const double su = p.half() - 22, sv = 16;
+    p.line(sat, su - 10, sv + 5, su + 10, sv - 5, 2.6, 8);
+    p.line(sat, su - 10, sv + 5, su - 3, sv + 1.5, 2.6, 4);
+    for (int k = 0; k < 4; ++k) p.line(sat, su - 2, sv + 1, su - 2 + 9 * std::cos(k * kPi / 2 + 0.4), sv + 1 + 9 * std::sin(k * kPi / 2 + 0.4), 0.4, 15);
+    p.put(sat);
+    // the sun's wind streaming in from the left
     Canvas w = p.layer();
-    for (int k = 0; k < 7; ++k) p.line(w, -p.half(), 20 + k * 10, -p.half() + 18, 22 + k * 10, 0.8, 7);
-    p.ball(w, -p.half() - 4, 52, 10, 30, {7, 8, 15}, 0.4);
+    for (int k = 0; k < 7; ++k) p.line(w, -p.half(), 20 + k * 10, -p.half() + 14, 22 + k * 10, 0.8, 7);
     p.put(w, false);
 }
 
