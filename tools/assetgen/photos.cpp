@@ -1235,28 +1235,43 @@ void spacewalk(Photo& p)  // FIRST WALK IN SPACE
 
 void wreck(Photo& p)  // TORREY CANYON WRECKED
 {
-    p.grad(0, 50, 0.7, 0.5);
-    p.sea(50, 0.45, 0.25, G, 7);
-    // the slick spreading black over the water
+    p.grad(0, 50, 0.72, 0.55);
+    p.sea(50, 0.5, 0.3, G, 7);
+    // the slick spreading black over the water, its edge thinning to a sheen
     Canvas oil = p.layer();
-    for (int k = 0; k < 14; ++k) p.oval(oil, -p.half() + k * p.half() / 7 + h01(k, 3) * 8, 64 + h01(3, k) * 24, 16, 3 + 2 * h01(k, 5), k % 3 ? 2 : kInk);
+    for (int py = static_cast<int>(p.Y(52)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(6)) / p.s, dv = (py - p.Y(60)) / p.s;
+            const double d = std::sqrt(du * du / 9000 + dv * dv / 500) + 0.18 * std::sin(du * 0.08 + dv * 0.3) * std::sin(du * 0.03);
+            if (d < 0.8) oil.set(px, py, kInk);
+            else if (d < 1.0) oil.set(px, py, ramp_at(px, py, {0, 2, 3}, (d - 0.8) * 4 + 0.1 * std::sin(px * 0.9)));
+        }
     p.put(oil, false);
-    // the rocks, and the tanker broken on them, bow up
+    // the black smoke of the burning cargo, rolling up and drifting downwind
+    Canvas smoke = p.layer();
+    for (int k = 0; k < 16; ++k) {
+        const double t = k / 15.0;
+        p.ball(smoke, -4 + t * 70 + 6 * std::sin(k * 1.7), 48 - t * 44 - 10 * t * t, 8 + t * 16, 6 + t * 9, {0, 2, 3, 4}, 0.05 + 0.1 * std::sin(k * 2.1));
+    }
+    p.put(smoke, false);
+    // the tanker broken-backed on the reef: the stern with its bridge and funnel, the bow tilted up
     Canvas ship = p.layer();
-    p.poly(ship, {{-62, 50}, {-10, 52}, {-8, 62}, {-58, 62}}, G, 0.25, 0.2);          // the stern half
-    p.box(ship, -56, 40, -44, 50, G, 0.7, 0.2);                                          // its bridge
-    p.box(ship, -53, 33, -49, 40, G, 0.2, 0);                                            // its funnel
-    p.poly(ship, {{0, 60}, {6, 48}, {66, 36}, {70, 42}, {52, 60}}, G, 0.3, 0.2);          // the bow, tilted
+    p.poly(ship, {{-p.half() + 8, 46}, {-6, 50}, {-4, 64}, {-p.half() + 12, 62}}, G, 0.3, 0.2);      // the stern half
+    p.poly(ship, {{-p.half() + 8, 46}, {-6, 50}, {-6, 52}, {-p.half() + 8, 48}}, {8, 1, 15}, 0.8, 0);  // her deck edge in the light
+    p.box(ship, -p.half() + 14, 32, -p.half() + 34, 47, G, 0.85, 0.3);                                // the bridge
+    for (int k = 0; k < 4; ++k) p.box(ship, -p.half() + 16 + k * 4.5, 35, -p.half() + 18.5 + k * 4.5, 38, {2}, 0, 0);
+    p.box(ship, -p.half() + 20, 22, -p.half() + 28, 32, G, 0.2, 0.1);                                // the funnel
+    p.box(ship, -p.half() + 20, 24, -p.half() + 28, 27, {kInk}, 0, 0);
+    p.poly(ship, {{6, 64}, {10, 50}, {p.half() - 14, 34}, {p.half() - 8, 40}, {p.half() - 30, 64}}, G, 0.35, 0.2);  // the bow, tilted
+    p.poly(ship, {{10, 50}, {p.half() - 14, 34}, {p.half() - 13, 37}, {11, 53}}, {8, 1, 15}, 0.8, 0);
     p.put(ship);
+    // the fire at the break
+    Canvas fire = p.layer();
+    for (int k = 0; k < 5; ++k) p.ball(fire, -4 + k * 3.2, 52 - (k % 2) * 3, 3.2, 6 - (k % 2), {0, 7, 7, 7, 8, 15}, 0.4);
+    p.put(fire, false);
     Canvas rocks = p.layer();
-    for (int k = 0; k < 5; ++k) p.ball(rocks, -10 + k * 10, 62 + (k % 2) * 2, 7, 4, G, -0.2);
+    for (int k = 0; k < 5; ++k) p.ball(rocks, -8 + k * 8, 64 + (k % 2) * 2, 6, 3.5, G, -0.2);
     p.put(rocks);
-    // the salvage tug standing off
-    Canvas tug = p.layer();
-    p.poly(tug, {{p.half() - 34, 52}, {p.half() - 8, 52}, {p.half() - 11, 57}, {p.half() - 31, 57}}, G, 0.2);
-    p.box(tug, p.half() - 26, 46, p.half() - 17, 52, G, 0.5);
-    p.box(tug, p.half() - 23, 40, p.half() - 20, 46, kRedR, 0.4);
-    p.put(tug);
 }
 
 void tank(Photo& p)  // TANKS CRUSH PRAGUE
