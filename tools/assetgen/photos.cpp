@@ -1792,10 +1792,10 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
     Canvas cr = p.layer();
     for (int k = 0; k < 3; ++k) {
         const double u = -56 + k * 50, top = 8 + k * 5, jib = top + 2;
-        p.line(cr, u - 3, 66, u - 2, top, 1, 3);
-        p.line(cr, u + 3, 66, u + 2, top, 1, 3);
+        p.line(cr, u - 3, 66, u - 2, top, 1.4, 3);
+        p.line(cr, u + 3, 66, u + 2, top, 1.4, 3);
         for (double v = top + 4; v < 66; v += 6) p.line(cr, u - 3, v, u + 3, v + 5, 0.6, 3);
-        p.line(cr, u - 12, jib, u + 34, jib, 1.4, 3);
+        p.line(cr, u - 12, jib, u + 34, jib, 2.0, 3);
         p.line(cr, u, top - 5, u + 30, jib, 0.6, 3);
         p.line(cr, u, top - 5, u - 12, jib, 0.6, 3);
         p.box(cr, u - 12, jib, u - 6, jib + 5, G, 0.2, 0);  // the counterweight
@@ -1804,16 +1804,45 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
     p.put(cr, false);
     // the gate with its banner and flowers
     Canvas g = p.layer();
-    p.box(g, -p.half(), 34, -30, 80, G, 0.55, 0.1);
-    p.box(g, 30, 34, p.half(), 80, G, 0.55, 0.1);
-    p.box(g, -34, 30, -28, 80, G, 0.4, 0.1);
-    p.box(g, 28, 30, 34, 80, G, 0.4, 0.1);
+    p.box(g, -p.half(), 46, -30, 80, G, 0.55, 0.1);
+    p.box(g, 30, 46, p.half(), 80, G, 0.55, 0.1);
+    p.box(g, -34, 42, -28, 80, G, 0.4, 0.1);
+    p.box(g, 28, 42, 34, 80, G, 0.4, 0.1);
     p.put(g);
     Canvas bn = p.layer();
-    p.box(bn, -28, 40, 28, 46, {15}, 0, 0);
-    p.box(bn, -28, 46, 28, 52, {kRed}, 0, 0);
-    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 56, 2.2, 2.2, k % 2 ? kRed : 15);
+    p.box(bn, -28, 46, 28, 51, {15}, 0, 0);
+    p.box(bn, -28, 51, 28, 56, {kRed}, 0, 0);
+    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 59.5, 2.2, 2.2, k % 2 ? kRed : 15);
     p.put(bn);
+    Canvas bars = p.layer();  // the shut iron gate under the banner
+    for (double u = -26; u <= 26; u += 5) p.line(bars, u, 62, u, 80, 0.9, 2);
+    p.line(bars, -28, 64, 28, 64, 1.2, 2);
+    p.put(bars, false);
+    // the strikers up on the wall either side, fists raised, one waving the national flag
+    const double spots[6] = {-p.half() + 12, -p.half() * 0.5 - 8, -44, 44, p.half() * 0.5 + 8, p.half() - 12};
+    for (int k = 0; k < 6; ++k) {
+        Canvas m = p.layer();
+        Photo::Pose q;
+        if (k % 2 == 0) {
+            q.el_n[0] = 1.5; q.el_n[1] = 6.9; q.ha_n[0] = 1.4; q.ha_n[1] = 8.3;
+        }
+        if (k == 3) {
+            q.el_f[0] = -1.5; q.el_f[1] = 7.0; q.ha_f[0] = -1.2; q.ha_f[1] = 8.4;
+        }
+        Photo::Dress d;
+        d.top_level = 0.15 + 0.12 * (k % 3);
+        d.legs_level = 0.2;
+        d.skin_level = 0.7;
+        const double tall = 32, u = spots[k], v = 47, hk = tall / 7.5;
+        p.figure(m, u, v, tall, q, d);
+        if (k == 3) {
+            const double fu = u - 1.2 * hk, fv = v - 8.4 * hk;
+            p.line(m, fu, fv + 3, fu, fv - 9, 0.8, kInk);
+            p.flat(m, {{fu, fv - 9}, {fu - 20, fv - 7}, {fu - 20, fv - 2}, {fu, fv - 4}}, 15);
+            p.flat(m, {{fu, fv - 4}, {fu - 20, fv - 2}, {fu - 20, fv + 3}, {fu, fv + 1}}, kRed);
+        }
+        p.put(m);
+    }
     p.crowd(74, 23, 0.3, true);
 }
 
