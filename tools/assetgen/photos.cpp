@@ -1743,46 +1743,63 @@ void oil_beach(Photo& p)  // MORE OIL HITS FRANCE
 
 void angkor(Photo& p)  // CAMBODIA FALLS
 {
-    p.grad(0, 100, 0.45, 0.8);
+    // a hazy dawn behind the temple, its moat still before it
+    const double water = 70;
+    p.grad(0, water, 0.55, 0.9);
     // the smoke of the fighting rising behind
     Canvas sm = p.layer();
     for (int col : {-1, 1})
-        for (int k = 0; k < 8; ++k) p.ball(sm, col * (52 + k * 1.5) + 3 * std::sin(k), 58 - k * 7, 5 + k * 0.9, 4 + k * 0.6, {2, 3, 4, 5}, 0.15);
+        for (int k = 0; k < 9; ++k) p.ball(sm, col * (62 + k * 2) + 3 * std::sin(k), 62 - k * 7, 5 + k * 1.1, 4 + k * 0.7, {2, 3, 4, 5}, 0.1);
     p.put(sm, false);
-    // the temple: five towers like lotus buds, the tallest in the middle, on its terraces
+    // the temple dark against the light: galleries on their terraces, five towers shaped like lotus buds
     Canvas t = p.layer();
-    p.box(t, -70, 62, 70, 78, G, 0.35, 0.1);
-    p.box(t, -56, 52, 56, 62, G, 0.4, 0.1);
-    auto tower = [&](double u, double top, double wd) {
+    p.box(t, -86, 60, 86, water, G, 0.18, 0.05);
+    p.box(t, -70, 52, 70, 60, G, 0.22, 0.05);
+    p.box(t, -48, 44, 48, 52, G, 0.25, 0.05);
+    for (int k = 0; k < 14; ++k) p.box(t, -82 + k * 12, 62, -78 + k * 12, 68, {2}, 0, 0);  // the galleries' openings
+    auto tower = [&](double u, double foot, double top, double wd) {
         Pts pts;
-        for (int k = 0; k <= 10; ++k) {
-            const double t2 = k / 10.0;
-            pts.push_back({u - wd * (1 - t2 * t2) , top + (62 - top) * (1 - t2)});
+        for (int k = 0; k <= 16; ++k) {
+            const double s2 = k / 16.0;  // 0 at the top .. 1 at the foot
+            const double w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            pts.push_back({u - w, top + (foot - top) * s2});
         }
-        for (int k = 10; k >= 0; --k) {
-            const double t2 = k / 10.0;
-            pts.push_back({u + wd * (1 - t2 * t2), top + (62 - top) * (1 - t2)});
+        for (int k = 16; k >= 0; --k) {
+            const double s2 = k / 16.0;
+            const double w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            pts.push_back({u + w, top + (foot - top) * s2});
         }
-        p.poly(t, pts, G, 0.35, 0.3);
-        for (int k = 1; k < 5; ++k) p.line(t, u - wd * 0.9, 62 - k * (62 - top) / 5.5, u + wd * 0.9, 62 - k * (62 - top) / 5.5, 0.6, 3);
+        p.poly(t, pts, G, 0.22, 0.25);
+        for (int k = 1; k < 6; ++k) {
+            const double s2 = k / 6.0, w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            p.line(t, u - w * 0.9, top + (foot - top) * s2, u + w * 0.9, top + (foot - top) * s2, 0.6, 4);  // the tiers
+        }
     };
-    tower(-40, 28, 9);
-    tower(40, 28, 9);
-    tower(-20, 20, 10);
-    tower(20, 20, 10);
-    tower(0, 6, 12);
+    tower(-58, 54, 30, 8);
+    tower(58, 54, 30, 8);
+    tower(-30, 46, 20, 9);
+    tower(30, 46, 20, 9);
+    tower(0, 46, 4, 12);
     p.put(t);
-    p.grad(78, 100, 0.3, 0.15, kGreenR);
+    // its reflection in the moat, darker and broken by ripples
+    const int wy = static_cast<int>(p.Y(water));
+    for (int py = wy; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const int sy = 2 * wy - py - 1, sx = px + static_cast<int>(std::round(1.5 * std::sin(py * 1.3)));
+            const bool temple = p.in(sx, sy) && t.at(sx, sy) != kClear;
+            const double sky = 0.9 - 0.35 * (wy - sy) / std::max(1.0, p.Y(water) - p.y);
+            p.set(px, py, ramp_at(px, py, G, temple ? 0.08 : sky - 0.2 - 0.1 * ((py + px / 7) % 5 == 0)));
+        }
     // palms before it
     Canvas palm = p.layer();
     for (double u : {-p.half() + 10, p.half() - 14}) {
-        p.line(palm, u, 100, u + 3, 50, 1.6, kInk);
-        for (int k = 0; k < 6; ++k) {
-            const double a = kPi * (0.1 + 0.8 * k / 5);
-            p.line(palm, u + 3, 50, u + 3 - 14 * std::cos(a), 50 - 8 * std::sin(a) + 6, 1.4, 9);
+        p.line(palm, u, 100, u + 3, 44, 1.6, kInk);
+        for (int k = 0; k < 7; ++k) {
+            const double a = kPi * (0.05 + 0.9 * k / 6);
+            p.line(palm, u + 3, 44, u + 3 - 15 * std::cos(a), 44 - 7 * std::sin(a) + 7, 1.5, kInk);
         }
     }
-    p.put(palm);
+    p.put(palm, false);
 }
 
 void shipyard(Photo& p)  // POLISH WORKERS STRIKE
