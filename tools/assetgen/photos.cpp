@@ -1883,7 +1883,9 @@ void princess(Photo& p)  // A NEW PRINCESS
     p.put(v);
     // the gown, the neck, the face
     Canvas b = p.layer();
-    p.poly(b, {{-24, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {24, 100}}, {8, 1, 15}, 0.85, 0.3);
+    p.poly(b, {{-30, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {30, 100}}, {8, 1, 15}, 0.85, 0.3);
+    for (int side : {-1, 1}) p.ball(b, side * 19, 71, 10, 9, {5, 8, 1, 15}, 0.45);  // the full puffed sleeves
+    p.poly(b, {{-8, 62}, {8, 62}, {4, 70}, {-4, 70}}, {5, 8, 1, 15}, 0.5, 0);  // the ruffled neckline's shadow
     p.poly(b, {{-4, 54}, {4, 54}, {5, 64}, {0, 68}, {-5, 64}}, {5, 8, 1}, 0.75, 0.1);
     p.put(b);
     Canvas fc = p.layer();
