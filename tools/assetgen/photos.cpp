@@ -510,7 +510,7 @@ void korea(Photo& p)  // KOREAN WAR BEGINS
     p.put(ridge);
     // a file of infantry in helmets, rifles slung, packs on their backs, climbing the ridge
     using Pose = Photo::Pose;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 3; ++k) {
         Pose q;
         const double st = (k % 2) ? -1 : 1;  // the stride alternates down the file
         q.facing = 1;
@@ -529,7 +529,7 @@ void korea(Photo& p)  // KOREAN WAR BEGINS
         d.skin_level = 0.55;
         d.hair = -1;
         Canvas m = p.layer();
-        const double tall = 46 - k * 3, u = -p.half() + 28 + k * 40, v = ridge_v(u) + 1;
+        const double tall = 60 - k * 5, u = -p.half() + 30 + k * 52, v = ridge_v(u) + 1;
         const double hk = tall / 7.5;
         const double lean = 0.12;
         auto at = [&](double x, double y) {  // a point of the upright figure, leaning with it
@@ -539,17 +539,17 @@ void korea(Photo& p)  // KOREAN WAR BEGINS
         const auto pk0 = at(-0.85, 6.0), pk1 = at(-0.2, 4.7);
         p.box(m, pk0.first, pk0.second, pk1.first + 1, pk1.second, G, 0.08, 0.2);
         p.figure(m, u, v, tall, q, d);
-        // the rifle held across the chest, muzzle up
-        const auto r0 = at(1.5, 3.6), r1 = at(0.1, 8.0);
-        p.line(m, r0.first, r0.second, r1.first, r1.second, 0.3 * hk, 3);
+        // the rifle held across the chest at the port, muzzle forward and up
+        const auto r0 = at(-0.3, 3.9), r1 = at(1.9, 7.0);
+        p.line(m, r0.first, r0.second, r1.first, r1.second, 0.3 * hk, 4);
         // the helmet: a wide dome with its brim
         const auto hd = at(0.3, 7.15);
         Canvas hm = p.layer();
-        p.ball(hm, hd.first, hd.second, 0.7 * hk, 0.62 * hk, G, 0.1);
+        p.ball(hm, hd.first, hd.second + 0.1 * hk, 0.62 * hk, 0.62 * hk, {2, 3, 4, 5}, -0.1);
         for (int py = 0; py < hm.height(); ++py)
             for (int px = 0; px < hm.width(); ++px)
-                if (hm.at(px, py) != kClear && py <= p.Y(hd.second) + 0.05 * hk * p.s) m.set(px, py, hm.at(px, py));
-        p.line(m, hd.first - 0.8 * hk, hd.second + 0.1 * hk, hd.first + 0.8 * hk, hd.second + 0.1 * hk, 0.22 * hk, 2);
+                if (hm.at(px, py) != kClear && py <= p.Y(hd.second) + 0.3 * hk * p.s) m.set(px, py, hm.at(px, py));
+        p.line(m, hd.first - 0.68 * hk, hd.second + 0.35 * hk, hd.first + 0.7 * hk, hd.second + 0.3 * hk, 0.16 * hk, 2);
         p.put(m);
     }
 }
