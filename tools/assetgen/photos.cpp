@@ -897,22 +897,46 @@ void shower(Photo& p)  // SHOWER SALES PLUMMET
             const int tu = (px - p.x) % static_cast<int>(std::max(4.0, 10 * p.s)), tv = (py - p.y) % static_cast<int>(std::max(4.0, 10 * p.s));
             p.set(px, py, tu == 0 || tv == 0 ? 5 : ramp_at(px, py, G, 0.8 - 0.2 * (py - p.y) / p.h));
         }
+    // the chrome shower: the riser pipe, the arm and the big round rose tipped towards us, all dry
+    const double su = -p.half() * 0.55;
     Canvas sh = p.layer();
-    p.line(sh, -40, 100, -40, 22, 3, 3);
-    p.line(sh, -40, 22, -28, 14, 3, 3);
-    p.poly(sh, {{-30, 12}, {-22, 10}, {-14, 26}, {-26, 30}}, G, 0.35);
-    p.box(sh, -46, 56, -34, 60, G, 0.3);  // the taps
+    p.line(sh, su - 22, 100, su - 22, 16, 4.5, 4);
+    p.line(sh, su - 22.8, 100, su - 22.8, 16, 1.4, 15);  // its shine
+    p.line(sh, su - 22, 16, su - 6, 10, 4.5, 4);
+    p.ball(sh, su + 2, 20, 15, 10, {3, 4, 5, 8, 1, 15}, 0.5);  // the rose
     p.put(sh);
+    Canvas face = p.layer();
+    p.ball(face, su + 3, 22, 11.5, 6.5, {2, 3, 4, 5}, 0.35);
+    p.put(face, false);
+    Canvas holes = p.layer();
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 10; ++k) {
+            const double a = 2 * kPi * k / 10 + r * 0.3, rr = 2.5 + r * 3;
+            p.oval(holes, su + 3 + rr * std::cos(a), 22 + rr * 0.55 * std::sin(a), 0.6, 0.5, kInk);
+        }
+    p.put(holes, false);
+    Canvas taps = p.layer();
+    for (int side : {-1, 1}) {
+        p.box(taps, su - 22 + side * 10 - 4, 58, su - 22 + side * 10 + 4, 62, G, 0.7, 0.4);
+        p.line(taps, su - 22 + side * 10, 58, su - 22 + side * 10, 54, 1.5, 4);
+    }
+    p.line(taps, su - 32, 60, su - 12, 60, 2, 4);
+    p.oval(taps, su - 12, 56, 2, 2, kRed);
+    p.oval(taps, su - 32, 56, 2, 2, kBlue);
+    p.put(taps);
     Canvas d = p.layer();
-    for (int k = 0; k < 4; ++k) p.oval(d, -22 + k * 3, 34 + k * 5, 0.8, 1.4, 2);  // the last drops
-    p.put(d, false);
+    for (int k = 0; k < 2; ++k) p.ball(d, su + 2 + k * 6, 36 + k * 8, 1.3, 2.0, {3, 5, 8, 15}, 0.5);  // the last drops
+    p.put(d);
     Canvas ch = p.layer();
     const double c0 = 0, c1 = p.half() - 6;
     p.box(ch, c0, 10, c1, 70, {1, 15}, 0.9, 0);
     const double pts[] = {18, 22, 20, 30, 40, 62};
+    p.line(ch, c0 + 4, 12, c0 + 4, 66, 0.8, kInk);  // the axes
+    p.line(ch, c0 + 4, 66, c1 - 2, 66, 0.8, kInk);
+    for (int k = 1; k < 5; ++k) p.line(ch, c0 + 5, 12 + k * 11, c1 - 3, 12 + k * 11, 0.3, 5);
     for (int k = 0; k + 1 < 6; ++k)
-        p.line(ch, c0 + 4 + k * (c1 - c0 - 8) / 5, 10 + pts[k] * 0.9, c0 + 4 + (k + 1) * (c1 - c0 - 8) / 5, 10 + pts[k + 1] * 0.9, 2.2, kRed);
-    p.poly(ch, {{c1 - 10, 62}, {c1 - 1, 68}, {c1 - 9, 72}}, kRedR, 0.6, 0);
+        p.line(ch, c0 + 6 + k * (c1 - c0 - 18) / 5, 10 + pts[k] * 0.85, c0 + 6 + (k + 1) * (c1 - c0 - 18) / 5, 10 + pts[k + 1] * 0.85, 3.2, kRed);
+    p.poly(ch, {{c1 - 18, 58}, {c1 - 4, 66}, {c1 - 16, 70}}, kRedR, 0.6, 0);
     p.put(ch);
     Canvas tub = p.layer();
     p.poly(tub, {{-p.half(), 80}, {-10, 80}, {-12, 96}, {-p.half(), 96}}, G, 0.85);
