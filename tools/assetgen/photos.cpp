@@ -1510,28 +1510,55 @@ void decimal(Photo& p)  // DECIMAL MONEY ARRIVES
 
 void capitol(Photo& p)  // WATERGATE HEARING
 {
-    p.grad(0, 100, 0.85, 0.55);
+    // the white dome bright against a grey sky
+    p.grad(0, 100, 0.45, 0.25);
     Canvas b = p.layer();
-    // the wings either side, the drum with its columns, the dome and the lantern
-    p.box(b, -p.half(), 62, p.half(), 86, G, 0.8, 0.1);
-    for (double u = -p.half() + 3; u < p.half(); u += 7) p.box(b, u, 64, u + 3, 84, G, 0.95, 0.3);
-    p.box(b, -30, 44, 30, 62, G, 0.85, 0.1);
-    for (double u = -28; u < 30; u += 5) p.box(b, u, 46, u + 2.5, 62, G, 0.95, 0.3);
-    p.poly(b, {{-26, 44}, {26, 44}, {22, 22}, {12, 10}, {0, 7}, {-12, 10}, {-22, 22}}, G, 0.8, 0.45);
-    for (int k = -3; k <= 3; ++k) p.line(b, k * 6.5, 44, k * 3, 10, 0.5, 5);
-    p.box(b, -4, 0, 4, 7, G, 0.8);
+    // the wings either side with their colonnades: pale columns before dark bays
+    p.box(b, -p.half(), 62, p.half(), 86, G, 0.35, 0.05);
+    for (double u = -p.half() + 3; u < p.half(); u += 7) p.box(b, u, 65, u + 3.5, 84, G, 0.9, 0.3);
+    p.box(b, -p.half(), 60, p.half(), 64, G, 0.85, 0.1);
+    p.poly(b, {{-24, 60}, {0, 52}, {24, 60}}, G, 0.8, 0.2);  // the portico's pediment
+    // the drum: its ring of columns, the balustrade over them
+    p.box(b, -32, 40, 32, 60, G, 0.3, 0.05);
+    for (double u = -30; u < 31; u += 5) p.box(b, u, 42, u + 2.5, 60, G, 0.92, 0.4);
+    p.box(b, -34, 38, 34, 42, G, 0.85, 0.2);
+    // the dome itself, lit from the left, its ribs running up to the lantern
+    p.poly(b, {{-28, 38}, {28, 38}, {25, 24}, {16, 12}, {0, 8}, {-16, 12}, {-25, 24}}, G, 0.72, 0.7);
     p.put(b);
-    p.grad(86, 100, 0.4, 0.3);
-    // the television cameras in front
-    Canvas cam = p.layer();
+    Canvas ribs = p.layer();
+    for (int k = -3; k <= 3; ++k) p.line(ribs, k * 7.5, 38, k * 2.2, 9, 0.5, 4);
+    for (int k = 0; k < 2; ++k) p.line(ribs, -26 + k * 3, 28 - k * 9, 26 - k * 3, 28 - k * 9, 0.45, 4);
+    p.put(ribs, false);
+    Canvas top = p.layer();  // the lantern's ring and the statue standing on it
+    p.box(top, -5, 2, 5, 9, G, 0.85, 0.4);
+    for (int k = 0; k < 3; ++k) p.box(top, -4 + k * 3, 3, -3 + k * 3, 8, {3}, 0, 0);
+    p.box(top, -1, -2, 1, 2, G, 0.3, 0);
+    p.put(top);
+    p.grad(86, 100, 0.35, 0.2);
+    // the television cameras turned on it, their men behind them
     for (int side : {-1, 1}) {
-        const double u = side * (p.half() - 22);
-        p.box(cam, u - 8, 78, u + 8, 88, G, 0.15);
-        p.box(cam, u + 8 * side, 80, u + 14 * side, 86, G, 0.1);
-        p.line(cam, u, 88, u - 6, 100, 1, kInk);
-        p.line(cam, u, 88, u + 6, 100, 1, kInk);
+        Canvas cam = p.layer();
+        const double u = side * (p.half() - 26);
+        Photo::Pose q;
+        q.facing = -side;
+        q.head[0] = -side * 0.2;
+        q.el_n[0] = -side * 0.9; q.el_n[1] = 5.0; q.ha_n[0] = -side * 1.6; q.ha_n[1] = 5.6;
+        q.el_f[0] = -side * 0.6; q.el_f[1] = 4.8; q.ha_f[0] = -side * 1.5; q.ha_f[1] = 5.2;
+        q.sh_f[0] = -0.3; q.sh_n[0] = 0.3;
+        Photo::Dress d;
+        d.top_level = 0.15;
+        d.legs_level = 0.1;
+        d.skin_level = 0.6;
+        p.figure(cam, u + side * 10, 100, 34, q, d);
+        p.box(cam, u - 8, 74, u + 8, 84, G, 0.15);
+        p.box(cam, u - 8 * side - 6, 76, u - 8 * side, 82, G, 0.1);  // the lens
+        p.ball(cam, u - 3, 71, 4, 3, G, 0.2);
+        p.ball(cam, u + 4, 71, 4, 3, G, 0.2);  // the film reels
+        p.line(cam, u, 84, u - 7, 100, 1, kInk);
+        p.line(cam, u, 84, u + 7, 100, 1, kInk);
+        p.line(cam, u, 84, u, 100, 1, kInk);
+        p.put(cam);
     }
-    p.put(cam);
 }
 
 void terminal(Photo& p)  // MORE NORTH SEA GOLD
