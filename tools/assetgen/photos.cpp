@@ -1887,7 +1887,7 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
     p.line(bars, -28, 64, 28, 64, 1.2, 2);
     p.put(bars, false);
     // the strikers up on the wall either side, fists raised, one waving the national flag
-    const double spots[6] = {-p.half() + 12, -p.half() * 0.5 - 8, -44, 44, p.half() * 0.5 + 8, p.half() - 12};
+    const double spots[6] = {-p.half() + 10, -70, -44, 44, 70, p.half() - 10};
     for (int k = 0; k < 6; ++k) {
         Canvas m = p.layer();
         Photo::Pose q;
