@@ -1370,7 +1370,7 @@ void moon_landing(Photo& p)  // ONE SMALL STEP
 
 void rig(Photo& p, int seed)  // NORTH SEA GOLD
 {
-    p.grad(0, 62, 0.55, 0.8);
+    p.grad(0, 62, 0.3, 0.65);  // a grey northern sky
     p.sea(62, 0.4, 0.2, G, seed);
     Canvas r = p.layer();
     // three legs, the deck, the derrick, the crane and the flare boom
@@ -1400,11 +1400,20 @@ void rig(Photo& p, int seed)  // NORTH SEA GOLD
     p.line(r, -60, 8, -60, 26, 0.5, 2);
     p.oval(r, -16, 20, 6, 1.5, 3);  // the helideck
     p.put(r);
+    // the gas flaring off the end of its boom in a great flame, its smoke blown away downwind
+    Canvas smoke = p.layer();
+    for (int k = 0; k < 8; ++k) p.ball(smoke, 62 + k * 7, 6 - k * 1.5, 4 + k * 1.2, 3 + k * 0.6, {0, 2, 3}, 0.1);
+    p.put(smoke, false);
     Canvas f = p.layer();
-    for (int k = 0; k < 4; ++k) p.ball(f, 58 + k * 1.5, 11 - k * 3, 4 - k * 0.7, 5 - k, {7, 8, 1, 15}, 0.6);
-    p.put(f, false);
+    for (int k = 0; k < 5; ++k) p.ball(f, 57 + k * 2.2, 13 - k * 2.6, 6 - k * 0.9, 6.5 - k, {0, 7, 7, 7, 8}, 0.15 + k * 0.05);
+    p.ball(f, 57, 13, 2.5, 3, {8, 1, 15}, 0.8);
+    p.put(f);
+    // the swell breaking white about its legs
     Canvas foam = p.layer();
-    for (int k = 0; k < 3; ++k) p.oval(foam, -34 + k * 30, 71, 5, 1, 15);
+    for (int k = 0; k < 3; ++k) {
+        p.ball(foam, -34 + k * 30, 70, 7, 2.2, {5, 8, 1, 15}, 0.6);
+        p.oval(foam, -40 + k * 30, 74, 3, 0.8, 15);
+    }
     p.put(foam, false);
 }
 
