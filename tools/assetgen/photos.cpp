@@ -2197,8 +2197,8 @@ void colliery(Photo& p)  // PIT STRIKE BEGINS
     for (int k = 0; k < 3; ++k) p.box(m, 27, 87 + k * 4, 37, 88 + k * 4, {0}, 0, 0);  // the holes in the brazier's drum
     p.put(m);
     Canvas fire = p.layer();
-    for (int k = 0; k < 3; ++k) p.ball(fire, 28 + k * 4, 82 - (k % 2) * 2, 3.2, 5.5 - (k % 2), {0, 7, 7, 8}, 0.4);
-    p.ball(fire, 32, 82, 1.8, 2.8, {8, 1, 15}, 0.6);
+    for (int k = 0; k < 4; ++k) p.ball(fire, 27 + k * 4, 80 - (k % 2) * 3, 3.8, 7 - (k % 2) * 1.5, {0, 7, 7, 7, 8}, 0.2);
+    p.ball(fire, 32, 81, 2.4, 3.4, {8, 1, 15}, 0.7);
     for (int k = 0; k < 4; ++k) p.oval(fire, 30 + k * 2.5, 76 - k * 3, 0.8, 0.8, k % 2 ? 7 : 8);  // sparks
     p.put(fire, false);
 }
