@@ -1574,25 +1574,43 @@ void terminal(Photo& p)  // MORE NORTH SEA GOLD
 {
     p.grad(0, 58, 0.9, 0.6);
     p.sea(58, 0.5, 0.3, G, 11);
-    // the storage tanks on the shore and the tanker at the jetty, loading
+    // the storage tanks on the shore, round and white, shaded as drums
     Canvas t = p.layer();
-    p.poly(t, {{-p.half(), 48}, {p.half(), 52}, {p.half(), 60}, {-p.half(), 60}}, kGreenR, 0.4, 0.1);
-    for (int k = 0; k < 4; ++k) {
-        const double u = -p.half() + 16 + k * 26;
-        p.box(t, u - 10, 32, u + 10, 52, G, 0.8, 0.6);
-        p.oval(t, u, 32, 10, 2.5, 1);
+    p.poly(t, {{-p.half(), 46}, {p.half(), 50}, {p.half(), 60}, {-p.half(), 60}}, kGreenR, 0.4, 0.1);
+    for (int k = 0; k < 5; ++k) {
+        const double u = -p.half() + 16 + k * 28;
+        Pts drum;
+        for (int a = 0; a <= 12; ++a) drum.push_back({u - 11 * std::cos(kPi * a / 12), 50 + 2.5 * std::sin(kPi * a / 12)});
+        drum.push_back({u + 11, 30});
+        drum.push_back({u - 11, 30});
+        p.poly(t, drum, G, 0.75, 0.9);
+        p.oval(t, u, 30, 11, 2.5, 15);
+        p.line(t, u - 11, 38, u + 11, 38, 0.4, 5);  // the stair round it
     }
     p.put(t);
+    // the jetty on its piles running out to the tanker, the loading arms bent over her deck
     Canvas j = p.layer();
-    p.box(j, 10, 56, 18, 70, G, 0.3);
-    p.line(j, 14, 56, 30, 62, 1.5, 2);
-    p.poly(j, {{-70, 64}, {60, 64}, {70, 70}, {62, 78}, {-66, 78}}, G, 0.2, 0.2);
-    p.box(j, -66, 54, -50, 64, G, 0.75);
-    p.box(j, -60, 46, -55, 54, kRedR, 0.5);
+    p.box(j, -p.half(), 60, 20, 63, G, 0.35, 0.1);
+    for (double u = -p.half() + 6; u < 20; u += 10) p.box(j, u, 63, u + 1.5, 70, G, 0.15, 0);
     p.put(j);
-    Canvas pipes = p.layer();
-    for (int k = 0; k < 6; ++k) p.line(pipes, -40 + k * 16, 64, -38 + k * 16, 62, 1, 5);
-    p.put(pipes, false);
+    // the tanker: a long dark hull, the bridge and funnel aft, pipes along her deck
+    Canvas sh = p.layer();
+    p.poly(sh, {{-70, 68}, {66, 68}, {78, 72}, {68, 84}, {-66, 84}}, {0, 2, 3, 4}, 0.45, 0.3);
+    p.poly(sh, {{-70, 68}, {66, 68}, {70, 70}, {-70, 70}}, {8, 1, 15}, 0.8, 0);  // her deck edge
+    p.box(sh, -66, 52, -46, 68, G, 0.85, 0.3);                                   // the bridge
+    for (int k = 0; k < 4; ++k) p.box(sh, -64 + k * 4.8, 55, -62 + k * 4.8, 58, {2}, 0, 0);
+    p.box(sh, -62, 42, -52, 52, kRedR, 0.5, 0.2);                                 // the funnel
+    p.box(sh, -62, 42, -52, 45, {kInk}, 0, 0);
+    p.put(sh);
+    Canvas arms = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const double u = -14 + k * 12;
+        p.line(arms, u, 60, u + 2, 44, 1.6, 2);
+        p.line(arms, u + 2, 44, u + 9, 52, 1.4, 2);
+        p.line(arms, u + 9, 52, u + 9, 67, 1.2, 2);
+    }
+    for (int k = 0; k < 8; ++k) p.line(arms, -40 + k * 12, 67, -30 + k * 12, 67, 0.8, 5);
+    p.put(arms, false);
 }
 
 void tory(Photo& p)  // WOMAN HEADS TORIES
