@@ -173,6 +173,124 @@ struct Photo {
         ball(l, u, neck - 0.6 * k, 0.42 * k, 0.55 * k, {4, 5, 8, 1, 15}, 0.3);
         ball(l, u - 0.05 * k, neck - 0.9 * k, 0.42 * k, 0.28 * k, {0, 2, 3}, 0.3);
     }
+    // A figure posed joint by joint. Joints are in heads (a body is seven and a
+    // half heads tall), x to the right and y up from the ground under the feet;
+    // the "far" limbs are drawn behind the body, the "near" ones before it.
+    struct Pose {
+        double head[2] = {0, 7.0}, neck[2] = {0, 6.3};
+        double sh_f[2] = {-0.95, 6.05}, sh_n[2] = {0.95, 6.05};
+        double el_f[2] = {-1.2, 4.7}, el_n[2] = {1.2, 4.7};
+        double ha_f[2] = {-1.3, 3.5}, ha_n[2] = {1.3, 3.5};
+        double hip_f[2] = {-0.5, 3.8}, hip_n[2] = {0.5, 3.8};
+        double kn_f[2] = {-0.5, 2.0}, kn_n[2] = {0.5, 2.0};
+        double ft_f[2] = {-0.55, 0.15}, ft_n[2] = {0.55, 0.15};
+        double facing = 0;    // -1 left, 1 right, 0 towards us: where the feet and the face point
+        bool arms_front = true;  // both arms before the body (else the far one behind it)
+    };
+    // the pose turned by `a` radians (positive: over to the right) about the joint height `pivot`
+    static Pose turned(Pose q, double a, double pivot = 3.8)
+    {
+        for (double* j : {q.head, q.neck, q.sh_f, q.sh_n, q.el_f, q.el_n, q.ha_f, q.ha_n, q.hip_f, q.hip_n, q.kn_f, q.kn_n, q.ft_f, q.ft_n}) {
+            const double x = j[0], y = j[1] - pivot;
+            j[0] = x * std::cos(a) + y * std::sin(a);
+            j[1] = pivot - x * std::sin(a) + y * std::cos(a);
+        }
+        return q;
+    }
+    struct Dress {
+        Ramp top = G;           // shirt or jacket
+        double top_level = 0.5;
+        Ramp legs = G;          // trousers, shorts, bare legs
+        double legs_level = 0.2;
+        Ramp arms = {};         // sleeves, when not the top's
+        double arms_level = -1;
+        double coat = 0;        // a coat or skirt down to this height (heads), 0 none
+        double shorts = 0;      // bare legs below this height (heads), 0 trousers to the feet
+        Ramp skin = {3, 4, 5, 8, 1};
+        double skin_level = 0.75;
+        int hair = 2;           // -1 none (a helmet or a cap drawn over it)
+        int shoe = kInk;
+        double bulk = 1.0;      // thickness of the limbs and the body
+    };
+    void figure(Canvas& l, double u, double v, double tall, const Pose& q, const Dress& d)
+    {
+        const double k = tall / 7.5;
+        auto U = [&](const double* j) { return u + j[0] * k; };
+        auto V = [&](const double* j) { return v - j[1] * k; };
+        auto limb = [&](const double* a, const double* b, double wd, const Ramp& r, double level) {
+            const double w0 = wd * k * d.bulk;
+            line(l, U(a), V(a), U(b), V(b), w0, ramp_at(0, 0, r, level - 0.2));
+            // the lit side of the limb, towards the upper left
+            const double off = std::max(0.5 / s, w0 * 0.22);
+            if (w0 * s >= 2.5) line(l, U(a) - off, V(a) - off * 0.5, U(b) - off, V(b) - off * 0.5, w0 * 0.45, ramp_at(0, 0, r, level + 0.15));
+        };
+        const Ramp& arm_r = d.arms.empty() ? d.top : d.arms;
+        const double arm_l = d.arms_level < 0 ? d.top_level : d.arms_level;
+        auto leg = [&](const double* hip, const double* knee, const double* foot) {
+            const bool bare_thigh = d.shorts > 0 && d.shorts > knee[1] + 0.9;
+            limb(hip, knee, 1.0, bare_thigh ? d.skin : d.legs, bare_thigh ? d.skin_level : d.legs_level);
+            limb(knee, foot, 0.8, d.shorts > 0 ? d.skin : d.legs, d.shorts > 0 ? d.skin_level - 0.1 : d.legs_level);
+            if (d.shorts > 0 && !bare_thigh) {
+                const double m[2] = {(hip[0] * 0.55 + knee[0] * 0.45), (hip[1] * 0.55 + knee[1] * 0.45)};
+                limb(hip, m, 1.05, d.legs, d.legs_level);
+            }
+            // the shoe: pointing the way the figure faces
+            const double dir = q.facing == 0 ? (foot[0] < 0 ? -0.15 : 0.15) : q.facing * 0.45;
+            line(l, U(foot) - (dir < 0 ? 0.45 : 0.15) * k * (q.facing == 0 ? 0.6 : 1), V(foot) + 0.1 * k,
+                 U(foot) + (dir > 0 ? 0.5 : 0.15) * k * (q.facing == 0 ? 0.6 : 1), V(foot) + 0.1 * k, 0.38 * k * d.bulk, d.shoe);
+        };
+        auto arm = [&](const double* sh, const double* el, const double* ha) {
+            limb(sh, el, 0.62, arm_r, arm_l);
+            limb(el, ha, 0.52, arm_r, arm_l - 0.05);
+            ball(l, U(ha), V(ha), 0.27 * k * d.bulk, 0.29 * k * d.bulk, d.skin, d.skin_level - 0.3);
+        };
+        leg(q.hip_f, q.kn_f, q.ft_f);
+        if (!q.arms_front) arm(q.sh_f, q.el_f, q.ha_f);
+        leg(q.hip_n, q.kn_n, q.ft_n);
+        // the body: shoulders, chest and waist to the hips
+        const double side = q.facing == 0 ? 1 : 0.55;
+        const double cu = (q.sh_f[0] + q.sh_n[0]) / 2, hu = (q.hip_f[0] + q.hip_n[0]) / 2;
+        const double sw = std::max(0.5, std::abs(q.sh_n[0] - q.sh_f[0]) / 2 + 0.15) * d.bulk;
+        const double hw = std::max(0.45, std::abs(q.hip_n[0] - q.hip_f[0]) / 2 + 0.2 * side) * d.bulk;
+        const double sv = (q.sh_f[1] + q.sh_n[1]) / 2, hv = (q.hip_f[1] + q.hip_n[1]) / 2;
+        const double chest = q.facing * 0.25;
+        Pts body = {{u + (cu - sw) * k, v - (sv + 0.2) * k}, {u + (cu + sw) * k, v - (sv + 0.2) * k},
+                    {u + (cu + sw * 0.95 + chest) * k, v - (sv - 0.9) * k},
+                    {u + (hu + hw * 0.9) * k, v - (hv + 0.9) * k}, {u + (hu + hw) * k, v - (hv - 0.25) * k},
+                    {u + (hu - hw) * k, v - (hv - 0.25) * k}, {u + (hu - hw * 0.9) * k, v - (hv + 0.9) * k},
+                    {u + (cu - sw * 0.95 + chest * 0.3) * k, v - (sv - 0.9) * k}};
+        if (d.coat > 0) {
+            const double flare = 0.25 * d.bulk;
+            body.insert(body.begin() + 5, {{u + (hu + hw + flare) * k, v - d.coat * k}, {u + (hu - hw - flare) * k, v - d.coat * k}});
+            body.erase(body.begin() + 4);
+            body.erase(body.begin() + 6);
+        }
+        poly(l, body, d.top, d.top_level, 0.3);
+        if (d.shorts > 0 || d.coat == 0)
+            poly(l, {{u + (hu - hw) * k, v - (hv + 0.3) * k}, {u + (hu + hw) * k, v - (hv + 0.3) * k},
+                     {u + (hu + hw) * k, v - (hv - 0.3) * k}, {u + (hu - hw) * k, v - (hv - 0.3) * k}},
+                 d.legs, d.legs_level, 0.2);
+        // the neck and the head, the hair on its crown and at the back
+        line(l, U(q.neck), V(q.neck) + 0.3 * k, U(q.neck), V(q.neck) - 0.2 * k, 0.4 * k, ramp_at(0, 0, d.skin, d.skin_level - 0.35));
+        ball(l, U(q.head), V(q.head), 0.4 * k, 0.52 * k, d.skin, d.skin_level - 0.15);
+        if (d.hair >= 0) oval(l, U(q.head) - q.facing * 0.1 * k, V(q.head) - 0.24 * k, 0.42 * k, 0.3 * k, d.hair);
+        if (q.arms_front) arm(q.sh_f, q.el_f, q.ha_f);
+        arm(q.sh_n, q.el_n, q.ha_n);
+    }
+    // A face seen from the front on the head oval at (u, v): skin modelled by the light from the
+    // upper left, the eyes in the shadow of the brows, the nose's shade, the mouth (red when painted).
+    void face(Canvas& l, double u, double v, double ru, double rv, bool lips)
+    {
+        ball(l, u, v, ru, rv, {3, 4, 5, 8, 1}, 0.35);
+        const double ey = v - 0.05 * rv, ex = 0.42 * ru;
+        for (int side : {-1, 1}) {
+            line(l, u + side * ex - 0.28 * ru, ey - 0.2 * rv, u + side * ex + 0.28 * ru, ey - 0.22 * rv, 0.09 * rv, 3);  // the brow
+            oval(l, u + side * ex, ey, 0.17 * ru, 0.08 * rv, 2);                                                          // the eye
+        }
+        line(l, u + 0.1 * ru, ey + 0.1 * rv, u + 0.16 * ru, ey + 0.38 * rv, 0.08 * rv, 4);  // the shaded side of the nose
+        line(l, u - 0.25 * ru, v + 0.55 * rv, u + 0.25 * ru, v + 0.55 * rv, 0.09 * rv, lips ? kRed : 3);
+        oval(l, u + 0.55 * ru, v + 0.2 * rv, 0.2 * ru, 0.25 * rv, 4);  // the cheek turned from the light
+    }
     // a crowd of heads and shoulders filling the foot of the picture from v0
     void crowd(double v0, int seed, double level = 0.3, bool hands = false)
     {
@@ -320,49 +438,118 @@ void nato(Photo& p)  // NATO FORMED
 
 void football(Photo& p)  // US 1 ENGLAND 0
 {
-    p.grad(0, 40, 0.35, 0.5);
-    p.crowd(6, 3, 0.35);
-    p.grad(40, 100, 0.55, 0.75, kGreenR);
-    for (int k = 0; k < 6; ++k) p.grad(42 + k * 10, 47 + k * 10, 0.62, 0.8, kGreenR);
+    // the terraces packed behind the goal, the pitch mown in stripes
+    p.grad(0, 34, 0.3, 0.45);
+    p.crowd(4, 3, 0.3);
+    p.grad(34, 100, 0.5, 0.78, kGreenR);
+    for (int k = 0; k < 5; ++k) p.grad(40 + k * 13, 46 + k * 13, 0.62, 0.86, kGreenR);
+    // the goal: its shadowed mouth, the net in white mesh, the posts and bar
+    const double g0 = -6, g1 = p.half() - 6, top = 24, foot = 62;
     Canvas g = p.layer();
-    // the goal: posts, bar and net
-    const double g0 = -40, g1 = 40, top = 32, foot = 78;
-    for (double u = g0; u <= g1; u += 4) p.line(g, u, top + 2, u + (u - 0) * 0.1, foot - 6, 0.3, 8);
-    for (double v = top + 2; v < foot - 6; v += 4) p.line(g, g0, v, g1, v, 0.3, 8);
+    p.box(g, g0, top, g1, foot, G, 0.3, 0.1);
     p.put(g, false);
+    Canvas net = p.layer();
+    for (double u = g0 + 4; u < g1; u += 5) p.line(net, u, top, u + (u - g0) * 0.04, foot, 0.35, 5);
+    for (double v = top + 4; v < foot; v += 5) p.line(net, g0, v, g1, v, 0.35, 5);
+    p.put(net, false);
     Canvas posts = p.layer();
-    p.box(posts, g0 - 2, top, g0, foot, {1, 15}, 0.8, 0);
-    p.box(posts, g1, top, g1 + 2, foot, {1, 15}, 0.8, 0);
-    p.box(posts, g0 - 2, top - 2, g1 + 2, top, {1, 15}, 0.8, 0);
+    p.box(posts, g0 - 2.5, top - 2.5, g0, foot, {1, 15}, 0.9, 0);
+    p.box(posts, g1, top - 2.5, g1 + 2.5, foot, {1, 15}, 0.9, 0);
+    p.box(posts, g0 - 2.5, top - 2.5, g1 + 2.5, top, {1, 15}, 0.9, 0);
     p.put(posts);
-    // the ball in the net, the keeper on the ground, the scorer's arms up
-    Canvas m = p.layer();
-    p.ball(m, 22, 60, 4, 4, {3, 8, 15}, 0.3);
-    p.poly(m, {{-20, 76}, {4, 70}, {6, 74}, {-18, 80}}, G, 0.2);
-    p.ball(m, 8, 71, 3, 3, G, 0.4);
-    p.person(m, -50, 96, 36, 0.75, 2, 1);
-    p.person(m, 60, 94, 30, 0.25, 0, 1);
-    p.put(m);
+    // the ball bulging the net high in the corner
+    Canvas b = p.layer();
+    p.ball(b, g1 - 12, top + 9, 4.5, 4.5, {3, 5, 8, 1, 15}, 0.35);
+    p.put(b);
+    // the keeper at full stretch, beaten
+    using Pose = Photo::Pose;
+    Pose dive;
+    dive.el_f[0] = -0.7; dive.el_f[1] = 7.4; dive.ha_f[0] = -0.6; dive.ha_f[1] = 8.7;
+    dive.el_n[0] = 0.7; dive.el_n[1] = 7.4; dive.ha_n[0] = 0.6; dive.ha_n[1] = 8.7;
+    dive.kn_f[0] = -0.8; dive.ft_f[0] = -1.3; dive.kn_n[0] = 0.4; dive.kn_n[1] = 2.3; dive.ft_n[0] = -0.2; dive.ft_n[1] = 0.9;
+    dive = Photo::turned(dive, 1.2);
+    Photo::Dress keeper;
+    keeper.top = kGreenR;
+    keeper.top_level = 0.9;
+    keeper.legs = G;
+    keeper.legs_level = 0.05;
+    Canvas kp = p.layer();
+    p.figure(kp, g1 - 44, 64, 46, dive, keeper);
+    p.put(kp);
+    // the scorer wheeling away, both arms up, towards the camera
+    Pose joy;
+    joy.el_f[0] = -1.8; joy.el_f[1] = 7.0; joy.ha_f[0] = -2.3; joy.ha_f[1] = 8.3;
+    joy.el_n[0] = 1.8; joy.el_n[1] = 7.0; joy.ha_n[0] = 2.3; joy.ha_n[1] = 8.3;
+    joy.kn_f[0] = -0.75; joy.ft_f[0] = -0.95;
+    joy.kn_n[0] = 0.95; joy.kn_n[1] = 2.5; joy.ft_n[0] = 0.85; joy.ft_n[1] = 0.9;
+    Photo::Dress us;
+    us.top = G;
+    us.top_level = 0.92;
+    us.legs = G;
+    us.legs_level = 0.05;
+    us.shorts = 2.7;
+    Canvas sc = p.layer();
+    p.figure(sc, -p.half() + 34, 99, 70, joy, us);
+    p.put(sc);
 }
 
 void korea(Photo& p)  // KOREAN WAR BEGINS
 {
-    p.grad(0, 100, 0.8, 0.5);
+    // a pale morning sky over bare hills, the near ridge in shadow
+    p.grad(0, 100, 0.92, 0.6);
     Canvas hills = p.layer();
-    p.poly(hills, {{-p.half(), 55}, {-60, 30}, {-30, 48}, {10, 22}, {50, 44}, {p.half(), 34}, {p.half(), 100}, {-p.half(), 100}},
-           G, 0.45, 0.1);
+    p.poly(hills, {{-p.half(), 50}, {-60, 28}, {-30, 44}, {10, 20}, {50, 40}, {p.half(), 30}, {p.half(), 100}, {-p.half(), 100}},
+           G, 0.62, 0.1);
     p.put(hills, false);
+    Canvas mid = p.layer();
+    p.poly(mid, {{-p.half(), 70}, {-40, 52}, {0, 62}, {40, 50}, {p.half(), 58}, {p.half(), 100}, {-p.half(), 100}}, G, 0.42, 0.1);
+    p.put(mid, false);
+    auto ridge_v = [&](double u) { return 92 - (u + p.half()) * 0.16; };
     Canvas ridge = p.layer();
-    p.poly(ridge, {{-p.half(), 78}, {-20, 66}, {40, 72}, {p.half(), 62}, {p.half(), 100}, {-p.half(), 100}}, G, 0.15, 0.05);
+    p.poly(ridge, {{-p.half(), ridge_v(-p.half())}, {p.half(), ridge_v(p.half())}, {p.half(), 100}, {-p.half(), 100}}, G, 0.08, 0.05);
     p.put(ridge);
-    // soldiers in helmets with rifles, walking up the ridge
-    for (int k = 0; k < 5; ++k) {
+    // a file of infantry in helmets, rifles slung, packs on their backs, climbing the ridge
+    using Pose = Photo::Pose;
+    for (int k = 0; k < 3; ++k) {
+        Pose q;
+        const double st = (k % 2) ? -1 : 1;  // the stride alternates down the file
+        q.facing = 1;
+        q.head[0] = 0.35; q.neck[0] = 0.2;
+        q.sh_f[0] = 0.0; q.sh_n[0] = 0.1; q.sh_f[1] = q.sh_n[1] = 6.0;
+        q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+        q.kn_f[0] = -0.5 * st + 0.2; q.kn_f[1] = 2.0; q.ft_f[0] = -1.1 * st; q.ft_f[1] = 0.15;
+        q.kn_n[0] = 0.8 * st + 0.1; q.kn_n[1] = 2.1; q.ft_n[0] = 0.9 * st; q.ft_n[1] = 0.15;
+        q.el_f[0] = 0.5; q.el_f[1] = 4.8; q.ha_f[0] = 0.9; q.ha_f[1] = 5.6;
+        q.el_n[0] = 0.45; q.el_n[1] = 4.7; q.ha_n[0] = 1.1; q.ha_n[1] = 4.3;
+        q.arms_front = false;
+        q = Photo::turned(q, 0.12, 0.2);
+        Photo::Dress d;
+        d.top_level = 0.22;
+        d.legs_level = 0.16;
+        d.skin_level = 0.55;
+        d.hair = -1;
         Canvas m = p.layer();
-        const double u = -60 + k * 28, v = 70 - k * 1.2 + (k % 2) * 2;
-        p.person(m, u, v, 26, 0.12, 3, 1);
-        p.oval(m, u, v - 24.5, 3.2, 1.6, 2);  // the helmet
-        p.line(m, u - 2, v - 14, u + 10, v - 24, 1, kInk);  // the rifle
-        p.box(m, u - 5, v - 19, u - 1, v - 12, G, 0.1);     // the pack
+        const double tall = 60 - k * 5, u = -p.half() + 30 + k * 52, v = ridge_v(u) + 1;
+        const double hk = tall / 7.5;
+        const double lean = 0.12;
+        auto at = [&](double x, double y) {  // a point of the upright figure, leaning with it
+            return std::pair<double, double>{u + (x * std::cos(lean) + y * std::sin(lean)) * hk, v - (-x * std::sin(lean) + y * std::cos(lean)) * hk};
+        };
+        // the pack behind the shoulders, drawn first
+        const auto pk0 = at(-0.85, 6.0), pk1 = at(-0.2, 4.7);
+        p.box(m, pk0.first, pk0.second, pk1.first + 1, pk1.second, G, 0.08, 0.2);
+        p.figure(m, u, v, tall, q, d);
+        // the rifle held across the chest at the port, muzzle forward and up
+        const auto r0 = at(-0.3, 3.9), r1 = at(1.9, 7.0);
+        p.line(m, r0.first, r0.second, r1.first, r1.second, 0.3 * hk, 4);
+        // the helmet: a wide dome with its brim
+        const auto hd = at(0.3, 7.15);
+        Canvas hm = p.layer();
+        p.ball(hm, hd.first, hd.second + 0.1 * hk, 0.62 * hk, 0.62 * hk, {2, 3, 4, 5}, -0.1);
+        for (int py = 0; py < hm.height(); ++py)
+            for (int px = 0; px < hm.width(); ++px)
+                if (hm.at(px, py) != kClear && py <= p.Y(hd.second) + 0.3 * hk * p.s) m.set(px, py, hm.at(px, py));
+        p.line(m, hd.first - 0.68 * hk, hd.second + 0.35 * hk, hd.first + 0.7 * hk, hd.second + 0.3 * hk, 0.16 * hk, 2);
         p.put(m);
     }
 }
@@ -428,34 +615,36 @@ void mile(Photo& p)  // 4 MINUTE MILE
         p.line(l, -p.half(), 55 + k * 10, p.half(), 50 + k * 11, 0.6, kWhite);
         p.put(l, false);
     }
-    // the runner breasting the tape: chest out, head back, arms flung wide, in full stride
+    // the runner breasting the tape in full stride, seen from the side: chest out, head back
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 0.55; q.head[1] = 7.05; q.neck[0] = 0.4;
+    q.sh_f[0] = 0.15; q.sh_n[0] = 0.3; q.sh_f[1] = q.sh_n[1] = 6.05;
+    q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+    q.kn_n[0] = 1.0; q.kn_n[1] = 2.1; q.ft_n[0] = 1.35; q.ft_n[1] = 0.15;       // the leg he lands on
+    q.kn_f[0] = -1.0; q.kn_f[1] = 2.5; q.ft_f[0] = -2.3; q.ft_f[1] = 2.3;      // the leg kicked up behind
+    q.el_n[0] = 1.1; q.el_n[1] = 5.0; q.ha_n[0] = 1.8; q.ha_n[1] = 5.9;        // the near arm driving forward
+    q.el_f[0] = -0.9; q.el_f[1] = 5.1; q.ha_f[0] = -1.5; q.ha_f[1] = 4.3;      // the far one swung back
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top_level = 0.95;
+    d.arms = {3, 4, 5, 8, 1};
+    d.arms_level = 0.75;
+    d.legs_level = 0.02;
+    d.shorts = 3.0;
+    d.skin_level = 0.8;
+    const double tall = 82, u = -14, v = 97, hk = tall / 7.5;
     Canvas m = p.layer();
-    const double k = 80 / 7.5, hip_u = -2, hip_v = 96 - 3.9 * k;
-    const int skin = 8, shorts = 2;
-    auto seg = [&](double u0, double v0, double u1, double v1, double wd, int colour) { p.line(m, u0, v0, u1, v1, wd * k, colour); };
-    seg(hip_u, hip_v, hip_u - 1.6 * k, hip_v + 1.4 * k, 0.8, skin);          // the back thigh
-    seg(hip_u - 1.6 * k, hip_v + 1.4 * k, hip_u - 3.2 * k, hip_v + 0.6 * k, 0.65, skin);  // its shin kicked up
-    seg(hip_u, hip_v, hip_u + 1.9 * k, hip_v + 1.2 * k, 0.85, skin);         // the front thigh
-    seg(hip_u + 1.9 * k, hip_v + 1.2 * k, hip_u + 1.6 * k, 96 - 0.2 * k, 0.7, skin);  // its shin to the ground
-    seg(hip_u + 1.4 * k, 96 - 0.1 * k, hip_u + 2.1 * k, 96 - 0.1 * k, 0.4, 0);      // the spikes
-    seg(hip_u - 3.4 * k, hip_v + 0.5 * k, hip_u - 3.0 * k, hip_v + 0.9 * k, 0.4, 0);
-    p.poly(m, {{hip_u - 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.7 * k, hip_v - 0.2 * k}, {hip_u + 0.8 * k, hip_v + 0.6 * k}, {hip_u - 0.8 * k, hip_v + 0.6 * k}}, {shorts}, 0, 0);
-    const double sh_u = hip_u + 0.5 * k, sh_v = hip_v - 2.5 * k;  // the chest thrust forward
-    p.poly(m, {{sh_u - 1.0 * k, sh_v}, {sh_u + 0.95 * k, sh_v + 0.1 * k}, {hip_u + 0.7 * k, hip_v}, {hip_u - 0.7 * k, hip_v}}, {5, 8, 1, 15}, 0.8);
-    p.box(m, sh_u - 0.4 * k, sh_v + 0.8 * k, sh_u + 0.5 * k, sh_v + 1.5 * k, {0}, 0, 0);  // the number on his vest
-    seg(sh_u - 0.9 * k, sh_v + 0.2 * k, sh_u - 2.2 * k, sh_v - 0.6 * k, 0.5, skin);  // arms flung back and wide
-    seg(sh_u - 2.2 * k, sh_v - 0.6 * k, sh_u - 3.2 * k, sh_v - 1.6 * k, 0.45, skin);
-    seg(sh_u + 0.9 * k, sh_v + 0.2 * k, sh_u + 2.0 * k, sh_v - 0.8 * k, 0.5, skin);
-    seg(sh_u + 2.0 * k, sh_v - 0.8 * k, sh_u + 2.9 * k, sh_v - 1.8 * k, 0.45, skin);
-    seg(sh_u - 0.1 * k, sh_v, sh_u - 0.3 * k, sh_v - 0.4 * k, 0.35, skin);  // the neck
-    p.ball(m, sh_u - 0.45 * k, sh_v - 0.85 * k, 0.45 * k, 0.55 * k, {4, 5, 8, 1}, 0.35);  // the head thrown back
-    p.ball(m, sh_u - 0.65 * k, sh_v - 1.1 * k, 0.4 * k, 0.3 * k, {0, 2, 3}, 0.3);
+    p.figure(m, u, v, tall, q, d);
+    p.box(m, u - 0.35 * hk, v - 5.4 * hk, u + 0.45 * hk, v - 4.7 * hk, {0}, 0, 0);  // the number on his vest
+    p.box(m, u - 0.2 * hk, v - 5.25 * hk, u + 0.3 * hk, v - 4.85 * hk, {15}, 0, 0);
     p.put(m);
     // the tape breaking across his chest
     Canvas tape = p.layer();
-    p.line(tape, -p.half(), sh_v + 1.2 * k - 4, sh_u - 0.9 * k, sh_v + 1.2 * k, 0.6, kWhite);
-    p.line(tape, sh_u + 0.9 * k, sh_v + 1.2 * k, p.half(), sh_v + 1.2 * k + 6, 0.6, kWhite);
-    p.put(tape, false);
+    const double tv = v - 5.6 * hk, tu = u + 0.75 * hk;
+    p.line(tape, -p.half(), tv + 6, tu - 1.3 * hk, tv + 1, 0.7, kWhite);
+    p.line(tape, tu, tv, p.half(), tv + 9, 0.7, kWhite);
+    p.put(tape);
     // the timekeeper's watch
     Canvas w = p.layer();
     p.ball(w, p.half() - 16, 20, 11, 11, {8, 1, 15}, 0.3);
@@ -484,25 +673,30 @@ void submarine(Photo& p)  // ATOM SUBMARINE LAUNCHED
     s.plate({{1.6, 0.3, 0}, {1.3, 1.5, 0}, {0.1, 1.5, 0}, {-0.2, 0.3, 0}}, {0, 0, 1}, 0.3, hull, s.part());
     s.plate({{1.2, 1.1, -0.9}, {1.2, 1.1, 0.9}, {0.7, 1.1, 0.9}, {0.7, 1.1, -0.9}}, {0, 1, 0}, 0.06, hull, s.part());
     s.plate({{-4.2, 0, 0}, {-4.9, 0.9, 0}, {-5.1, 0.9, 0}, {-5.0, 0, 0}}, {0, 0, 1}, 0.08, hull, s.part());
-    Canvas sub = render_in(p, s, 14, 4, 57, -0.32, 0.14);
+    Canvas sub = render_in(p, s, 21, 6, 62, -0.26, 0.12);
     // the sea closes over the lower half of the hull
     for (int py = 0; py < sub.height(); ++py)
         for (int px = 0; px < sub.width(); ++px)
-            if (py > p.Y(58.5) + 0.12 * (px - p.X(0)) * 0.3 && sub.at(px, py) != kClear) sub.set(px, py, kClear);
+            if (py > p.Y(64) + 0.12 * (px - p.X(0)) * 0.3 && sub.at(px, py) != kClear) sub.set(px, py, kClear);
     p.put(sub, false);
     // the bow wave and the wake
     Canvas foam = p.layer();
-    for (int k = 0; k < 14; ++k) p.oval(foam, 35 - k * 6 + h01(k, 1) * 3, 59 + h01(1, k) * 2, 4 - k * 0.15, 1, k % 3 ? 1 : 15);
+    for (int k = 0; k < 18; ++k) p.oval(foam, 62 - k * 8 + h01(k, 1) * 3, 64 + h01(1, k) * 2 - k * 0.1, 6 - k * 0.2, 1.4, k % 3 ? 1 : 15);
+    p.ball(foam, 66, 62, 9, 3, {5, 8, 1, 15}, 0.6);  // the bow wave
     p.put(foam, false);
     // the crew on the bridge and the flag
     Canvas crew = p.layer();
-    const Vec3 sail = project(apron_view(14 * p.s, p.X(4), p.Y(57), -0.32, 0.14), {0.7, 1.5, 0});
+    const Vec3 sail = project(apron_view(21 * p.s, p.X(6), p.Y(62), -0.26, 0.12), {0.7, 1.5, 0});
     const double su = (sail.x - p.X(0)) / p.s, sv = (sail.y - p.y) / p.s;
-    for (int k = 0; k < 3; ++k) p.ball(crew, su - 4 + k * 3.5, sv - 2, 1.3, 1.6, G, 0.6);
-    p.line(crew, su + 7, sv + 1, su + 7, sv - 14, 0.6, kInk);
+    for (int k = 0; k < 3; ++k) {  // the officers' heads and shoulders over the bridge screen
+        p.ball(crew, su - 6 + k * 5, sv + 0.5, 2.2, 2.2, G, 0.15);
+        p.ball(crew, su - 6 + k * 5, sv - 3, 1.6, 2.0, {3, 4, 5, 8, 1}, 0.45);
+        p.oval(crew, su - 6 + k * 5, sv - 4.4, 1.9, 0.8, 2);  // the cap
+    }
+    p.line(crew, su + 9, sv + 1, su + 9, sv - 14, 0.6, kInk);
     for (int st = 0; st < 3; ++st)
-        p.flat(crew, {{su + 7, sv - 14 + st * 2}, {su + 17, sv - 13 + st * 2}, {su + 17, sv - 11 + st * 2}, {su + 7, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
-    p.flat(crew, {{su + 7, sv - 14}, {su + 11, sv - 13.6}, {su + 11, sv - 10.6}, {su + 7, sv - 11}}, kBlue);
+        p.flat(crew, {{su + 9, sv - 14 + st * 2}, {su + 19, sv - 13 + st * 2}, {su + 19, sv - 11 + st * 2}, {su + 9, sv - 12 + st * 2}}, st % 2 ? 15 : kRed);
+    p.flat(crew, {{su + 9, sv - 14}, {su + 13, sv - 13.6}, {su + 13, sv - 10.6}, {su + 9, sv - 11}}, kBlue);
     p.put(crew);
     // a tug standing by
     Canvas tug = p.layer();
@@ -551,8 +745,23 @@ void vaccine(Photo& p)  // POLIO VACCINE SAFE
     p.put(mic);
     // the scientist in a white coat holding up a phial
     Canvas m = p.layer();
-    p.person(m, p.half() - 22, 100, 80, 0.9, 1);
-    p.box(m, p.half() - 12, 15, p.half() - 9, 24, kRedR, 0.6, 0);
+    Photo::Pose q;
+    q.head[0] = 0.15;
+    q.el_n[0] = 1.7; q.el_n[1] = 5.6; q.ha_n[0] = 1.1; q.ha_n[1] = 7.0;     // holding the phial up to the light
+    q.el_f[0] = -1.25; q.el_f[1] = 4.8; q.ha_f[0] = -1.2; q.ha_f[1] = 3.7;
+    Photo::Dress d;
+    d.top = {4, 5, 8, 1, 15};
+    d.top_level = 0.9;
+    d.coat = 2.2;
+    d.legs_level = 0.1;
+    d.skin_level = 0.7;
+    const double tall = 84, u = p.half() - 26, v = 100, hk = tall / 7.5;
+    p.figure(m, u, v, tall, q, d);
+    // the dark tie at the coat's open neck, the spectacles
+    p.poly(m, {{u - 0.15 * hk, v - 6.2 * hk}, {u + 0.15 * hk, v - 6.2 * hk}, {u + 0.1 * hk, v - 5.2 * hk}, {u - 0.1 * hk, v - 5.2 * hk}}, {2}, 0, 0);
+    p.line(m, u - 0.25 * hk, v - 7.1 * hk, u + 0.55 * hk, v - 7.1 * hk, 0.12 * hk, kInk);
+    p.box(m, u + 1.0 * hk, v - 8.3 * hk, u + 1.25 * hk, v - 7.0 * hk, {5, 8, 1, 15}, 0.9, 0);
+    p.box(m, u + 1.0 * hk, v - 7.7 * hk, u + 1.25 * hk, v - 7.0 * hk, kRedR, 0.6, 0);
     p.put(m);
 }
 
@@ -607,24 +816,49 @@ void belts(Photo& p)  // EARTHS PROTECTIVE COVER
 {
     p.grad(0, 100, 0.0, 0.12);
     p.stars(40, 100, 4);
-    Canvas l = p.layer();
-    globe_at(p, l, 0, 52, 26, 1);
-    p.put(l);
-    // the two belts about it and the sun's wind streaming in from the left
-    Canvas b = p.layer();
-    for (int ring = 0; ring < 2; ++ring) {
-        const double ru = 42 + ring * 18, rv = 14 + ring * 7;
-        for (int k = 0; k < 180; ++k) {
-            const double a = 2 * kPi * k / 180;
-            const double u = ru * std::cos(a), v = 52 + rv * std::sin(a) - 6 * std::cos(a) * 0.5;
-            if (std::sin(a) < 0 && u * u / (26.0 * 26) + std::pow((v - 52) / 26.0, 2) < 1) continue;  // behind the Earth
-            p.oval(b, u, v, 1.2, 1.2, ring ? 8 : 1);
+    const double eu = 8, ev = 52, er = 20;
+    // the belts as the diagrams draw them: two glowing lobes either side of the Earth, held in the
+    // arcs of its magnetic field, brightest at their hearts
+    Canvas glow = p.layer();
+    for (int py = p.y; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(eu)) / p.s, dv = (py - p.Y(ev)) / p.s;
+            const double r = std::sqrt(du * du + dv * dv) / er;
+            if (r < 1.05) continue;
+            const double lat = std::atan2(-dv, std::abs(du));
+            // a field line through (r, lat) crosses the equator at L = r / cos^2(lat)
+            const double c = std::cos(lat), L = r / std::max(0.05, c * c);
+            auto lobe = [&](double l0, double width) { return std::exp(-std::pow((L - l0) / width, 2)) * std::pow(c, 6); };
+            const double inner = lobe(1.6, 0.28), outer = lobe(3.2, 0.6);
+            const double v = std::max(inner * 1.1, outer * 0.85);
+            if (v < 0.12) continue;
+            glow.set(px, py, ramp_at(px, py, inner > outer ? Ramp{2, 3, 7, 8, 15} : Ramp{2, 3, 4, 5, 8, 1}, std::min(1.0, v)));
         }
+    p.put(glow, false);
+    Canvas field = p.layer();  // the field lines looping from pole to pole
+    for (double L : {1.6, 2.4, 3.2, 4.2}) {
+        for (int side : {-1, 1})
+            for (int k = 0; k < 120; ++k) {
+                const double lat = -1.35 + 2.7 * k / 119, c = std::cos(lat);
+                const double r = L * c * c;
+                if (r < 1.02) continue;
+                p.dot(eu + side * r * er * c, ev - r * er * std::sin(lat), 5);
+            }
     }
-    p.put(b, false);
+    p.put(field, false);
+    Canvas l = p.layer();
+    globe_at(p, l, eu, ev, er, 1);
+    p.put(l);
+    // the small satellite that found them, a slim rod with its whip aerials
+    Canvas sat = p.layer();
+    const double su = p.half() - 22, sv = 16;
+    p.line(sat, su - 10, sv + 5, su + 10, sv - 5, 2.6, 8);
+    p.line(sat, su - 10, sv + 5, su - 3, sv + 1.5, 2.6, 4);
+    for (int k = 0; k < 4; ++k) p.line(sat, su - 2, sv + 1, su - 2 + 9 * std::cos(k * kPi / 2 + 0.4), sv + 1 + 9 * std::sin(k * kPi / 2 + 0.4), 0.4, 15);
+    p.put(sat);
+    // the sun's wind streaming in from the left
     Canvas w = p.layer();
-    for (int k = 0; k < 7; ++k) p.line(w, -p.half(), 20 + k * 10, -p.half() + 18, 22 + k * 10, 0.8, 7);
-    p.ball(w, -p.half() - 4, 52, 10, 30, {7, 8, 15}, 0.4);
+    for (int k = 0; k < 7; ++k) p.line(w, -p.half(), 20 + k * 10, -p.half() + 14, 22 + k * 10, 0.8, 7);
     p.put(w, false);
 }
 
@@ -663,22 +897,46 @@ void shower(Photo& p)  // SHOWER SALES PLUMMET
             const int tu = (px - p.x) % static_cast<int>(std::max(4.0, 10 * p.s)), tv = (py - p.y) % static_cast<int>(std::max(4.0, 10 * p.s));
             p.set(px, py, tu == 0 || tv == 0 ? 5 : ramp_at(px, py, G, 0.8 - 0.2 * (py - p.y) / p.h));
         }
+    // the chrome shower: the riser pipe, the arm and the big round rose tipped towards us, all dry
+    const double su = -p.half() * 0.55;
     Canvas sh = p.layer();
-    p.line(sh, -40, 100, -40, 22, 3, 3);
-    p.line(sh, -40, 22, -28, 14, 3, 3);
-    p.poly(sh, {{-30, 12}, {-22, 10}, {-14, 26}, {-26, 30}}, G, 0.35);
-    p.box(sh, -46, 56, -34, 60, G, 0.3);  // the taps
+    p.line(sh, su - 22, 100, su - 22, 16, 4.5, 4);
+    p.line(sh, su - 22.8, 100, su - 22.8, 16, 1.4, 15);  // its shine
+    p.line(sh, su - 22, 16, su - 6, 10, 4.5, 4);
+    p.ball(sh, su + 2, 20, 15, 10, {3, 4, 5, 8, 1, 15}, 0.5);  // the rose
     p.put(sh);
+    Canvas face = p.layer();
+    p.ball(face, su + 3, 22, 11.5, 6.5, {2, 3, 4, 5}, 0.35);
+    p.put(face, false);
+    Canvas holes = p.layer();
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 10; ++k) {
+            const double a = 2 * kPi * k / 10 + r * 0.3, rr = 2.5 + r * 3;
+            p.oval(holes, su + 3 + rr * std::cos(a), 22 + rr * 0.55 * std::sin(a), 0.6, 0.5, kInk);
+        }
+    p.put(holes, false);
+    Canvas taps = p.layer();
+    for (int side : {-1, 1}) {
+        p.box(taps, su - 22 + side * 10 - 4, 58, su - 22 + side * 10 + 4, 62, G, 0.7, 0.4);
+        p.line(taps, su - 22 + side * 10, 58, su - 22 + side * 10, 54, 1.5, 4);
+    }
+    p.line(taps, su - 32, 60, su - 12, 60, 2, 4);
+    p.oval(taps, su - 12, 56, 2, 2, kRed);
+    p.oval(taps, su - 32, 56, 2, 2, kBlue);
+    p.put(taps);
     Canvas d = p.layer();
-    for (int k = 0; k < 4; ++k) p.oval(d, -22 + k * 3, 34 + k * 5, 0.8, 1.4, 2);  // the last drops
-    p.put(d, false);
+    for (int k = 0; k < 2; ++k) p.ball(d, su + 2 + k * 6, 36 + k * 8, 1.3, 2.0, {3, 5, 8, 15}, 0.5);  // the last drops
+    p.put(d);
     Canvas ch = p.layer();
     const double c0 = 0, c1 = p.half() - 6;
     p.box(ch, c0, 10, c1, 70, {1, 15}, 0.9, 0);
     const double pts[] = {18, 22, 20, 30, 40, 62};
+    p.line(ch, c0 + 4, 12, c0 + 4, 66, 0.8, kInk);  // the axes
+    p.line(ch, c0 + 4, 66, c1 - 2, 66, 0.8, kInk);
+    for (int k = 1; k < 5; ++k) p.line(ch, c0 + 5, 12 + k * 11, c1 - 3, 12 + k * 11, 0.3, 5);
     for (int k = 0; k + 1 < 6; ++k)
-        p.line(ch, c0 + 4 + k * (c1 - c0 - 8) / 5, 10 + pts[k] * 0.9, c0 + 4 + (k + 1) * (c1 - c0 - 8) / 5, 10 + pts[k + 1] * 0.9, 2.2, kRed);
-    p.poly(ch, {{c1 - 10, 62}, {c1 - 1, 68}, {c1 - 9, 72}}, kRedR, 0.6, 0);
+        p.line(ch, c0 + 6 + k * (c1 - c0 - 18) / 5, 10 + pts[k] * 0.85, c0 + 6 + (k + 1) * (c1 - c0 - 18) / 5, 10 + pts[k + 1] * 0.85, 3.2, kRed);
+    p.poly(ch, {{c1 - 18, 58}, {c1 - 4, 66}, {c1 - 16, 70}}, kRedR, 0.6, 0);
     p.put(ch);
     Canvas tub = p.layer();
     p.poly(tub, {{-p.half(), 80}, {-10, 80}, {-12, 96}, {-p.half(), 96}}, G, 0.85);
@@ -747,13 +1005,11 @@ void cosmonaut(Photo& p)  // MAN ORBITS THE EARTH
     p.put(h);
     Canvas f = p.layer();
     p.ball(f, 0, 46, 19, 21, {0, 2, 3}, 0.1);  // the visor's rim
-    p.ball(f, 0, 48, 15, 18, {4, 5, 8, 1}, 0.25);  // the face
-    p.oval(f, -6, 44, 2, 1.4, kInk);
-    p.oval(f, 6, 44, 2, 1.4, kInk);
-    p.line(f, -6, 57, 0, 59, 1.2, kInk);
-    p.line(f, 0, 59, 6, 57, 1.2, kInk);
-    p.line(f, 0, 46, -1, 52, 1, 3);
     p.put(f, false);
+    Canvas fc = p.layer();  // the face in the open visor, the cap's edge over the brow
+    p.face(fc, 0, 49, 14, 17, false);
+    p.poly(fc, {{-14, 42}, {-10, 33}, {0, 30}, {10, 33}, {14, 42}, {8, 38}, {-8, 38}}, {3, 4, 5, 8}, 0.45, 0.3);
+    p.put(fc);
     // the red letters on the helmet
     const Sheet small = small_font(0);
     stamp_text(p.c, small, 32, "CCCP", static_cast<int>(p.X(-11)), static_cast<int>(p.Y(16)), 1, kRed);
@@ -801,11 +1057,33 @@ void train(Photo& p)  // GREAT TRAIN ROBBERY
     p.line(g, p.half() - 8, 100, p.half() - 8, 20, 1.2, kInk);
     p.box(g, p.half() - 12, 14, p.half() - 4, 26, G, 0.1);
     p.oval(g, p.half() - 8, 18, 2, 2, kRed);
+    p.put(g);
+    // the robbers in balaclavas carrying off the mail sacks, lit by the engine's lamp
     for (int k = 0; k < 2; ++k) {
-        const double u = -46 + k * 18;
-        p.person(g, u, 98, 26, 0.12, 3, 1);
-        p.ball(g, u + 8, 81, 5, 6, G, 0.55);  // the sack on his back
-        p.box(g, u - 1.8, 73, u + 1.8, 74.5, {0}, 0, 0);  // the mask
+        Canvas m = p.layer();
+        Photo::Pose q;
+        q.facing = -1;
+        q.head[0] = -0.3; q.neck[0] = -0.15;
+        q.sh_f[0] = -0.1; q.sh_n[0] = 0.0; q.sh_f[1] = q.sh_n[1] = 6.0;
+        q.hip_f[0] = 0.0; q.hip_n[0] = 0.05;
+        const double st = k ? -0.8 : 1;
+        q.kn_f[0] = 0.5 * st; q.kn_f[1] = 2.0; q.ft_f[0] = 1.0 * st; q.ft_f[1] = 0.15;
+        q.kn_n[0] = -0.8 * st; q.kn_n[1] = 2.1; q.ft_n[0] = -1.0 * st; q.ft_n[1] = 0.15;
+        q.el_n[0] = -0.6; q.el_n[1] = 5.3; q.ha_n[0] = 0.1; q.ha_n[1] = 6.5;    // gripping the sack's neck
+        q.el_f[0] = -0.6; q.el_f[1] = 4.8; q.ha_f[0] = -0.9; q.ha_f[1] = 4.0;
+        q.arms_front = false;
+        Photo::Dress d;
+        d.top_level = 0.4;
+        d.legs_level = 0.2;
+        d.skin = {0, 2, 3};
+        d.skin_level = 0.5;
+        d.hair = -1;
+        const double tall = 54 - k * 6, u = -p.half() + 26 + k * 34, v = 100 - k * 3, hk = tall / 7.5;
+        p.ball(m, u + 1.0 * hk, v - 5.3 * hk, 1.0 * hk, 1.3 * hk, {3, 4, 5, 8}, 0.3);  // the sack on his back
+        p.line(m, u + 0.4 * hk, v - 6.5 * hk, u + 0.1 * hk, v - 6.7 * hk, 0.35 * hk, 4);
+        p.figure(m, u, v, tall, q, d);
+        p.line(m, u - 0.6 * hk, v - 7.0 * hk, u - 0.05 * hk, v - 7.0 * hk, 0.16 * hk, 8);  // the eye slit
+        p.put(m);
     }
     p.put(g);
 }
@@ -854,93 +1132,170 @@ void hotline(Photo& p)  // HOT LINE TO MOSCOW
 void olympics(Photo& p)  // TOKYO HOSTS OLYMPICS
 {
     p.grad(0, 60, 0.9, 0.65);
-    // the stadium's stands and the cauldron's flame
+    // the stadium's packed stands, the red track below
     Canvas st = p.layer();
-    p.poly(st, {{-p.half(), 62}, {-p.half(), 50}, {0, 42}, {p.half(), 50}, {p.half(), 62}}, G, 0.35, 0.1);
+    p.poly(st, {{-p.half(), 66}, {-p.half(), 46}, {0, 38}, {p.half(), 46}, {p.half(), 66}}, G, 0.35, 0.1);
     p.put(st);
-    p.crowd(55, 9, 0.4);
-    p.grad(84, 100, 0.4, 0.3, kRedR);
-    Canvas torch = p.layer();
-    p.poly(torch, {{p.half() - 24, 44}, {p.half() - 10, 44}, {p.half() - 14, 52}, {p.half() - 20, 52}}, G, 0.2);
-    p.line(torch, p.half() - 17, 52, p.half() - 17, 70, 2, 3);
-    for (int k = 0; k < 4; ++k) p.ball(torch, p.half() - 17 + (k - 1.5) * 2.5, 36 - k * 3, 5 - k, 8 - k, {7, 8, 1, 15}, 0.5);
-    p.put(torch);
-    // the five rings
+    p.crowd(48, 9, 0.22);
+    p.grad(80, 100, 0.45, 0.3, kRedR);
+    Canvas lane = p.layer();
+    p.line(lane, -p.half(), 86, p.half(), 84, 0.6, kWhite);
+    p.line(lane, -p.half(), 94, p.half(), 92, 0.6, kWhite);
+    p.put(lane, false);
+    // the five rings over the stands
     Canvas r = p.layer();
     const int colours[5] = {kBlue, kInk, kRed, 5, kGreen};
     for (int k = 0; k < 5; ++k) {
-        const double u = -44 + k * 22, v = k % 2 ? 30 : 18;
-        const double rad = 12;
-        for (int a = 0; a < 120; ++a) {
-            const double t = 2 * kPi * a / 120;
-            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.9, 1.9, colours[k]);
+        const double u = -p.half() + 20 + k * 15, v = k % 2 ? 22 : 13;
+        const double rad = 8;
+        for (int a = 0; a < 90; ++a) {
+            const double t = 2 * kPi * a / 90;
+            p.oval(r, u + rad * std::cos(t), v + rad * std::sin(t), 1.4, 1.4, colours[k]);
         }
     }
     p.put(r, false);
+    // the last runner of the relay in white, the torch held high, its flame streaming back
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 0.45; q.neck[0] = 0.3;
+    q.sh_f[0] = 0.1; q.sh_n[0] = 0.25; q.sh_f[1] = q.sh_n[1] = 6.05;
+    q.hip_f[0] = -0.05; q.hip_n[0] = 0.05;
+    q.kn_n[0] = 1.4; q.kn_n[1] = 2.9; q.ft_n[0] = 0.9; q.ft_n[1] = 1.3;      // the knee driving up
+    q.kn_f[0] = -0.6; q.kn_f[1] = 2.0; q.ft_f[0] = -1.8; q.ft_f[1] = 0.6;    // pushing off
+    q.el_n[0] = 0.9; q.el_n[1] = 7.0; q.ha_n[0] = 1.1; q.ha_n[1] = 8.4;      // the torch aloft
+    q.el_f[0] = -0.8; q.el_f[1] = 5.0; q.ha_f[0] = -0.6; q.ha_f[1] = 4.2;
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top = {4, 5, 8, 1, 15};
+    d.top_level = 0.95;
+    d.legs = {4, 5, 8, 1, 15};
+    d.legs_level = 0.9;
+    d.shorts = 3.0;
+    d.skin_level = 0.65;
+    const double tall = 52, u = 22, v = 97, hk = tall / 7.5;
+    Canvas m = p.layer();
+    p.figure(m, u, v, tall, q, d);
+    p.ball(m, u + 0.1 * hk, v - 5.2 * hk, 0.35 * hk, 0.35 * hk, kRedR, 0.45);  // the red sun on his vest
+    const double tu = u + 1.1 * hk, tv = v - 8.4 * hk;
+    p.line(m, tu, tv + 0.6 * hk, tu + 0.15 * hk, tv - 0.9 * hk, 0.3 * hk, 8);  // the torch
+    p.poly(m, {{tu - 0.35 * hk, tv - 0.9 * hk}, {tu + 0.6 * hk, tv - 0.9 * hk}, {tu + 0.3 * hk, tv - 0.5 * hk}, {tu, tv - 0.5 * hk}}, G, 0.3, 0);
+    p.put(m);
+    Canvas fl = p.layer();
+    for (int k = 0; k < 5; ++k)
+        p.ball(fl, tu + 0.1 * hk - k * 0.8 * hk, tv - 1.6 * hk - k * 0.2 * hk + (k % 2) * 0.3 * hk, (1.2 - k * 0.17) * hk, (0.8 - k * 0.1) * hk, {0, 7, 7, 15}, 0.55 - k * 0.06);
+    p.ball(fl, tu + 0.1 * hk, tv - 1.5 * hk, 0.5 * hk, 0.4 * hk, {8, 1, 15}, 0.8);
+    p.put(fl);
+    // the cauldron waiting on its tower at the top of the stands
+    Canvas c = p.layer();
+    p.poly(c, {{p.half() - 26, 34}, {p.half() - 8, 34}, {p.half() - 13, 42}, {p.half() - 21, 42}}, G, 0.2);
+    p.box(c, p.half() - 19, 42, p.half() - 15, 62, G, 0.3, 0.2);
+    p.put(c);
 }
 
 void spacewalk(Photo& p)  // FIRST WALK IN SPACE
 {
     p.grad(0, 100, 0.0, 0.08);
     p.stars(25, 100, 6);
+    // the Earth's rim below: blue sea under bands of white cloud, the air glowing at its edge
     Canvas e = p.layer();
-    for (int py = static_cast<int>(p.Y(62)); py < p.y + p.h; ++py)
+    for (int py = static_cast<int>(p.Y(60)); py < p.y + p.h; ++py)
         for (int px = p.x; px < p.x + p.w; ++px) {
             const double du = (px - p.X(0)) / p.s, dv = (py - p.Y(300)) / p.s;
             const double d = std::sqrt(du * du + dv * dv);
-            if (d < 238) e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1, 15}, 0.35 + (d - 200) / 50 + 0.2 * std::sin(px * 0.11) * std::sin(py * 0.3)));
+            if (d >= 240) continue;
+            const double cloud = std::sin(du * 0.09 + std::sin(dv * 0.2) * 2) * std::sin(dv * 0.35 + du * 0.02) + 0.4 * std::sin(du * 0.23 + dv * 0.5);
+            double level = cloud > 0.35 ? 0.75 + 0.2 * cloud : 0.28 + 0.1 * cloud;
+            if (d > 235) level = 0.95;  // the bright skin of air
+            e.set(px, py, ramp_at(px, py, {2, 11, 5, 8, 1, 15}, level));
         }
     p.put(e, false);
-    // the capsule's hatch at the left, the tether, the floating man in his suit
+    // the capsule's open hatch at the left
     Canvas cap = p.layer();
-    p.poly(cap, {{-p.half(), 10}, {-p.half() + 26, 16}, {-p.half() + 30, 50}, {-p.half(), 58}}, G, 0.45, 0.3);
-    p.ball(cap, -p.half() + 22, 30, 5, 8, G, -0.3);
+    p.poly(cap, {{-p.half(), 8}, {-p.half() + 26, 14}, {-p.half() + 30, 52}, {-p.half(), 60}}, G, 0.45, 0.3);
+    p.ball(cap, -p.half() + 21, 32, 5, 9, G, -0.3);
     p.put(cap);
+    // the man floating out in his white suit, arms and legs spread, helmet turned to the camera
+    Photo::Pose q;
+    q.el_f[0] = -1.7; q.el_f[1] = 5.6; q.ha_f[0] = -2.6; q.ha_f[1] = 5.0;
+    q.el_n[0] = 1.7; q.el_n[1] = 6.6; q.ha_n[0] = 2.5; q.ha_n[1] = 7.5;
+    q.kn_f[0] = -0.9; q.kn_f[1] = 2.0; q.ft_f[0] = -1.1; q.ft_f[1] = 0.3;
+    q.kn_n[0] = 0.8; q.kn_n[1] = 2.2; q.ft_n[0] = 1.4; q.ft_n[1] = 0.6;
+    q = Photo::turned(q, -0.35);
+    Photo::Dress d;
+    d.top = {3, 4, 5, 8, 1, 15};
+    d.top_level = 0.85;
+    d.legs = d.top;
+    d.legs_level = 0.78;
+    d.skin = {3, 4, 5, 8, 1};  // the gloves
+    d.skin_level = 0.6;
+    d.hair = -1;
+    d.shoe = 4;
+    d.bulk = 1.45;
+    const double tall = 62, u = 14, v = 86, hk = tall / 7.5;
+    auto at = [&](const double* j) { return std::pair<double, double>{u + j[0] * hk, v - j[1] * hk}; };
+    // the tether from the hatch to his waist, slack in a curve
     Canvas t = p.layer();
-    for (int k = 0; k < 40; ++k) {
-        const double a = k / 40.0;
-        p.dot(-p.half() + 24 + a * (p.half() + 6), 32 + 18 * std::sin(a * kPi) + a * 4, 15);
+    const auto waist = at(q.hip_f);
+    for (int k = 0; k < 60; ++k) {
+        const double a = k / 60.0;
+        const double tu = -p.half() + 24 + a * (waist.first + p.half() - 24), tv = 34 + a * (waist.second - 34) + 16 * std::sin(a * kPi);
+        p.oval(t, tu, tv, 0.6, 0.6, 8);
     }
     p.put(t, false);
     Canvas m = p.layer();
-    const double u = 16, v = 38;
-    p.poly(m, {{u - 9, v - 6}, {u + 9, v - 8}, {u + 10, v + 14}, {u - 8, v + 15}}, {4, 5, 8, 1, 15}, 0.7);  // body
-    p.line(m, u - 6, v + 14, u - 14, v + 30, 6, 8);  // legs
-    p.line(m, u + 6, v + 14, u + 10, v + 31, 6, 1);
-    p.line(m, u - 9, v - 3, u - 20, v + 8, 5, 8);  // arms spread
-    p.line(m, u + 9, v - 4, u + 22, v - 12, 5, 1);
-    p.ball(m, u + 1, v - 14, 8, 8, {4, 5, 8, 1, 15}, 0.3);  // the helmet
+    const auto back = at(q.neck);
+    p.box(m, back.first - 1.1 * hk, back.second + 0.2 * hk, back.first + 1.1 * hk, back.second + 2.0 * hk, G, 0.55, 0.3);  // the life-support pack
+    p.figure(m, u, v, tall, q, d);
+    const auto hd = at(q.head);
+    p.ball(m, hd.first, hd.second, 0.95 * hk, 0.95 * hk, {4, 5, 8, 1, 15}, 0.35);  // the helmet
     p.put(m);
     Canvas vz = p.layer();
-    p.ball(vz, u + 3, v - 14, 4.5, 4, {0, 2, 11}, 0.4);
-    p.box(vz, u - 5, v - 4, u + 6, v + 4, G, 0.35);  // the chest pack
-    p.put(vz, false);
+    p.ball(vz, hd.first + 0.1 * hk, hd.second + 0.1 * hk, 0.6 * hk, 0.55 * hk, {0, 2, 11}, 0.3);  // the visor
+    p.oval(vz, hd.first - 0.15 * hk, hd.second - 0.15 * hk, 0.15 * hk, 0.12 * hk, 15);          // its glint
+    const auto chest = at(q.sh_n);
+    p.box(vz, chest.first - 1.3 * hk, chest.second + 0.6 * hk, chest.first - 0.2 * hk, chest.second + 1.4 * hk, G, 0.35, 0);  // the chest pack
+    p.put(vz);
 }
 
 void wreck(Photo& p)  // TORREY CANYON WRECKED
 {
-    p.grad(0, 50, 0.7, 0.5);
-    p.sea(50, 0.45, 0.25, G, 7);
-    // the slick spreading black over the water
+    p.grad(0, 50, 0.72, 0.55);
+    p.sea(50, 0.5, 0.3, G, 7);
+    // the slick spreading black over the water, its edge thinning to a sheen
     Canvas oil = p.layer();
-    for (int k = 0; k < 14; ++k) p.oval(oil, -p.half() + k * p.half() / 7 + h01(k, 3) * 8, 64 + h01(3, k) * 24, 16, 3 + 2 * h01(k, 5), k % 3 ? 2 : kInk);
+    for (int py = static_cast<int>(p.Y(52)); py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const double du = (px - p.X(6)) / p.s, dv = (py - p.Y(60)) / p.s;
+            const double d = std::sqrt(du * du / 9000 + dv * dv / 500) + 0.18 * std::sin(du * 0.08 + dv * 0.3) * std::sin(du * 0.03);
+            if (d < 0.8) oil.set(px, py, kInk);
+            else if (d < 1.0) oil.set(px, py, ramp_at(px, py, {0, 2, 3}, (d - 0.8) * 4 + 0.1 * std::sin(px * 0.9)));
+        }
     p.put(oil, false);
-    // the rocks, and the tanker broken on them, bow up
+    // the black smoke of the burning cargo, rolling up and drifting downwind
+    Canvas smoke = p.layer();
+    for (int k = 0; k < 16; ++k) {
+        const double t = k / 15.0;
+        p.ball(smoke, -4 + t * 70 + 6 * std::sin(k * 1.7), 48 - t * 44 - 10 * t * t, 8 + t * 16, 6 + t * 9, {0, 2, 3, 4}, 0.05 + 0.1 * std::sin(k * 2.1));
+    }
+    p.put(smoke, false);
+    // the tanker broken-backed on the reef: the stern with its bridge and funnel, the bow tilted up
     Canvas ship = p.layer();
-    p.poly(ship, {{-62, 50}, {-10, 52}, {-8, 62}, {-58, 62}}, G, 0.25, 0.2);          // the stern half
-    p.box(ship, -56, 40, -44, 50, G, 0.7, 0.2);                                          // its bridge
-    p.box(ship, -53, 33, -49, 40, G, 0.2, 0);                                            // its funnel
-    p.poly(ship, {{0, 60}, {6, 48}, {66, 36}, {70, 42}, {52, 60}}, G, 0.3, 0.2);          // the bow, tilted
+    p.poly(ship, {{-p.half() + 8, 46}, {-6, 50}, {-4, 64}, {-p.half() + 12, 62}}, G, 0.3, 0.2);      // the stern half
+    p.poly(ship, {{-p.half() + 8, 46}, {-6, 50}, {-6, 52}, {-p.half() + 8, 48}}, {8, 1, 15}, 0.8, 0);  // her deck edge in the light
+    p.box(ship, -p.half() + 14, 32, -p.half() + 34, 47, G, 0.85, 0.3);                                // the bridge
+    for (int k = 0; k < 4; ++k) p.box(ship, -p.half() + 16 + k * 4.5, 35, -p.half() + 18.5 + k * 4.5, 38, {2}, 0, 0);
+    p.box(ship, -p.half() + 20, 22, -p.half() + 28, 32, G, 0.2, 0.1);                                // the funnel
+    p.box(ship, -p.half() + 20, 24, -p.half() + 28, 27, {kInk}, 0, 0);
+    p.poly(ship, {{6, 64}, {10, 50}, {p.half() - 14, 34}, {p.half() - 8, 40}, {p.half() - 30, 64}}, G, 0.35, 0.2);  // the bow, tilted
+    p.poly(ship, {{10, 50}, {p.half() - 14, 34}, {p.half() - 13, 37}, {11, 53}}, {8, 1, 15}, 0.8, 0);
     p.put(ship);
+    // the fire at the break
+    Canvas fire = p.layer();
+    for (int k = 0; k < 5; ++k) p.ball(fire, -4 + k * 3.2, 52 - (k % 2) * 3, 3.2, 6 - (k % 2), {0, 7, 7, 7, 8, 15}, 0.4);
+    p.put(fire, false);
     Canvas rocks = p.layer();
-    for (int k = 0; k < 5; ++k) p.ball(rocks, -10 + k * 10, 62 + (k % 2) * 2, 7, 4, G, -0.2);
+    for (int k = 0; k < 5; ++k) p.ball(rocks, -8 + k * 8, 64 + (k % 2) * 2, 6, 3.5, G, -0.2);
     p.put(rocks);
-    // the salvage tug standing off
-    Canvas tug = p.layer();
-    p.poly(tug, {{p.half() - 34, 52}, {p.half() - 8, 52}, {p.half() - 11, 57}, {p.half() - 31, 57}}, G, 0.2);
-    p.box(tug, p.half() - 26, 46, p.half() - 17, 52, G, 0.5);
-    p.box(tug, p.half() - 23, 40, p.half() - 20, 46, kRedR, 0.4);
-    p.put(tug);
 }
 
 void tank(Photo& p)  // TANKS CRUSH PRAGUE
@@ -1015,7 +1370,7 @@ void moon_landing(Photo& p)  // ONE SMALL STEP
 
 void rig(Photo& p, int seed)  // NORTH SEA GOLD
 {
-    p.grad(0, 62, 0.55, 0.8);
+    p.grad(0, 62, 0.3, 0.65);  // a grey northern sky
     p.sea(62, 0.4, 0.2, G, seed);
     Canvas r = p.layer();
     // three legs, the deck, the derrick, the crane and the flare boom
@@ -1045,11 +1400,20 @@ void rig(Photo& p, int seed)  // NORTH SEA GOLD
     p.line(r, -60, 8, -60, 26, 0.5, 2);
     p.oval(r, -16, 20, 6, 1.5, 3);  // the helideck
     p.put(r);
+    // the gas flaring off the end of its boom in a great flame, its smoke blown away downwind
+    Canvas smoke = p.layer();
+    for (int k = 0; k < 8; ++k) p.ball(smoke, 62 + k * 7, 6 - k * 1.5, 4 + k * 1.2, 3 + k * 0.6, {0, 2, 3}, 0.1);
+    p.put(smoke, false);
     Canvas f = p.layer();
-    for (int k = 0; k < 4; ++k) p.ball(f, 58 + k * 1.5, 11 - k * 3, 4 - k * 0.7, 5 - k, {7, 8, 1, 15}, 0.6);
-    p.put(f, false);
+    for (int k = 0; k < 5; ++k) p.ball(f, 57 + k * 2.2, 13 - k * 2.6, 6 - k * 0.9, 6.5 - k, {0, 7, 7, 7, 8}, 0.15 + k * 0.05);
+    p.ball(f, 57, 13, 2.5, 3, {8, 1, 15}, 0.8);
+    p.put(f);
+    // the swell breaking white about its legs
     Canvas foam = p.layer();
-    for (int k = 0; k < 3; ++k) p.oval(foam, -34 + k * 30, 71, 5, 1, 15);
+    for (int k = 0; k < 3; ++k) {
+        p.ball(foam, -34 + k * 30, 70, 7, 2.2, {5, 8, 1, 15}, 0.6);
+        p.oval(foam, -40 + k * 30, 74, 3, 0.8, 15);
+    }
     p.put(foam, false);
 }
 
@@ -1073,21 +1437,53 @@ void rock_show(Photo& p)  // CHARITY ROCK SHOW
         }
     p.box(st, -p.half(), 68, p.half(), 74, G, 0.45, 0);
     p.put(st);
-    // the guitarist and the drummer behind him
+    // the drummer behind his kit, sticks up
     Canvas d = p.layer();
-    p.ball(d, 24, 58, 9, 7, G, 0.4);
-    p.oval(d, 12, 46, 6, 1.5, 5);
-    p.oval(d, 38, 44, 6, 1.5, 5);
-    p.person(d, 26, 62, 22, 0.2, 2);
+    {
+        Photo::Pose q;
+        q.el_f[0] = -1.6; q.el_f[1] = 6.6; q.ha_f[0] = -2.0; q.ha_f[1] = 7.8;
+        q.el_n[0] = 1.6; q.el_n[1] = 5.2; q.ha_n[0] = 2.3; q.ha_n[1] = 5.6;
+        Photo::Dress dr;
+        dr.top_level = 0.45;
+        dr.legs_level = 0.2;
+        dr.skin_level = 0.6;
+        p.figure(d, 30, 66, 26, q, dr);
+        const double hk = 26 / 7.5;
+        p.line(d, 30 - 2.0 * hk, 66 - 7.8 * hk, 30 - 1.4 * hk, 66 - 9.0 * hk, 0.6, 15);
+        p.line(d, 30 + 2.3 * hk, 66 - 5.6 * hk, 30 + 3.3 * hk, 66 - 6.4 * hk, 0.6, 15);
+    }
+    p.ball(d, 30, 60, 8, 6.5, G, 0.45);     // the bass drum
+    p.oval(d, 30, 60, 4, 3.2, 3);
+    p.oval(d, 16, 50, 6, 1.5, 8);          // the cymbals
+    p.oval(d, 45, 48, 6, 1.5, 8);
     p.put(d);
+    // the guitarist in the spotlight: feet planted wide, the guitar slung low across him
+    Photo::Pose q;
+    q.head[0] = -0.1; q.head[1] = 6.95;
+    q.kn_f[0] = -1.2; q.kn_f[1] = 2.0; q.ft_f[0] = -1.8; q.ft_f[1] = 0.15;
+    q.kn_n[0] = 1.2; q.kn_n[1] = 2.0; q.ft_n[0] = 1.8; q.ft_n[1] = 0.15;
+    q.el_f[0] = -1.45; q.el_f[1] = 4.9; q.ha_f[0] = -0.3; q.ha_f[1] = 3.9;   // strumming
+    q.el_n[0] = 1.6; q.el_n[1] = 4.7; q.ha_n[0] = 2.2; q.ha_n[1] = 5.5;      // on the neck
+    Photo::Dress dr;
+    dr.top = {3, 4, 5, 8, 1, 15};
+    dr.top_level = 0.8;
+    dr.legs = kBlueR;
+    dr.legs_level = 0.35;
+    dr.skin_level = 0.75;
+    const double tall = 62, u = -30, v = 72, hk = tall / 7.5;
     Canvas g = p.layer();
-    p.person(g, -18, 70, 54, 0.25, 0, 1);
-    p.ball(g, -24, 46, 7, 5.5, kRedR, 0.3);  // the guitar's body
-    p.ball(g, -17, 43, 5, 4.5, kRedR, 0.3);
-    p.line(g, -14, 42, 14, 26, 1.6, 3);        // its neck and head
-    p.box(g, 12, 23, 17, 27, G, 0.2, 0);
-    p.line(g, -22, 46, -12, 41, 0.5, 15);      // the strings' sheen
+    p.ball(g, u - 0.1 * hk, v - 6.6 * hk, 0.6 * hk, 0.75 * hk, {0, 2}, 0.3);  // long hair to the shoulders
+    p.figure(g, u, v, tall, q, dr);
     p.put(g);
+    Canvas gt = p.layer();
+    p.line(gt, u - 0.1 * hk, v - 3.8 * hk, u + 2.9 * hk, v - 5.8 * hk, 0.3 * hk, 3);                 // the neck
+    p.box(gt, u + 2.8 * hk, v - 6.3 * hk, u + 3.4 * hk, v - 5.7 * hk, G, 0.2, 0);                    // the head
+    p.ball(gt, u - 0.6 * hk, v - 3.3 * hk, 0.95 * hk, 0.75 * hk, kRedR, 0.35);                       // the body
+    p.ball(gt, u + 0.1 * hk, v - 3.6 * hk, 0.7 * hk, 0.6 * hk, kRedR, 0.35);
+    p.line(gt, u - 1.1 * hk, v - 3.4 * hk, u + 0.4 * hk, v - 3.9 * hk, 0.6, 15);                    // the strings' sheen
+    p.ball(gt, u - 0.3 * hk, v - 3.85 * hk, 0.27 * hk, 0.29 * hk, {3, 4, 5, 8, 1}, 0.45);           // the strumming hand over it
+    p.ball(gt, u + 2.2 * hk, v - 5.5 * hk, 0.27 * hk, 0.29 * hk, {3, 4, 5, 8, 1}, 0.45);
+    p.put(gt);
     p.crowd(74, 17, 0.2, true);
 }
 
@@ -1123,53 +1519,98 @@ void decimal(Photo& p)  // DECIMAL MONEY ARRIVES
 
 void capitol(Photo& p)  // WATERGATE HEARING
 {
-    p.grad(0, 100, 0.85, 0.55);
+    // the white dome bright against a grey sky
+    p.grad(0, 100, 0.45, 0.25);
     Canvas b = p.layer();
-    // the wings either side, the drum with its columns, the dome and the lantern
-    p.box(b, -p.half(), 62, p.half(), 86, G, 0.8, 0.1);
-    for (double u = -p.half() + 3; u < p.half(); u += 7) p.box(b, u, 64, u + 3, 84, G, 0.95, 0.3);
-    p.box(b, -30, 44, 30, 62, G, 0.85, 0.1);
-    for (double u = -28; u < 30; u += 5) p.box(b, u, 46, u + 2.5, 62, G, 0.95, 0.3);
-    p.poly(b, {{-26, 44}, {26, 44}, {22, 22}, {12, 10}, {0, 7}, {-12, 10}, {-22, 22}}, G, 0.8, 0.45);
-    for (int k = -3; k <= 3; ++k) p.line(b, k * 6.5, 44, k * 3, 10, 0.5, 5);
-    p.box(b, -4, 0, 4, 7, G, 0.8);
+    // the wings either side with their colonnades: pale columns before dark bays
+    p.box(b, -p.half(), 62, p.half(), 86, G, 0.35, 0.05);
+    for (double u = -p.half() + 3; u < p.half(); u += 7) p.box(b, u, 65, u + 3.5, 84, G, 0.9, 0.3);
+    p.box(b, -p.half(), 60, p.half(), 64, G, 0.85, 0.1);
+    p.poly(b, {{-24, 60}, {0, 52}, {24, 60}}, G, 0.8, 0.2);  // the portico's pediment
+    // the drum: its ring of columns, the balustrade over them
+    p.box(b, -32, 40, 32, 60, G, 0.3, 0.05);
+    for (double u = -30; u < 31; u += 5) p.box(b, u, 42, u + 2.5, 60, G, 0.92, 0.4);
+    p.box(b, -34, 38, 34, 42, G, 0.85, 0.2);
+    // the dome itself, lit from the left, its ribs running up to the lantern
+    p.poly(b, {{-28, 38}, {28, 38}, {25, 24}, {16, 12}, {0, 8}, {-16, 12}, {-25, 24}}, G, 0.72, 0.7);
     p.put(b);
-    p.grad(86, 100, 0.4, 0.3);
-    // the television cameras in front
-    Canvas cam = p.layer();
+    Canvas ribs = p.layer();
+    for (int k = -3; k <= 3; ++k) p.line(ribs, k * 7.5, 38, k * 2.2, 9, 0.5, 4);
+    for (int k = 0; k < 2; ++k) p.line(ribs, -26 + k * 3, 28 - k * 9, 26 - k * 3, 28 - k * 9, 0.45, 4);
+    p.put(ribs, false);
+    Canvas top = p.layer();  // the lantern's ring and the statue standing on it
+    p.box(top, -5, 2, 5, 9, G, 0.85, 0.4);
+    for (int k = 0; k < 3; ++k) p.box(top, -4 + k * 3, 3, -3 + k * 3, 8, {3}, 0, 0);
+    p.box(top, -1, -2, 1, 2, G, 0.3, 0);
+    p.put(top);
+    p.grad(86, 100, 0.35, 0.2);
+    // the television cameras turned on it, their men behind them
     for (int side : {-1, 1}) {
-        const double u = side * (p.half() - 22);
-        p.box(cam, u - 8, 78, u + 8, 88, G, 0.15);
-        p.box(cam, u + 8 * side, 80, u + 14 * side, 86, G, 0.1);
-        p.line(cam, u, 88, u - 6, 100, 1, kInk);
-        p.line(cam, u, 88, u + 6, 100, 1, kInk);
+        Canvas cam = p.layer();
+        const double u = side * (p.half() - 26);
+        Photo::Pose q;
+        q.facing = -side;
+        q.head[0] = -side * 0.2;
+        q.el_n[0] = -side * 0.9; q.el_n[1] = 5.0; q.ha_n[0] = -side * 1.6; q.ha_n[1] = 5.6;
+        q.el_f[0] = -side * 0.6; q.el_f[1] = 4.8; q.ha_f[0] = -side * 1.5; q.ha_f[1] = 5.2;
+        q.sh_f[0] = -0.3; q.sh_n[0] = 0.3;
+        Photo::Dress d;
+        d.top_level = 0.15;
+        d.legs_level = 0.1;
+        d.skin_level = 0.6;
+        p.figure(cam, u + side * 10, 100, 34, q, d);
+        p.box(cam, u - 8, 74, u + 8, 84, G, 0.15);
+        p.box(cam, u - 8 * side - 6, 76, u - 8 * side, 82, G, 0.1);  // the lens
+        p.ball(cam, u - 3, 71, 4, 3, G, 0.2);
+        p.ball(cam, u + 4, 71, 4, 3, G, 0.2);  // the film reels
+        p.line(cam, u, 84, u - 7, 100, 1, kInk);
+        p.line(cam, u, 84, u + 7, 100, 1, kInk);
+        p.line(cam, u, 84, u, 100, 1, kInk);
+        p.put(cam);
     }
-    p.put(cam);
 }
 
 void terminal(Photo& p)  // MORE NORTH SEA GOLD
 {
     p.grad(0, 58, 0.9, 0.6);
     p.sea(58, 0.5, 0.3, G, 11);
-    // the storage tanks on the shore and the tanker at the jetty, loading
+    // the storage tanks on the shore, round and white, shaded as drums
     Canvas t = p.layer();
-    p.poly(t, {{-p.half(), 48}, {p.half(), 52}, {p.half(), 60}, {-p.half(), 60}}, kGreenR, 0.4, 0.1);
-    for (int k = 0; k < 4; ++k) {
-        const double u = -p.half() + 16 + k * 26;
-        p.box(t, u - 10, 32, u + 10, 52, G, 0.8, 0.6);
-        p.oval(t, u, 32, 10, 2.5, 1);
+    p.poly(t, {{-p.half(), 46}, {p.half(), 50}, {p.half(), 60}, {-p.half(), 60}}, kGreenR, 0.4, 0.1);
+    for (int k = 0; k < 5; ++k) {
+        const double u = -p.half() + 16 + k * 28;
+        Pts drum;
+        for (int a = 0; a <= 12; ++a) drum.push_back({u - 11 * std::cos(kPi * a / 12), 50 + 2.5 * std::sin(kPi * a / 12)});
+        drum.push_back({u + 11, 30});
+        drum.push_back({u - 11, 30});
+        p.poly(t, drum, G, 0.75, 0.9);
+        p.oval(t, u, 30, 11, 2.5, 15);
+        p.line(t, u - 11, 38, u + 11, 38, 0.4, 5);  // the stair round it
     }
     p.put(t);
+    // the jetty on its piles running out to the tanker, the loading arms bent over her deck
     Canvas j = p.layer();
-    p.box(j, 10, 56, 18, 70, G, 0.3);
-    p.line(j, 14, 56, 30, 62, 1.5, 2);
-    p.poly(j, {{-70, 64}, {60, 64}, {70, 70}, {62, 78}, {-66, 78}}, G, 0.2, 0.2);
-    p.box(j, -66, 54, -50, 64, G, 0.75);
-    p.box(j, -60, 46, -55, 54, kRedR, 0.5);
+    p.box(j, -p.half(), 60, 20, 63, G, 0.35, 0.1);
+    for (double u = -p.half() + 6; u < 20; u += 10) p.box(j, u, 63, u + 1.5, 70, G, 0.15, 0);
     p.put(j);
-    Canvas pipes = p.layer();
-    for (int k = 0; k < 6; ++k) p.line(pipes, -40 + k * 16, 64, -38 + k * 16, 62, 1, 5);
-    p.put(pipes, false);
+    // the tanker: a long dark hull, the bridge and funnel aft, pipes along her deck
+    Canvas sh = p.layer();
+    p.poly(sh, {{-70, 68}, {66, 68}, {78, 72}, {68, 84}, {-66, 84}}, {0, 2, 3, 4}, 0.45, 0.3);
+    p.poly(sh, {{-70, 68}, {66, 68}, {70, 70}, {-70, 70}}, {8, 1, 15}, 0.8, 0);  // her deck edge
+    p.box(sh, -66, 52, -46, 68, G, 0.85, 0.3);                                   // the bridge
+    for (int k = 0; k < 4; ++k) p.box(sh, -64 + k * 4.8, 55, -62 + k * 4.8, 58, {2}, 0, 0);
+    p.box(sh, -62, 42, -52, 52, kRedR, 0.5, 0.2);                                 // the funnel
+    p.box(sh, -62, 42, -52, 45, {kInk}, 0, 0);
+    p.put(sh);
+    Canvas arms = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const double u = -14 + k * 12;
+        p.line(arms, u, 60, u + 2, 44, 1.6, 2);
+        p.line(arms, u + 2, 44, u + 9, 52, 1.4, 2);
+        p.line(arms, u + 9, 52, u + 9, 67, 1.2, 2);
+    }
+    for (int k = 0; k < 8; ++k) p.line(arms, -40 + k * 12, 67, -30 + k * 12, 67, 0.8, 5);
+    p.put(arms, false);
 }
 
 void tory(Photo& p)  // WOMAN HEADS TORIES
@@ -1191,39 +1632,44 @@ void tory(Photo& p)  // WOMAN HEADS TORIES
         p.line(f, u - side * 11, 25.5, u - side * 11, 42, 1, kRed);
         p.put(f);
     }
-    Canvas w = p.layer();
-    // the suit's shoulders, the blouse's bow, the neck, the face
-    p.poly(w, {{-28, 100}, {-24, 68}, {-9, 62}, {9, 62}, {24, 68}, {28, 100}}, kBlueR, 0.6);
-    p.box(w, -3.5, 52, 3.5, 63, {4, 5, 8, 1}, 0.75, 0.1);
-    p.ball(w, 0, 42, 9.5, 12.5, {4, 5, 8, 1, 15}, 0.5);
-    p.put(w);
-    Canvas bow = p.layer();
-    p.poly(bow, {{0, 64}, {-7, 60}, {-7, 68}}, {8, 1, 15}, 0.8, 0);
-    p.poly(bow, {{0, 64}, {7, 60}, {7, 68}}, {8, 1, 15}, 0.8, 0);
-    p.put(bow);
-    // her hair set in a wave swept up and back from the brow
+    // her hair set in a full wave swept up and back from the brow, behind the head
     Canvas hair = p.layer();
-    p.poly(hair, {{-11, 46}, {-13, 34}, {-8, 25}, {2, 22}, {11, 26}, {13, 36}, {11, 46}, {9, 34}, {2, 31}, {-6, 32}, {-9, 38}}, {2, 3, 4, 5, 8}, 0.6, 0.4);
+    p.poly(hair, {{-14, 42}, {-18, 30}, {-15, 18}, {-4, 11}, {9, 12}, {17, 18}, {19, 30}, {15, 42}, {10, 36}, {-10, 36}}, {2, 3, 4, 5, 8}, 0.5, 0.5);
     p.put(hair);
+    Canvas w = p.layer();
+    // the suit's shoulders with their lapels, the blouse's bow, the neck, the face
+    p.poly(w, {{-40, 100}, {-36, 70}, {-12, 60}, {12, 60}, {36, 70}, {40, 100}}, kBlueR, 0.55, 0.3);
+    p.poly(w, {{-12, 60}, {-4, 62}, {-2, 90}, {-14, 72}}, kBlueR, 0.35, 0);
+    p.poly(w, {{12, 60}, {4, 62}, {2, 90}, {14, 72}}, kBlueR, 0.75, 0);
+    p.poly(w, {{-4, 62}, {4, 62}, {2, 90}, {-2, 90}}, {5, 8, 1, 15}, 0.8, 0);
+    p.box(w, -4.5, 50, 4.5, 62, {3, 4, 5, 8, 1}, 0.6, 0.2);
+    p.put(w);
     Canvas face = p.layer();
-    p.oval(face, -3.8, 42, 1.4, 0.9, kInk);
-    p.oval(face, 3.8, 42, 1.4, 0.9, kInk);
-    p.line(face, 0, 43, -0.8, 47, 0.6, 4);
-    p.line(face, -2.5, 50, 2.5, 50, 0.9, kRed);
-    for (int k = 0; k < 7; ++k) p.oval(face, -6 + k * 2, 58.5 + 0.2 * (k - 3) * (k - 3), 0.8, 0.8, 15);  // pearls
-    p.put(face, false);
-    // a raised hand, waving
+    p.face(face, 0, 38, 11, 14.5, true);
+    p.put(face);
+    Canvas top = p.layer();  // the wave over the brow
+    p.poly(top, {{-13, 30}, {-12, 22}, {-4, 16}, {8, 16}, {14, 22}, {13, 30}, {6, 24}, {-4, 24}}, {2, 3, 4, 5, 8}, 0.65, 0.5);
+    p.put(top);
+    Canvas bow = p.layer();
+    p.poly(bow, {{0, 64}, {-8, 59}, {-8, 69}}, {8, 1, 15}, 0.85, 0);
+    p.poly(bow, {{0, 64}, {8, 59}, {8, 69}}, {8, 1, 15}, 0.85, 0);
+    p.put(bow);
+    Canvas pearls = p.layer();
+    for (int k = 0; k < 7; ++k) p.oval(pearls, -6 + k * 2, 56.5 + 0.2 * (k - 3) * (k - 3), 0.9, 0.9, 15);
+    p.put(pearls, false);
+    // a raised hand, waving to the hall
     Canvas hand = p.layer();
-    p.line(hand, 22, 72, 32, 44, 5, 11);
-    p.ball(hand, 33, 40, 3.2, 4, {5, 8, 1}, 0.4);
+    p.line(hand, 32, 76, 44, 46, 7, 11);
+    p.line(hand, 44, 46, 46, 34, 6, 11);
+    p.ball(hand, 46, 29, 4, 5, {3, 4, 5, 8, 1}, 0.35);
     p.put(hand);
     // the lectern before her with its microphones
     Canvas lec = p.layer();
-    p.poly(lec, {{-24, 100}, {-20, 86}, {20, 86}, {24, 100}}, G, 0.25, 0.2);
-    p.box(lec, -24, 84, 24, 87, G, 0.4, 0);
+    p.poly(lec, {{-26, 100}, {-22, 88}, {22, 88}, {26, 100}}, G, 0.25, 0.2);
+    p.box(lec, -26, 86, 26, 89, G, 0.4, 0);
     for (int side : {-1, 1}) {
-        p.line(lec, side * 5, 85, side * 8, 70, 0.8, kInk);
-        p.ball(lec, side * 8, 68, 1.8, 2.6, G, 0.3);
+        p.line(lec, side * 5, 87, side * 9, 74, 0.8, kInk);
+        p.ball(lec, side * 9, 72, 1.8, 2.6, G, 0.3);
     }
     p.put(lec);
 }
@@ -1267,21 +1713,44 @@ void heatwave(Photo& p)  // HEATWAVE GRIPS BRITAIN
     }
     p.ball(sun, 30, 20, 11, 11, {1, 15}, 0.8);
     p.put(sun, false);
-    // the dried-up reservoir: cracked mud to the horizon, a boat stranded on it
-    for (int py = static_cast<int>(p.Y(58)); py < p.y + p.h; ++py)
-        for (int px = p.x; px < p.x + p.w; ++px) p.set(px, py, ramp_at(px, py, G, 0.7 - 0.2 * (py - p.Y(58)) / (p.h * 0.4)));
-    Canvas cr = p.layer();
-    for (int k = 0; k < 40; ++k) {
-        const double u = -p.half() + h01(k, 4) * 2 * p.half(), v = 60 + h01(4, k) * 40;
-        const double len = 2 + (v - 58) * 0.25;
-        p.line(cr, u, v, u + len * (h01(k, 9) - 0.5) * 2, v + len * 0.4, 0.5, 3);
-        p.line(cr, u, v, u - len, v + len * 0.2 * (h01(k, 11) - 0.5), 0.5, 3);
+    // the dried-up reservoir: the mud baked into plates split by dark cracks, wider towards us
+    {
+        std::vector<std::pair<double, double>> seeds;
+        for (int k = 0; k < 90; ++k) seeds.push_back({h01(k, 41) * 2.4 - 1.2, h01(41, k) * 1.1});
+        const int y0 = static_cast<int>(p.Y(58));
+        for (int py = y0; py < p.y + p.h; ++py) {
+            const double t = (py - y0 + 1.0) / (p.y + p.h - y0);   // 0 far .. 1 near
+            const double depth = 0.12 + 0.88 * t;                  // perspective: plates grow towards us
+            for (int px = p.x; px < p.x + p.w; ++px) {
+                const double a = (px - p.X(0)) / (p.w / 2.0) / (0.3 + 1.2 * depth), b = std::pow(t, 0.5);
+                double d1 = 9, d2 = 9;
+                int near = 0;
+                for (size_t k = 0; k < seeds.size(); ++k) {
+                    const double da = (a - seeds[k].first) * 3.0, db = (b - seeds[k].second) * 6;
+                    const double d = da * da + db * db;
+                    if (d < d1) {
+                        d2 = d1;
+                        d1 = d;
+                        near = static_cast<int>(k);
+                    } else if (d < d2) {
+                        d2 = d;
+                    }
+                }
+                const double edge = std::sqrt(d2) - std::sqrt(d1);
+                const double level = 0.78 - 0.25 * t + 0.12 * (h01(near, 3) - 0.5);
+                p.set(px, py, edge < 0.035 + 0.05 * t ? (t > 0.5 ? 2 : 3) : ramp_at(px, py, G, level + 0.1 * std::min(1.0, edge * 2)));
+            }
+        }
     }
-    p.put(cr, false);
+    // a rowing boat stranded on the mud, its planks dry
     Canvas boat = p.layer();
-    p.poly(boat, {{-50, 74}, {-22, 72}, {-26, 80}, {-46, 81}}, G, 0.25);
-    p.line(boat, -36, 73, -36, 52, 1, kInk);
+    p.poly(boat, {{-70, 82}, {-20, 78}, {-10, 74}, {-22, 88}, {-62, 91}}, G, 0.3, 0.3);
+    p.poly(boat, {{-70, 82}, {-20, 78}, {-10, 74}, {-22, 80}, {-60, 84}}, G, 0.6, 0.2);
     p.put(boat);
+    Canvas planks = p.layer();
+    p.line(planks, -66, 86, -18, 82, 0.5, 2);
+    p.line(planks, -40, 81, -40, 86, 1.2, 3);
+    p.put(planks, false);
     // the thermometer at the top of its scale
     Canvas th = p.layer();
     const double tu = -p.half() + 12;
@@ -1310,58 +1779,105 @@ void oil_beach(Photo& p)  // MORE OIL HITS FRANCE
     p.box(lh, -p.half() + 16, 8, -p.half() + 24, 14, G, 0.2);
     p.poly(lh, {{-p.half() + 16, 8}, {-p.half() + 20, 4}, {-p.half() + 24, 8}}, G, 0.1);
     p.put(lh);
-    // a worker with a shovel and a blackened bird
+    // a worker in oilskins bent over his shovel, lifting the black tar off the sand into a drum
+    Photo::Pose q;
+    q.facing = 1;
+    q.head[0] = 2.0; q.head[1] = 6.2; q.neck[0] = 1.6; q.neck[1] = 5.75;
+    q.sh_f[0] = 1.15; q.sh_n[0] = 1.3; q.sh_f[1] = 5.55; q.sh_n[1] = 5.5;
+    q.hip_f[0] = -0.1; q.hip_n[0] = 0.0; q.hip_f[1] = q.hip_n[1] = 3.7;
+    q.kn_n[0] = 1.1; q.kn_n[1] = 1.9; q.ft_n[0] = 1.2; q.ft_n[1] = 0.15;
+    q.kn_f[0] = -0.7; q.kn_f[1] = 1.9; q.ft_f[0] = -1.3; q.ft_f[1] = 0.15;
+    q.el_f[0] = 1.3; q.el_f[1] = 4.3; q.ha_f[0] = 1.2; q.ha_f[1] = 5.0;
+    q.el_n[0] = 2.2; q.el_n[1] = 4.0; q.ha_n[0] = 2.7; q.ha_n[1] = 3.1;
+    q.arms_front = false;
+    Photo::Dress d;
+    d.top = {3, 4, 5, 8, 1, 15};
+    d.top_level = 0.85;
+    d.legs = {3, 4, 5, 8, 1, 15};
+    d.legs_level = 0.75;
+    d.hair = -1;
+    d.bulk = 1.1;
+    const double tall = 62, u = 14, v = 97, hk = tall / 7.5;
     Canvas m = p.layer();
-    p.person(m, 30, 98, 40, 0.8, 3, 1);
-    p.line(m, 36, 70, 50, 96, 1.2, kInk);
-    p.poly(m, {{46, 94}, {54, 94}, {52, 99}, {47, 99}}, G, 0.2);
-    p.ball(m, -10, 92, 6, 3.5, {0, 2, 3}, 0.2);
-    p.ball(m, -4, 88, 2.2, 2.2, {0, 2, 3}, 0.2);
+    // the drum he fills, the shovel's shaft from his hands to the blade in the tar
+    p.box(m, u + 4.2 * hk, v - 2.4 * hk, u + 6.0 * hk, v, G, 0.2, 0.3);
+    p.box(m, u + 4.2 * hk, v - 2.4 * hk, u + 6.0 * hk, v - 2.0 * hk, {0}, 0, 0);
+    p.figure(m, u, v, tall, q, d);
+    p.line(m, u + 0.8 * hk, v - 5.6 * hk, u + 3.6 * hk, v - 0.6 * hk, 0.22 * hk, 3);
+    p.poly(m, {{u + 3.2 * hk, v - 0.7 * hk}, {u + 4.2 * hk, v - 0.9 * hk}, {u + 4.3 * hk, v - 0.3 * hk}, {u + 3.4 * hk, v - 0.1 * hk}}, {0, 2}, 0.3, 0);
+    // the sou'wester on his head, its brim down over the neck
+    const double hu = u + q.head[0] * hk, hv = v - q.head[1] * hk;
+    p.ball(m, hu, hv - 0.3 * hk, 0.55 * hk, 0.42 * hk, {3, 4, 5, 8, 1}, 0.5);
+    p.line(m, hu - 0.8 * hk, hv + 0.15 * hk, hu + 0.6 * hk, hv - 0.05 * hk, 0.2 * hk, 4);
     p.put(m);
+    // a seabird fouled with oil on the sand
+    Canvas bd = p.layer();
+    p.ball(bd, -34, 91, 7, 4, {0, 2, 3}, 0.2);
+    p.ball(bd, -27, 86, 2.6, 2.6, {0, 2, 3}, 0.2);
+    p.poly(bd, {{-25, 86}, {-20, 87}, {-25, 88}}, {3}, 0, 0);
+    p.poly(bd, {{-40, 90}, {-48, 84}, {-36, 88}}, {0, 2}, 0.3, 0);
+    p.put(bd);
 }
 
 void angkor(Photo& p)  // CAMBODIA FALLS
 {
-    p.grad(0, 100, 0.45, 0.8);
+    // a hazy dawn behind the temple, its moat still before it
+    const double water = 70;
+    p.grad(0, water, 0.55, 0.9);
     // the smoke of the fighting rising behind
     Canvas sm = p.layer();
     for (int col : {-1, 1})
-        for (int k = 0; k < 8; ++k) p.ball(sm, col * (52 + k * 1.5) + 3 * std::sin(k), 58 - k * 7, 5 + k * 0.9, 4 + k * 0.6, {2, 3, 4, 5}, 0.15);
+        for (int k = 0; k < 9; ++k) p.ball(sm, col * (62 + k * 2) + 3 * std::sin(k), 62 - k * 7, 5 + k * 1.1, 4 + k * 0.7, {2, 3, 4, 5}, 0.1);
     p.put(sm, false);
-    // the temple: five towers like lotus buds, the tallest in the middle, on its terraces
+    // the temple dark against the light: galleries on their terraces, five towers shaped like lotus buds
     Canvas t = p.layer();
-    p.box(t, -70, 62, 70, 78, G, 0.35, 0.1);
-    p.box(t, -56, 52, 56, 62, G, 0.4, 0.1);
-    auto tower = [&](double u, double top, double wd) {
+    p.box(t, -86, 60, 86, water, G, 0.18, 0.05);
+    p.box(t, -70, 52, 70, 60, G, 0.22, 0.05);
+    p.box(t, -48, 44, 48, 52, G, 0.25, 0.05);
+    for (int k = 0; k < 14; ++k) p.box(t, -82 + k * 12, 62, -78 + k * 12, 68, {2}, 0, 0);  // the galleries' openings
+    auto tower = [&](double u, double foot, double top, double wd) {
         Pts pts;
-        for (int k = 0; k <= 10; ++k) {
-            const double t2 = k / 10.0;
-            pts.push_back({u - wd * (1 - t2 * t2) , top + (62 - top) * (1 - t2)});
+        for (int k = 0; k <= 16; ++k) {
+            const double s2 = k / 16.0;  // 0 at the top .. 1 at the foot
+            const double w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            pts.push_back({u - w, top + (foot - top) * s2});
         }
-        for (int k = 10; k >= 0; --k) {
-            const double t2 = k / 10.0;
-            pts.push_back({u + wd * (1 - t2 * t2), top + (62 - top) * (1 - t2)});
+        for (int k = 16; k >= 0; --k) {
+            const double s2 = k / 16.0;
+            const double w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            pts.push_back({u + w, top + (foot - top) * s2});
         }
-        p.poly(t, pts, G, 0.35, 0.3);
-        for (int k = 1; k < 5; ++k) p.line(t, u - wd * 0.9, 62 - k * (62 - top) / 5.5, u + wd * 0.9, 62 - k * (62 - top) / 5.5, 0.6, 3);
+        p.poly(t, pts, G, 0.22, 0.25);
+        for (int k = 1; k < 6; ++k) {
+            const double s2 = k / 6.0, w = wd * std::pow(std::sin(kPi * (0.08 + 0.62 * s2)), 1.3) * (0.75 + 0.25 * s2);
+            p.line(t, u - w * 0.9, top + (foot - top) * s2, u + w * 0.9, top + (foot - top) * s2, 0.6, 4);  // the tiers
+        }
     };
-    tower(-40, 28, 9);
-    tower(40, 28, 9);
-    tower(-20, 20, 10);
-    tower(20, 20, 10);
-    tower(0, 6, 12);
+    tower(-58, 54, 30, 8);
+    tower(58, 54, 30, 8);
+    tower(-30, 46, 20, 9);
+    tower(30, 46, 20, 9);
+    tower(0, 46, 4, 12);
     p.put(t);
-    p.grad(78, 100, 0.3, 0.15, kGreenR);
+    // its reflection in the moat, darker and broken by ripples
+    const int wy = static_cast<int>(p.Y(water));
+    for (int py = wy; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px) {
+            const int sy = 2 * wy - py - 1, sx = px + static_cast<int>(std::round(1.5 * std::sin(py * 1.3)));
+            const bool temple = p.in(sx, sy) && t.at(sx, sy) != kClear;
+            const double sky = 0.9 - 0.35 * (wy - sy) / std::max(1.0, p.Y(water) - p.y);
+            p.set(px, py, ramp_at(px, py, G, temple ? 0.08 : sky - 0.2 - 0.1 * ((py + px / 7) % 5 == 0)));
+        }
     // palms before it
     Canvas palm = p.layer();
     for (double u : {-p.half() + 10, p.half() - 14}) {
-        p.line(palm, u, 100, u + 3, 50, 1.6, kInk);
-        for (int k = 0; k < 6; ++k) {
-            const double a = kPi * (0.1 + 0.8 * k / 5);
-            p.line(palm, u + 3, 50, u + 3 - 14 * std::cos(a), 50 - 8 * std::sin(a) + 6, 1.4, 9);
+        p.line(palm, u, 100, u + 3, 44, 1.6, kInk);
+        for (int k = 0; k < 7; ++k) {
+            const double a = kPi * (0.05 + 0.9 * k / 6);
+            p.line(palm, u + 3, 44, u + 3 - 15 * std::cos(a), 44 - 7 * std::sin(a) + 7, 1.5, kInk);
         }
     }
-    p.put(palm);
+    p.put(palm, false);
 }
 
 void shipyard(Photo& p)  // POLISH WORKERS STRIKE
@@ -1371,10 +1887,10 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
     Canvas cr = p.layer();
     for (int k = 0; k < 3; ++k) {
         const double u = -56 + k * 50, top = 8 + k * 5, jib = top + 2;
-        p.line(cr, u - 3, 66, u - 2, top, 1, 3);
-        p.line(cr, u + 3, 66, u + 2, top, 1, 3);
+        p.line(cr, u - 3, 66, u - 2, top, 1.4, 3);
+        p.line(cr, u + 3, 66, u + 2, top, 1.4, 3);
         for (double v = top + 4; v < 66; v += 6) p.line(cr, u - 3, v, u + 3, v + 5, 0.6, 3);
-        p.line(cr, u - 12, jib, u + 34, jib, 1.4, 3);
+        p.line(cr, u - 12, jib, u + 34, jib, 2.0, 3);
         p.line(cr, u, top - 5, u + 30, jib, 0.6, 3);
         p.line(cr, u, top - 5, u - 12, jib, 0.6, 3);
         p.box(cr, u - 12, jib, u - 6, jib + 5, G, 0.2, 0);  // the counterweight
@@ -1383,16 +1899,45 @@ void shipyard(Photo& p)  // POLISH WORKERS STRIKE
     p.put(cr, false);
     // the gate with its banner and flowers
     Canvas g = p.layer();
-    p.box(g, -p.half(), 34, -30, 80, G, 0.55, 0.1);
-    p.box(g, 30, 34, p.half(), 80, G, 0.55, 0.1);
-    p.box(g, -34, 30, -28, 80, G, 0.4, 0.1);
-    p.box(g, 28, 30, 34, 80, G, 0.4, 0.1);
+    p.box(g, -p.half(), 46, -30, 80, G, 0.55, 0.1);
+    p.box(g, 30, 46, p.half(), 80, G, 0.55, 0.1);
+    p.box(g, -34, 42, -28, 80, G, 0.4, 0.1);
+    p.box(g, 28, 42, 34, 80, G, 0.4, 0.1);
     p.put(g);
     Canvas bn = p.layer();
-    p.box(bn, -28, 40, 28, 46, {15}, 0, 0);
-    p.box(bn, -28, 46, 28, 52, {kRed}, 0, 0);
-    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 56, 2.2, 2.2, k % 2 ? kRed : 15);
+    p.box(bn, -28, 46, 28, 51, {15}, 0, 0);
+    p.box(bn, -28, 51, 28, 56, {kRed}, 0, 0);
+    for (int k = 0; k < 6; ++k) p.oval(bn, -26 + k * 10, 59.5, 2.2, 2.2, k % 2 ? kRed : 15);
     p.put(bn);
+    Canvas bars = p.layer();  // the shut iron gate under the banner
+    for (double u = -26; u <= 26; u += 5) p.line(bars, u, 62, u, 80, 0.9, 2);
+    p.line(bars, -28, 64, 28, 64, 1.2, 2);
+    p.put(bars, false);
+    // the strikers up on the wall either side, fists raised, one waving the national flag
+    const double spots[6] = {-p.half() + 10, -70, -44, 44, 70, p.half() - 10};
+    for (int k = 0; k < 6; ++k) {
+        Canvas m = p.layer();
+        Photo::Pose q;
+        if (k % 2 == 0) {
+            q.el_n[0] = 1.5; q.el_n[1] = 6.9; q.ha_n[0] = 1.4; q.ha_n[1] = 8.3;
+        }
+        if (k == 3) {
+            q.el_f[0] = -1.5; q.el_f[1] = 7.0; q.ha_f[0] = -1.2; q.ha_f[1] = 8.4;
+        }
+        Photo::Dress d;
+        d.top_level = 0.15 + 0.12 * (k % 3);
+        d.legs_level = 0.2;
+        d.skin_level = 0.7;
+        const double tall = 32, u = spots[k], v = 47, hk = tall / 7.5;
+        p.figure(m, u, v, tall, q, d);
+        if (k == 3) {
+            const double fu = u - 1.2 * hk, fv = v - 8.4 * hk;
+            p.line(m, fu, fv + 3, fu, fv - 9, 0.8, kInk);
+            p.flat(m, {{fu, fv - 9}, {fu - 20, fv - 7}, {fu - 20, fv - 2}, {fu, fv - 4}}, 15);
+            p.flat(m, {{fu, fv - 4}, {fu - 20, fv - 2}, {fu - 20, fv + 3}, {fu, fv + 1}}, kRed);
+        }
+        p.put(m);
+    }
     p.crowd(74, 23, 0.3, true);
 }
 
@@ -1416,18 +1961,19 @@ void princess(Photo& p)  // A NEW PRINCESS
     p.put(v);
     // the gown, the neck, the face
     Canvas b = p.layer();
-    p.poly(b, {{-24, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {24, 100}}, {8, 1, 15}, 0.85, 0.3);
+    p.poly(b, {{-30, 100}, {-20, 70}, {-8, 62}, {8, 62}, {20, 70}, {30, 100}}, {8, 1, 15}, 0.85, 0.3);
+    for (int side : {-1, 1}) p.ball(b, side * 19, 71, 10, 9, {5, 8, 1, 15}, 0.45);  // the full puffed sleeves
+    p.poly(b, {{-8, 62}, {8, 62}, {4, 70}, {-4, 70}}, {5, 8, 1, 15}, 0.5, 0);  // the ruffled neckline's shadow
     p.poly(b, {{-4, 54}, {4, 54}, {5, 64}, {0, 68}, {-5, 64}}, {5, 8, 1}, 0.75, 0.1);
-    p.ball(b, 0, 42, 9, 12, {4, 5, 8, 1, 15}, 0.45);
     p.put(b);
+    Canvas fc = p.layer();
+    p.face(fc, 0, 42, 9, 12, true);
+    p.put(fc);
     // the fair hair in a short cut, the tiara on it
     Canvas hair = p.layer();
-    p.poly(hair, {{-11, 44}, {-12, 34}, {-6, 27}, {4, 26}, {11, 31}, {12, 44}, {8, 36}, {0, 34}, {-7, 37}}, {3, 4, 5, 8}, 0.7, 0.3);
+    p.poly(hair, {{-11, 46}, {-13, 34}, {-7, 26}, {4, 25}, {12, 30}, {12, 46}, {9, 36}, {2, 32}, {-4, 36}, {-9, 38}}, {3, 4, 5, 8}, 0.75, 0.4);
     p.put(hair);
     Canvas f = p.layer();
-    p.oval(f, -3.8, 43, 1.5, 1, kInk);
-    p.oval(f, 3.8, 43, 1.5, 1, kInk);
-    p.line(f, -3, 50.5, 3, 50.5, 1.1, kRed);
     p.line(f, -9, 28, 9, 28, 1, 15);
     for (int k = 0; k < 5; ++k) p.line(f, -8 + k * 4, 28, -8 + k * 4, 25 - (k == 2 ? 3 : k % 2), 1, 15);
     p.put(f, false);
@@ -1473,26 +2019,54 @@ void yachts(Photo& p)  // AUSTRALIA TAKES CUP
 {
     p.grad(0, 60, 0.75, 0.55);
     p.sea(60, 0.5, 0.25, kBlueR, 2);
-    auto yacht = [&](double u, double size, const Ramp& sail, int hull_level) {
+    // a racing yacht heeled hard over under a full mainsail and genoa, her crew along the windward rail;
+    // points in her own frame (u along the hull towards the bow, v up the mast), tipped by the heel
+    auto yacht = [&](double u0, double v0, double size, double heel, const Ramp& hull, bool crew) {
+        auto P = [&](double a, double b) {  // a along the hull, b up the mast, in hull lengths
+            return std::pair<double, double>{u0 + size * (a * std::cos(heel * 0.3) + b * std::sin(heel)), v0 - size * (b * std::cos(heel) - a * 0.02)};
+        };
+        auto poly = [&](Canvas& l, std::initializer_list<std::pair<double, double>> pts, const Ramp& r, double level, double tilt) {
+            Pts out;
+            for (auto [a, b] : pts) out.push_back(P(a, b));
+            p.poly(l, out, r, level, tilt);
+        };
         Canvas y = p.layer();
-        p.poly(y, {{u - size * 0.35, 62}, {u + size * 0.45, 62}, {u + size * 0.3, 66}, {u - size * 0.28, 66}}, G, hull_level / 10.0);
-        p.poly(y, {{u, 61}, {u, 62 - size}, {u + size * 0.34, 61}}, sail, 0.75, 0.3);  // the mainsail
-        p.poly(y, {{u - 1, 61}, {u - 1, 64 - size * 0.85}, {u - size * 0.3, 61}}, sail, 0.55, 0.3);  // the jib
-        p.line(y, u, 62, u, 62 - size - 2, 0.6, kInk);
+        poly(y, {{0.02, 0.08}, {0.02, 1.25}, {0.42, 0.1}}, {4, 5, 8, 1, 15}, 0.8, 0.5);     // the genoa, before the mast
+        poly(y, {{-0.02, 0.1}, {-0.02, 1.35}, {-0.46, 0.12}}, {4, 5, 8, 1, 15}, 0.88, 0.4);  // the mainsail
         p.put(y);
+        Canvas seams = p.layer();
+        for (int k = 1; k < 5; ++k) {
+            const double t = k / 5.0;
+            const auto m0 = P(-0.02, 0.1 + 1.25 * t), m1 = P(-0.46 * (1 - t), 0.12 + 1.23 * t);
+            p.line(seams, m0.first, m0.second, m1.first, m1.second, 0.35, 5);
+        }
+        p.put(seams, false);
+        Canvas h = p.layer();
+        const auto mb = P(0, 0.06), mt = P(0, 1.38);
+        p.line(h, mb.first, mb.second, mt.first, mt.second, std::max(0.8, size * 0.012), 2);  // the mast
+        poly(h, {{-0.5, 0.06}, {0.55, 0.08}, {0.42, -0.04}, {-0.44, -0.05}}, hull, 0.55, 0.2);      // the hull
+        poly(h, {{-0.5, 0.06}, {0.55, 0.08}, {0.54, 0.05}, {-0.49, 0.03}}, {8, 1, 15}, 0.9, 0);     // her sheer line
+        if (crew)
+            for (int k = 0; k < 5; ++k) {  // heads and shoulders along the rail
+                const auto c = P(-0.3 + k * 0.09, 0.1);
+                p.ball(h, c.first, c.second - size * 0.012, size * 0.02, size * 0.022, G, 0.2);
+                p.ball(h, c.first, c.second - size * 0.05, size * 0.014, size * 0.016, {3, 4, 5, 8, 1}, 0.45);
+            }
+        p.put(h);
+        Canvas foam = p.layer();
+        const auto bow = P(0.55, 0.0);
+        for (int k = 0; k < 7; ++k) p.oval(foam, bow.first - k * size * 0.13, bow.second + 1 + (k % 2), size * (0.07 - k * 0.006), size * 0.012, k % 2 ? 1 : 15);
+        p.put(foam, false);
     };
-    yacht(-30, 50, {5, 8, 1, 15}, 2);
-    yacht(36, 62, {5, 8, 1, 15}, 7);
-    // the cup on its plinth in the corner
+    yacht(-p.half() * 0.45, 63, 44, 0.2, G, false);         // her rival behind
+    yacht(p.half() * 0.25, 82, 74, 0.32, kGreenR, true);     // the winner, close
+    // the cup, a tall silver ewer, in the corner
     Canvas c = p.layer();
     const double cu = -p.half() + 14;
     p.poly(c, {{cu - 8, 8}, {cu + 8, 8}, {cu + 5, 22}, {cu + 2, 26}, {cu + 2, 34}, {cu + 6, 38}, {cu - 6, 38}, {cu - 2, 34}, {cu - 2, 26}, {cu - 5, 22}},
            {3, 5, 8, 1, 15}, 0.65, 0.5);
     p.box(c, cu - 8, 38, cu + 8, 44, G, 0.2);
     p.put(c);
-    Canvas foam = p.layer();
-    for (int k = 0; k < 8; ++k) p.oval(foam, -50 + k * 12 + h01(k, 7) * 4, 66 + (k % 3), 3, 0.8, 15);
-    p.put(foam, false);
 }
 
 void glasshouse(Photo& p)  // GREENHOUSE EFFECT SHINES
@@ -1506,27 +2080,73 @@ void glasshouse(Photo& p)  // GREENHOUSE EFFECT SHINES
     p.ball(sun, -p.half() + 22, 18, 9, 9, {1, 15}, 0.8);
     p.put(sun, false);
     p.grad(70, 100, 0.4, 0.2, kGreenR);
-    // the glasshouse: a pitched roof of panes on low walls, plants inside
-    Canvas g = p.layer();
-    const double u0 = -40, u1 = 56;
-    p.box(g, u0, 62, u1, 80, G, 0.45, 0.1);
-    p.poly(g, {{u0, 40}, {(u0 + u1) / 2, 20}, {u1, 40}, {u1, 62}, {u0, 62}}, {5, 8, 1, 15}, 0.6, 0.5);
-    p.put(g);
-    Canvas inside = p.layer();
-    for (int k = 0; k < 6; ++k) p.ball(inside, u0 + 8 + k * 15, 56, 6, 7, kGreenR, 0.2);
-    for (int k = 0; k < 6; ++k) p.oval(inside, u0 + 6 + k * 15, 52, 1.3, 1.3, kRed);
-    p.put(inside, false);
-    Canvas bars = p.layer();
-    for (double u = u0; u <= u1; u += 8) {
-        const double top = 40 - 20 * (1 - std::fabs(u - (u0 + u1) / 2) / ((u1 - u0) / 2));
-        p.line(bars, u, 62, u, top, 0.5, 3);
+    // the glasshouse seen from a corner: its gable end towards us, the long side running back,
+    // tomato plants heavy with fruit behind the glass, the panes flashing in the sun
+    const double u0 = -p.half() * 0.55, W = 54, base = 92, wall = 28, apex = 48;
+    const double ou = 96, ov = -20;  // the long side's run back
+    auto at = [&](double a, double h, double d) { return std::pair<double, double>{u0 + a + d * ou, base - h + d * ov}; };
+    const Pts gable = {at(0, 0, 0), at(W, 0, 0), at(W, wall, 0), at(W / 2, apex, 0), at(0, wall, 0)};
+    const Pts side = {at(W, 0, 0), at(W, 0, 1), at(W, wall, 1), at(W, wall, 0)};
+    const Pts roof = {at(W, wall, 0), at(W, wall, 1), at(W / 2, apex, 1), at(W / 2, apex, 0)};
+    Canvas in = p.layer();  // what shows through: the far glass dim, the plants, the red fruit
+    p.poly(in, side, G, 0.35, 0.1);
+    p.poly(in, gable, G, 0.3, 0.1);
+    for (int k = 0; k < 7; ++k) {
+        const auto c = at(W * 0.8, 12, 0.1 + k * 0.13);
+        p.ball(in, c.first, c.second, 6.5, 10, kGreenR, 0.05);
+        for (int f = 0; f < 3; ++f) p.oval(in, c.first - 3 + f * 3, c.second - 4 + (f % 2) * 6, 1.5, 1.5, kRed);
     }
-    p.line(bars, u0, 40, u1, 40, 0.5, 3);
-    p.line(bars, u0, 62, u1, 62, 0.8, 3);
-    p.line(bars, u0, 40, (u0 + u1) / 2, 20, 0.8, 3);
-    p.line(bars, u1, 40, (u0 + u1) / 2, 20, 0.8, 3);
-    for (int k = 0; k < 4; ++k) p.line(bars, u0 + 14 + k * 20, 46 - k * 2, u0 + 20 + k * 20, 36 - k * 2, 0.5, 15);  // glints
+    for (int k = 0; k < 3; ++k) {
+        const auto c = at(W * (0.2 + k * 0.3), 12, 0.05);
+        p.ball(in, c.first, c.second, 6, 9, kGreenR, 0.1);
+        p.oval(in, c.first + 1, c.second - 2, 1.5, 1.5, kRed);
+    }
+    p.put(in, false);
+    // the glass over them: half its pixels pale, so the plants show through
+    Canvas glass = p.layer();
+    p.poly(glass, side, {5, 8, 1, 15}, 0.75, 0.3);
+    p.poly(glass, gable, {5, 8, 1, 15}, 0.65, 0.3);
+    for (int py = p.y; py < p.y + p.h; ++py)
+        for (int px = p.x; px < p.x + p.w; ++px)
+            if (glass.at(px, py) != kClear && (px + py) % 2 == 0) p.c.set(px, py, glass.at(px, py));
+    Canvas top = p.layer();
+    p.poly(top, roof, {5, 8, 1, 15}, 0.9, 0.4);  // the roof catches the sky
+    p.put(top, false);
+    // the frame: glazing bars, ridge, eaves and corner posts; a low brick wall along the foot
+    Canvas bars = p.layer();
+    auto bar = [&](std::pair<double, double> a0, std::pair<double, double> a1, double wd) { p.line(bars, a0.first, a0.second, a1.first, a1.second, wd, 2); };
+    for (int k = 0; k <= 8; ++k) {
+        const double d = k / 8.0;
+        bar(at(W, 6, d), at(W, wall, d), 0.5);
+        bar(at(W, wall, d), at(W / 2, apex, d), 0.5);
+    }
+    for (int k = 1; k < 4; ++k) {
+        const double a = W * k / 4, h = a < W / 2 ? wall + (apex - wall) * a / (W / 2) : wall + (apex - wall) * (W - a) / (W / 2);
+        bar(at(a, 6, 0), at(a, h, 0), 0.5);
+    }
+    bar(at(0, wall, 0), at(W / 2, apex, 0), 0.9);
+    bar(at(W / 2, apex, 0), at(W, wall, 0), 0.9);
+    bar(at(W / 2, apex, 0), at(W / 2, apex, 1), 0.9);
+    bar(at(W, wall, 0), at(W, wall, 1), 0.9);
+    bar(at(0, wall, 0), at(W, wall, 0), 0.7);
+    bar(at(0, 0, 0), at(0, wall, 0), 1.0);
+    bar(at(W, 0, 0), at(W, wall, 0), 1.0);
     p.put(bars, false);
+    Canvas brick = p.layer();
+    p.poly(brick, {at(0, 0, 0), at(W, 0, 0), at(W, 6, 0), at(0, 6, 0)}, kRedR, 0.3, 0.2);
+    p.poly(brick, {at(W, 0, 0), at(W, 0, 1), at(W, 6, 1), at(W, 6, 0)}, kRedR, 0.18, 0.2);
+    p.poly(brick, {at(W * 0.35, 6, 0), at(W * 0.65, 6, 0), at(W * 0.65, 30, 0), at(W * 0.35, 30, 0)}, G, 0.3, 0.2);  // the door
+    p.put(brick);
+    Canvas glint = p.layer();
+    for (int k = 0; k < 3; ++k) {
+        const auto g0 = at(W * 0.85, wall + 3, 0.2 + k * 0.25), g1 = at(W * 0.6, apex - 4, 0.26 + k * 0.25);
+        p.line(glint, g0.first, g0.second, g1.first, g1.second, 1.0, 15);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const auto g0 = at(W, 9, 0.3 + k * 0.35), g1 = at(W, 22, 0.38 + k * 0.35);
+        p.line(glint, g0.first, g0.second, g1.first, g1.second, 0.8, 15);
+    }
+    p.put(glint, false);
 }
 
 void colliery(Photo& p)  // PIT STRIKE BEGINS
@@ -1551,18 +2171,52 @@ void colliery(Photo& p)  // PIT STRIKE BEGINS
     }
     p.put(wh, false);
     p.grad(64, 100, 0.35, 0.2);
-    // the pickets round their brazier, a banner held up
+    // the pickets round their brazier in donkey jackets and caps, their banner held up behind
+    Canvas ban = p.layer();
+    p.box(ban, -60, 50, 0, 62, {15}, 0, 0);
+    p.box(ban, -58, 52.5, -2, 55, {kRed}, 0, 0);
+    p.box(ban, -58, 57, -2, 59.5, {kRed}, 0, 0);
+    p.line(ban, -60, 48, -60, 84, 1.2, kInk);
+    p.line(ban, 0, 48, 0, 84, 1.2, kInk);
+    p.put(ban);
+    const double men[4][3] = {{-70, 54, 0}, {-38, 58, 1}, {-6, 56, 0}, {58, 54, 2}};
+    for (int k = 0; k < 4; ++k) {
+        Canvas m = p.layer();
+        Photo::Pose q;
+        const int kind = static_cast<int>(men[k][2]);
+        if (kind == 1) {  // a fist raised
+            q.el_n[0] = 1.6; q.el_n[1] = 6.9; q.ha_n[0] = 1.5; q.ha_n[1] = 8.4;
+        } else if (kind == 2) {  // hands held out to the fire
+            q.facing = -1;
+            q.el_f[0] = -1.3; q.el_f[1] = 5.0; q.ha_f[0] = -2.2; q.ha_f[1] = 5.0;
+            q.el_n[0] = -0.4; q.el_n[1] = 4.9; q.ha_n[0] = -1.9; q.ha_n[1] = 4.7;
+        } else {  // hands in the pockets
+            q.el_f[0] = -1.3; q.el_f[1] = 4.8; q.ha_f[0] = -0.8; q.ha_f[1] = 4.0;
+            q.el_n[0] = 1.3; q.el_n[1] = 4.8; q.ha_n[0] = 0.8; q.ha_n[1] = 4.0;
+        }
+        Photo::Dress d;
+        d.top_level = 0.12 + 0.08 * (k % 2);
+        d.legs_level = 0.3;
+        d.coat = 2.6;
+        d.skin_level = 0.7;
+        d.hair = -1;
+        d.bulk = 1.12;
+        const double u = men[k][0], tall = men[k][1], v = 100, hk = tall / 7.5;
+        p.figure(m, u, v, tall, q, d);
+        // the shoulder yoke of the donkey jacket, the flat cap and its peak
+        p.box(m, u - 0.9 * hk, v - 6.25 * hk, u + 0.9 * hk, v - 5.75 * hk, G, 0.55, 0);
+        const double hu = u + q.head[0] * hk, hv = v - q.head[1] * hk;
+        p.ball(m, hu, hv - 0.3 * hk, 0.5 * hk, 0.3 * hk, G, 0.1);
+        p.line(m, hu - 0.45 * hk, hv - 0.1 * hk, hu + 0.45 * hk + (q.facing ? 0.2 * q.facing * hk : 0), hv - 0.1 * hk, 0.18 * hk, 2);
+        p.put(m);
+    }
     Canvas m = p.layer();
-    p.box(m, -40, 62, 0, 72, {15}, 0, 0);
-    p.line(m, -40, 62, -40, 84, 1, kInk);
-    p.line(m, 0, 62, 0, 84, 1, kInk);
-    p.box(m, -38, 64, -2, 66, {kRed}, 0, 0);
-    for (int k = 0; k < 5; ++k) p.person(m, -56 + k * 14 + (k > 2 ? 20 : 0), 99, 34, 0.15 + 0.05 * (k % 3), k == 1 ? 1 : 0);
-    p.box(m, 26, 86, 38, 98, G, 0.15);
+    p.box(m, 26, 84, 38, 100, G, 0.15);
+    for (int k = 0; k < 3; ++k) p.box(m, 27, 87 + k * 4, 37, 88 + k * 4, {0}, 0, 0);  // the holes in the brazier's drum
     p.put(m);
     Canvas fire = p.layer();
-    for (int k = 0; k < 3; ++k) p.ball(fire, 29 + k * 3, 84 - (k % 2) * 2, 2.6, 4.5 - (k % 2), {0, 7, 7, 8}, 0.4);
-    p.ball(fire, 32, 84, 1.4, 2.2, {8, 1, 15}, 0.6);
+    for (int k = 0; k < 4; ++k) p.ball(fire, 27 + k * 4, 80 - (k % 2) * 3, 3.8, 7 - (k % 2) * 1.5, {0, 7, 7, 7, 8}, 0.2);
+    p.ball(fire, 32, 81, 2.4, 3.4, {8, 1, 15}, 0.7);
     for (int k = 0; k < 4; ++k) p.oval(fire, 30 + k * 2.5, 76 - k * 3, 0.8, 0.8, k % 2 ? 7 : 8);  // sparks
     p.put(fire, false);
 }
