@@ -10,9 +10,5 @@ constexpr int kPhotoStories = 39;  // one for each yearly paper, row = year - 19
 
 // The photograph of the story of headline row `row` (0-38), framed, in the rectangle.
 void paint_story_photo(Canvas& c, int x, int y, int w, int h, int row);
-// The closing papers: the city where the airline was formed (and whose chairman
-// retires), an airliner climbing over it; and the grounded fleet behind a locked gate.
-void paint_city_photo(Canvas& c, int x, int y, int w, int h);
-void paint_grounded_photo(Canvas& c, int x, int y, int w, int h);
 
 }  // namespace vx::assetgen
