@@ -60,24 +60,22 @@ TEST(ScreenLayout, FleetListHeaderClearsTheBarAndTheRowsAndStaysOnThePaper)
     EXPECT_EQ(count_colour(f, Zone{12, 16, 317, 180}, 2), 0) << "no trace of the map on the paper";
 }
 
-TEST(ScreenLayout, ServiceReportHeaderEndsOnThePaper)
+TEST(ScreenLayout, ServiceAndCargoReportHeadersEndOnThePaper)
 {
-    Harness h;
-    EXPECT_EQ(h.play(kMap + "key f\nkey p\n"), 0);
-    const Frame& f = shown(h);
-    const Zone header =
-        small_text_ink(f, h.s.assets, "  Flight Type     Speed Ft-Ec-Cg Income Cost %Full", 12, 21, true);
-    EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
-}
-
-TEST(ScreenLayout, CargoReportHeaderEndsOnThePaper)
-{
-    Harness h;
-    EXPECT_EQ(h.play(kMap + "key f\nkey c\n"), 0);
-    const Frame& f = shown(h);
-    const Zone header =
-        small_text_ink(f, h.s.assets, "  Flight Type     Speed Capacity Income Cost Volume", 12, 21, true);
-    EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
+    const struct {
+        const char* keys;
+        const char* header;
+    } reports[] = {
+        {"key f\nkey p\n", "  Flight Type     Speed Ft-Ec-Cg Income Cost %Full"},
+        {"key f\nkey c\n", "  Flight Type     Speed Capacity Income Cost Volume"},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.header);
+        Harness h;
+        EXPECT_EQ(h.play(kMap + r.keys), 0);
+        const Zone header = small_text_ink(shown(h), h.s.assets, r.header, 12, 21, true);
+        EXPECT_TRUE(inside(header, Zone{12, 16, 318, 199}));
+    }
 }
 
 TEST(ScreenLayout, ChartScaleClearsTheTitleBarAndTheGridLeavesTheAirlineColoursAlone)
